@@ -1,0 +1,5 @@
+#include "automation/ArmyPlanner.h"
+
+void ExchangeArmies(TScreen&, TArmyScan)
+{
+}

@@ -1,0 +1,6 @@
+#include "automation/ArmyScanner.h"
+
+TArmyScan ScanArmies(TScreen&)
+{
+    return TArmyScan{};
+}

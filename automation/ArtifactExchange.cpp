@@ -1,0 +1,5 @@
+#include "automation/ArtifactExchange.h"
+
+void ExchangeArtifacts(TScreen&)
+{
+}

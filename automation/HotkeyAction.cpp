@@ -1,0 +1,40 @@
+#include "automation/HotkeyAction.h"
+
+#include "automation/ArmyPlanner.h"
+#include "automation/ArmyScanner.h"
+#include "automation/ArtifactExchange.h"
+
+bool IsExchangeScreen(TScreen& view)
+{
+    struct Probe { int X, Y; COLORREF Expected; };
+    static const Probe Signature[10] = {
+        {400, 200, 0x001021}, {400, 250, 0x082039}, {400, 300, 0x082039},
+        {400, 350, 0x213042}, {400, 400, 0x001021}, {420, 200, 0x081829},
+        {420, 250, 0x18305a}, {420, 300, 0x001829}, {420, 350, 0x001018},
+        {420, 400, 0x21385a},
+    };
+    // Every probe is read, even once the verdict is settled: the reads are part of the
+    // action's fixed shape and cost the same on every screen.
+    int mismatches = 0;
+    for (const Probe& p : Signature)
+        if (view.PixelAt(p.X, p.Y) != p.Expected)
+            ++mismatches;
+    return mismatches <= 2;
+}
+
+void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
+{
+    if (!view.Attach(title))
+        return;
+    view.BeginRead();
+    if (IsExchangeScreen(view)) {
+        if (hotkey == 1) {
+            TArmyScan scan = ScanArmies(view);
+            if (scan.LeftCount != 0 && scan.RightCount != 0)
+                ExchangeArmies(view, scan);
+        } else if (hotkey == 2) {
+            ExchangeArtifacts(view);
+        }
+    }
+    view.EndRead();
+}

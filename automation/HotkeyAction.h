@@ -1,0 +1,11 @@
+// One whole hotkey action: find the game window, recognise the exchange screen, hand over
+// to the army exchange (hotkey 1, F10) or the artifact exchange (hotkey 2, F11).
+#pragma once
+
+#include "automation/Screen.h"
+
+// The ten-probe signature of the exchange screen; up to two mismatches are tolerated.
+bool IsExchangeScreen(TScreen& view);
+
+// Runs the action for hotkey number `hotkey` against the window titled `title`.
+void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);

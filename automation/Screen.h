@@ -1,0 +1,23 @@
+// The automation's whole view of the game: read the colour at a client point, press a
+// client point. The real window (gameview/) and the exchange-screen model (practice/) both
+// implement it, so the same code runs against the game and in tests.
+#pragma once
+
+#include "automation/Colour.h"
+
+class TScreen {
+public:
+    virtual ~TScreen() = default;
+    // The colour at client point (x, y), or CLR_INVALID when it cannot be read.
+    virtual COLORREF PixelAt(int x, int y) = 0;
+    // One left-button press at client point (x, y); returns once the game has handled it.
+    virtual void PressAt(int x, int y) = 0;
+};
+
+// A screen that must first be found by its window title and opened for reading.
+class TGameWindow : public TScreen {
+public:
+    virtual bool Attach(const char* title) = 0;
+    virtual void BeginRead() = 0;
+    virtual void EndRead() = 0;
+};

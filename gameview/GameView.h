@@ -1,0 +1,24 @@
+// The game window as the automation sees it: found by title, read pixel by pixel through
+// its client-area device context, pressed with synchronous left-button-down messages.
+#pragma once
+
+#include <windows.h>
+
+#include "automation/Screen.h"
+
+class TGameView : public TGameWindow {
+public:
+    TGameView() = default;
+    TGameView(const TGameView&) = delete;
+    TGameView& operator=(const TGameView&) = delete;
+
+    bool Attach(const char* title) override;
+    void BeginRead() override;
+    COLORREF PixelAt(int x, int y) override;
+    void PressAt(int x, int y) override;
+    void EndRead() override;
+
+private:
+    HWND Window = nullptr;
+    HDC Dc = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "practice/ExchangeModel.h"
+
+namespace {
+
+struct SignatureProbe { int X, Y; COLORREF Colour; };
+
+const SignatureProbe Signature[10] = {
+    {400, 200, 0x001021}, {400, 250, 0x082039}, {400, 300, 0x082039},
+    {400, 350, 0x213042}, {400, 400, 0x001021}, {420, 200, 0x081829},
+    {420, 250, 0x18305a}, {420, 300, 0x001829}, {420, 350, 0x001018},
+    {420, 400, 0x21385a},
+};
+
+// Any other point of the screen: a dark backdrop that matches no probe colour.
+const COLORREF Backdrop = 0x000000;
+
+}  // namespace
+
+COLORREF TExchangeModel::PixelAt(int x, int y)
+{
+    ++Reads;
+    if (x < 0 || y < 0 || x >= 800 || y >= 600)
+        return CLR_INVALID;
+    if (!Showing)
+        return Backdrop;
+    for (const SignatureProbe& p : Signature)
+        if (p.X == x && p.Y == y)
+            return p.Colour;
+    COLORREF colour = Backdrop;
+    if (ArmyPixel(*this, x, y, colour) || EquipmentPixel(*this, x, y, colour))
+        return colour;
+    return Backdrop;
+}
+
+void TExchangeModel::PressAt(int x, int y)
+{
+    Presses.push_back({x, y});
+    if (!Showing)
+        return;
+    if (!ArmyPress(*this, x, y))
+        EquipmentPress(*this, x, y);
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "automation/HotkeyAction.h"
+#include "tests/ModelWindow.h"
+
+namespace {
+
+const std::pair<int, int> SignaturePoints[10] = {
+    {400, 200}, {400, 250}, {400, 300}, {400, 350}, {400, 400},
+    {420, 200}, {420, 250}, {420, 300}, {420, 350}, {420, 400},
+};
+
+struct MismatchCase {
+    std::vector<int> Spoiled;  // indexes into SignaturePoints
+    COLORREF With;
+    bool Accepted;
+};
+
+class Recognition : public ::testing::TestWithParam<MismatchCase> {};
+
+TEST_P(Recognition, ToleratesAtMostTwoMismatches)
+{
+    const MismatchCase& c = GetParam();
+    TModelWindow window;
+    for (int i : c.Spoiled)
+        window.Painted[SignaturePoints[i]] = c.With;
+    ASSERT_TRUE(window.Attach(window.Title.c_str()));
+    window.BeginRead();
+    EXPECT_EQ(IsExchangeScreen(window), c.Accepted);
+    EXPECT_EQ(window.Count("Pixel"), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signature, Recognition, ::testing::Values(
+    MismatchCase{{}, 0, true},
+    MismatchCase{{0}, 0x123456, true},
+    MismatchCase{{0, 9}, 0x123456, true},
+    MismatchCase{{3, 4}, CLR_INVALID, true},
+    MismatchCase{{0, 5, 9}, 0x123456, false},
+    MismatchCase{{1, 2, 3}, CLR_INVALID, false},
+    // A colour one step off in one channel is a mismatch: the comparison is exact.
+    MismatchCase{{6, 7, 8}, 0x001019, false},
+    MismatchCase{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, false}));
+
+TEST(Recognition, ReadsAllTenProbesInOrderEvenAfterThreeFailures)
+{
+    TModelWindow window;
+    window.Model.Showing = false;
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    EXPECT_FALSE(IsExchangeScreen(window));
+    std::vector<std::string> expected = {"Attach", "BeginRead"};
+    for (auto [x, y] : SignaturePoints)
+        expected.push_back("Pixel " + std::to_string(x) + "," + std::to_string(y));
+    EXPECT_EQ(window.Log, expected);
+}
+
+TEST(HotkeyAction, NoWindowOpensAndReadsNothing)
+{
+    for (int hotkey : {1, 2}) {
+        TModelWindow window;
+        window.WindowExists = false;
+        RunHotkeyAction(window, window.Title.c_str(), hotkey);
+        EXPECT_EQ(window.Log, std::vector<std::string>{"Attach"});
+    }
+}
+
+TEST(HotkeyAction, TitleIsMatchedWithoutRegardToCaseAndAnEmptyTitleMatchesNothingHere)
+{
+    TModelWindow window;
+    RunHotkeyAction(window, "HEROES of might and magic iii", 2);
+    EXPECT_EQ(window.Count("BeginRead"), 1);
+
+    TModelWindow other;
+    RunHotkeyAction(other, "", 2);
+    EXPECT_EQ(other.Log, std::vector<std::string>{"Attach"});
+}
+
+// Every path that opened the pixel access gives it back, as the very last call.
+struct PathCase {
+    const char* Name;
+    int Hotkey;
+    bool Showing;
+    bool ArmyOnBothSides;
+};
+
+class EveryPath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(EveryPath, EndsReadingOnceAndLast)
+{
+    const PathCase& c = GetParam();
+    TModelWindow window;
+    window.Model.Showing = c.Showing;
+    if (c.ArmyOnBothSides) {
+        window.Model.Left[1] = {1, 10};
+        window.Model.Right[2] = {2, 20};
+    }
+    RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
+    ASSERT_GE(window.Log.size(), 3u);
+    EXPECT_EQ(window.Log[1], "BeginRead");
+    EXPECT_EQ(window.Count("BeginRead"), 1);
+    EXPECT_EQ(window.Count("EndRead"), 1);
+    EXPECT_EQ(window.Log.back(), "EndRead");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, EveryPath, ::testing::Values(
+    PathCase{"RejectedArmies", 1, false, true},
+    PathCase{"RejectedArtifacts", 2, false, false},
+    PathCase{"EmptySides", 1, true, false},
+    PathCase{"ArmyExchange", 1, true, true},
+    PathCase{"ArtifactExchange", 2, true, false},
+    PathCase{"UnknownHotkey", 3, true, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(HotkeyAction, RejectedScreenIsNeverPressed)
+{
+    for (int hotkey : {1, 2}) {
+        TModelWindow window;
+        window.Model.Showing = false;
+        window.Model.Left[1] = {1, 10};
+        window.Model.Right[2] = {2, 20};
+        window.Model.LeftItem[4] = 7;
+        RunHotkeyAction(window, window.Title.c_str(), hotkey);
+        EXPECT_EQ(window.Count("Press"), 0);
+        EXPECT_EQ(window.Count("Pixel"), 10);
+    }
+}
+
+TEST(HotkeyAction, ArtifactHotkeyNeverReadsAnArmySlot)
+{
+    TModelWindow window;
+    window.Model.Left[1] = {1, 10};
+    window.Model.Right[2] = {2, 20};
+    window.Model.LeftItem[4] = 7;
+    window.Model.RightItem[9] = 8;
+    RunHotkeyAction(window, window.Title.c_str(), 2);
+    for (const std::string& entry : window.Log) {
+        int x = 0, y = 0;
+        if (sscanf(entry.c_str(), "Pixel %d,%d", &x, &y) == 2) {
+            EXPECT_FALSE(y >= 142 && y <= 150) << entry;
+        }
+    }
+}
+
+}  // namespace
