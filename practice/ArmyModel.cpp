@@ -1,4 +1,4 @@
-#include "practice/ExchangeModel.h"
+#include "practice/ArmyModel.h"
 
 bool ArmyPixel(const TExchangeModel&, int, int, COLORREF&)
 {

@@ -1,4 +1,4 @@
-#include "practice/ExchangeModel.h"
+#include "practice/EquipmentModel.h"
 
 bool EquipmentPixel(const TExchangeModel&, int, int, COLORREF&)
 {

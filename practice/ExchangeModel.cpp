@@ -1,5 +1,8 @@
 #include "practice/ExchangeModel.h"
 
+#include "practice/ArmyModel.h"
+#include "practice/EquipmentModel.h"
+
 namespace {
 
 struct SignatureProbe { int X, Y; COLORREF Colour; };

@@ -49,15 +49,3 @@ public:
     COLORREF PixelAt(int x, int y) override;
     void PressAt(int x, int y) override;
 };
-
-// Army part (ArmyModel.cpp): colours at army probe points and the army press rules.
-// ArmyPixel returns false when (x, y) is no army probe point.
-bool ArmyPixel(const TExchangeModel& model, int x, int y, COLORREF& colour);
-// Returns false when (x, y) lies on no army slot.
-bool ArmyPress(TExchangeModel& model, int x, int y);
-// The four colours (probes A, B, C, D) a creature shows in any slot.
-void CreatureColours(int creature, COLORREF colours[4]);
-
-// Equipment part (EquipmentModel.cpp): colours at equipment probe points and the hand rules.
-bool EquipmentPixel(const TExchangeModel& model, int x, int y, COLORREF& colour);
-bool EquipmentPress(TExchangeModel& model, int x, int y);
