@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building, testing and running Varnhold need on a Debian machine, skipping
+# whatever is already there.
+set -euo pipefail
+
+packages=(
+  cmake make g++ libgtest-dev libbenchmark-dev         # native build, tests, benchmarks
+  clang libclang-rt-14-dev                              # the settings fuzzer (libFuzzer)
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686               # the Windows programs
+  wine wine64 xvfb xdotool x11-utils imagemagick        # running them here
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

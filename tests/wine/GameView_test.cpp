@@ -1,0 +1,202 @@
+// Checks TGameView against a real window under Wine: a window owned by a second thread
+// paints known colours and records every mouse message it receives.
+#include <windows.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "gameview/GameView.h"
+
+namespace {
+
+const char* const Title = "Varnhold GameView Test Window";
+const int ClientWidth = 240;
+const int ClientHeight = 120;
+
+// Left half one colour, right half another, one odd pixel at (7, 9).
+const COLORREF LeftColour = 0x213042;
+const COLORREF RightColour = 0x18305a;
+const COLORREF OddColour = 0x0a0b0c;
+
+struct MouseMessage { UINT Message; WPARAM WParam; LPARAM LParam; };
+
+CRITICAL_SECTION Lock;
+std::vector<MouseMessage> Received;
+HWND TestWindow = nullptr;
+HANDLE WindowReady = nullptr;
+
+LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+        EnterCriticalSection(&Lock);
+        Received.push_back({message, wParam, lParam});
+        LeaveCriticalSection(&Lock);
+        return 0;
+    }
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT left = {0, 0, ClientWidth / 2, ClientHeight};
+        RECT right = {ClientWidth / 2, 0, ClientWidth, ClientHeight};
+        HBRUSH leftBrush = CreateSolidBrush(LeftColour);
+        HBRUSH rightBrush = CreateSolidBrush(RightColour);
+        FillRect(dc, &left, leftBrush);
+        FillRect(dc, &right, rightBrush);
+        DeleteObject(leftBrush);
+        DeleteObject(rightBrush);
+        SetPixel(dc, 7, 9, OddColour);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+DWORD WINAPI WindowThread(void*)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = TestWindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "VarnholdGameViewTest";
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    RegisterClassA(&wc);
+    RECT frame = {0, 0, ClientWidth, ClientHeight};
+    AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+    TestWindow = CreateWindowA("VarnholdGameViewTest", Title, WS_OVERLAPPEDWINDOW, 0, 0,
+                               frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                               nullptr, wc.hInstance, nullptr);
+    ShowWindow(TestWindow, SW_SHOWNOACTIVATE);
+    UpdateWindow(TestWindow);
+    SetEvent(WindowReady);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
+
+int Passed = 0;
+int Failed = 0;
+
+void Check(bool ok, const char* what)
+{
+    if (ok) {
+        ++Passed;
+        std::printf("ok   %s\n", what);
+    } else {
+        ++Failed;
+        std::printf("FAIL %s\n", what);
+    }
+    std::fflush(stdout);
+}
+
+void CheckColour(COLORREF got, COLORREF want, const char* what)
+{
+    if (got != want)
+        std::printf("     read 0x%08lx, expected 0x%08lx\n", got, want);
+    Check(got == want, what);
+}
+
+std::vector<MouseMessage> TakeReceived()
+{
+    EnterCriticalSection(&Lock);
+    std::vector<MouseMessage> taken;
+    taken.swap(Received);
+    LeaveCriticalSection(&Lock);
+    return taken;
+}
+
+}  // namespace
+
+int main()
+{
+    InitializeCriticalSection(&Lock);
+    WindowReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, WindowThread, nullptr, 0, nullptr);
+    WaitForSingleObject(WindowReady, 10000);
+
+    // The window shows asynchronously under a bare X server: wait until its paint is visible.
+    bool painted = false;
+    for (DWORD start = GetTickCount(); !painted && GetTickCount() - start < 15000; Sleep(50)) {
+        TGameView probe;
+        if (probe.Attach(Title)) {
+            probe.BeginRead();
+            painted = probe.PixelAt(7, 9) == OddColour;
+            probe.EndRead();
+        }
+    }
+    Check(painted, "the test window shows its colours within 15 s");
+
+    {
+        TGameView view;
+        Check(view.Attach(Title), "Attach finds the window by its exact title");
+    }
+    {
+        TGameView view;
+        Check(view.Attach("VARNHOLD gameview TEST window"), "Attach matches the title without regard to case");
+    }
+    {
+        TGameView view;
+        Check(!view.Attach("Varnhold GameView Test Window 2"), "Attach fails for a title no window has");
+    }
+    {
+        TGameView view;
+        view.Attach(Title);
+        CheckColour(view.PixelAt(7, 9), CLR_INVALID, "PixelAt before BeginRead reads nothing");
+        view.BeginRead();
+        CheckColour(view.PixelAt(7, 9), OddColour, "PixelAt reads a single odd pixel exactly");
+        CheckColour(view.PixelAt(0, 0), LeftColour, "PixelAt reads the client origin");
+        CheckColour(view.PixelAt(ClientWidth / 2 - 1, 60), LeftColour, "PixelAt left of the colour edge");
+        CheckColour(view.PixelAt(ClientWidth / 2, 60), RightColour, "PixelAt right of the colour edge");
+        CheckColour(view.PixelAt(ClientWidth - 1, ClientHeight - 1), RightColour, "PixelAt at the last client pixel");
+        CheckColour(view.PixelAt(ClientWidth + 5, 10), CLR_INVALID, "PixelAt right of the client area");
+        CheckColour(view.PixelAt(10, ClientHeight + 5), CLR_INVALID, "PixelAt below the client area");
+        CheckColour(view.PixelAt(-1, 10), CLR_INVALID, "PixelAt left of the client area");
+        view.EndRead();
+        CheckColour(view.PixelAt(7, 9), CLR_INVALID, "PixelAt after EndRead reads nothing");
+        view.EndRead();
+        Check(true, "a second EndRead is harmless");
+    }
+    {
+        TakeReceived();
+        TGameView view;
+        view.Attach(Title);
+        view.BeginRead();
+        struct Point { int X, Y; };
+        const Point points[] = {{36 * 7 + 470, 145}, {680, 200}, {3, 599}};
+        bool allSeenOnReturn = true;
+        bool allExact = true;
+        for (const Point& p : points) {
+            view.PressAt(p.X, p.Y);
+            // The message was sent, not posted: it has been handled by the time PressAt returns.
+            std::vector<MouseMessage> got = TakeReceived();
+            LPARAM packed = static_cast<LPARAM>((p.Y << 16) | p.X);
+            if (got.empty())
+                allSeenOnReturn = false;
+            int downs = 0;
+            for (const MouseMessage& m : got) {
+                if (m.Message == WM_LBUTTONDOWN) {
+                    ++downs;
+                    if (m.WParam != 0 || m.LParam != packed)
+                        allExact = false;
+                } else if (m.Message == WM_LBUTTONUP || m.Message == WM_LBUTTONDBLCLK) {
+                    allExact = false;
+                }
+            }
+            if (downs != 1)
+                allExact = false;
+        }
+        view.EndRead();
+        Check(allSeenOnReturn, "PressAt returns only after the window handled the press");
+        Check(allExact, "each PressAt delivers exactly one WM_LBUTTONDOWN, wParam 0, x low and y high, no button-up");
+    }
+
+    PostMessageA(TestWindow, WM_CLOSE, 0, 0);
+    WaitForSingleObject(thread, 5000);
+    std::printf("%d passed, %d failed\n", Passed, Failed);
+    return Failed == 0 ? 0 : 1;
+}
