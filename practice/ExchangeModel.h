@@ -37,8 +37,10 @@ public:
     // Groups 1 to 3 hold marker items.
     int LeftItem[18] = {};
     int RightItem[18] = {};
-    // The item held on the cursor, 0 for none.
+    // The item held on the cursor, 0 for none, and the group it was taken from: an item
+    // goes down only in a slot of its own group.
     int Hand = 0;
+    int HandGroup = 0;
 
     // Every press, in order, and every event the game would not have done quietly
     // (an information window opened, a refused move): a plan that causes one is at fault.
