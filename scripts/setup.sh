@@ -7,7 +7,7 @@ packages=(
   cmake make g++ libgtest-dev libbenchmark-dev         # native build, tests, benchmarks
   clang libclang-rt-14-dev                              # the settings fuzzer (libFuzzer)
   g++-mingw-w64-x86-64 g++-mingw-w64-i686               # the Windows programs
-  wine wine64 xvfb xdotool x11-utils imagemagick        # running them here
+  wine wine64 xvfb xdotool x11-utils imagemagick file   # running and checking them here
 )
 
 missing=()
