@@ -7,7 +7,8 @@ packages=(
   cmake make g++ libgtest-dev libbenchmark-dev         # native build, tests, benchmarks
   clang libclang-rt-14-dev                              # the settings fuzzer (libFuzzer)
   g++-mingw-w64-x86-64 g++-mingw-w64-i686               # the Windows programs
-  wine wine64 xvfb xdotool x11-utils imagemagick file   # running and checking them here
+  wine wine64 fonts-wine xvfb xdotool x11-utils         # running them here
+  imagemagick file                                      # screenshots, checking the builds
 )
 
 missing=()
@@ -26,4 +27,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
