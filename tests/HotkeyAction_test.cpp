@@ -16,6 +16,11 @@ struct MismatchCase {
     bool Accepted;
 };
 
+void PrintTo(const MismatchCase& c, std::ostream* os)
+{
+    *os << c.Spoiled.size() << " probe(s) reading 0x" << std::hex << c.With;
+}
+
 class Recognition : public ::testing::TestWithParam<MismatchCase> {};
 
 TEST_P(Recognition, ToleratesAtMostTwoMismatches)
@@ -82,6 +87,11 @@ struct PathCase {
     bool Showing;
     bool ArmyOnBothSides;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class EveryPath : public ::testing::TestWithParam<PathCase> {};
 
