@@ -1,5 +1,114 @@
 #include "automation/ArtifactExchange.h"
 
-void ExchangeArtifacts(TScreen&)
+namespace {
+
+struct TPoint { int X, Y; };
+
+// Groups 1 to 3: one item each that shows the marker colour M at its point, on either side.
+// An empty right slot shows E there; an empty left slot has no colour of its own to test, so
+// the left side is told apart by M alone.
+struct TMarkerGroup {
+    TPoint Left;
+    TPoint Right;
+    COLORREF Marker;
+    COLORREF RightEmpty;
+    // Where the right slot is pressed when the item comes from the right.
+    TPoint RightTake;
+};
+
+const TMarkerGroup MarkerGroups[3] = {
+    {{250, 200}, {682, 200}, 0x18345a, 0x101021, {680, 200}},
+    {{300, 200}, {732, 200}, 0xa5ffff, 0x182039, {732, 200}},
+    {{305, 240}, {737, 240}, 0x7b9ead, 0x081021, {737, 240}},
+};
+
+// Groups 4 to 17: a slot is empty only when every one of its probes shows the slot's own
+// background; the first probe of each side is also where that slot is pressed.
+struct TPlainGroup {
+    int Probes;
+    TPoint Left[3];
+    COLORREF LeftEmpty[3];
+    TPoint Right[3];
+    COLORREF RightEmpty[3];
+};
+
+const TPlainGroup PlainGroups[14] = {
+    {1, {{196, 207}}, {0x101831}, {{628, 207}}, {0x101839}},
+    {1, {{64, 244}}, {0x101839}, {{496, 244}}, {0x101021}},
+    {1, {{120, 243}}, {0x101029}, {{552, 243}}, {0x101842}},
+    {2, {{192, 264}, {198, 264}}, {0x18384a, 0x000810},
+        {{624, 264}, {630, 264}}, {0x21617b, 0x080810}},
+    {1, {{195, 300}}, {0x181c29}, {{627, 300}}, {0x182039}},
+    {1, {{250, 351}}, {0x101831}, {{682, 351}}, {0x101029}},
+    {1, {{299, 358}}, {0x081029}, {{731, 358}}, {0x101829}},
+    {1, {{251, 405}}, {0x182042}, {{683, 405}}, {0x101829}},
+    {1, {{204, 468}}, {0x294163}, {{636, 468}}, {0x101842}},
+    // The right probes of this slot all lie on one row, unlike the left ones.
+    {3, {{87, 330}, {73, 320}, {65, 310}}, {0x18284a, 0x101031, 0x101831},
+        {{519, 330}, {505, 330}, {497, 330}}, {0x101029, 0x101839, 0x101029}},
+    {3, {{103, 380}, {89, 370}, {81, 360}}, {0x101831, 0x101829, 0x182042},
+        {{535, 380}, {521, 370}, {513, 360}}, {0x081018, 0x101029, 0x101829}},
+    {3, {{119, 431}, {105, 421}, {97, 411}}, {0x101831, 0x081031, 0x081029},
+        {{551, 431}, {537, 421}, {529, 411}}, {0x101021, 0x101031, 0x101839}},
+    {3, {{135, 482}, {121, 472}, {113, 462}}, {0x101021, 0x182042, 0x101021},
+        {{567, 482}, {553, 472}, {545, 462}}, {0x101839, 0x102042, 0x101842}},
+    {3, {{85, 482}, {71, 472}, {63, 462}}, {0x102042, 0x080fc5, 0x101831},
+        {{517, 482}, {503, 472}, {495, 462}}, {0x102042, 0x081029, 0x101831}},
+};
+
+void Press(TScreen& view, TPoint p)
 {
+    view.PressAt(p.X, p.Y);
+}
+
+// The marker item goes across to whichever side lacks it.
+void MoveMarker(TScreen& view, const TMarkerGroup& g)
+{
+    COLORREF l = view.PixelAt(g.Left.X, g.Left.Y);
+    COLORREF r = view.PixelAt(g.Right.X, g.Right.Y);
+    if (l != g.Marker && r != g.Marker)
+        return;
+    if (r == g.RightEmpty) {
+        Press(view, g.Left);
+        Press(view, g.Right);
+    } else {
+        Press(view, g.RightTake);
+        Press(view, g.Left);
+    }
+}
+
+// Exchanges the two slots through the cursor: pick up, put down (taking whatever was there),
+// and put that down where the first item came from. Emptiness is settled by this one reading;
+// the presses in between are not checked.
+void SwapPlain(TScreen& view, const TPlainGroup& g)
+{
+    bool leftEmpty = true;
+    bool rightEmpty = true;
+    for (int i = 0; i < g.Probes; ++i) {
+        if (view.PixelAt(g.Left[i].X, g.Left[i].Y) != g.LeftEmpty[i])
+            leftEmpty = false;
+        if (view.PixelAt(g.Right[i].X, g.Right[i].Y) != g.RightEmpty[i])
+            rightEmpty = false;
+    }
+    if (!leftEmpty) {
+        Press(view, g.Left[0]);
+        Press(view, g.Right[0]);
+        if (!rightEmpty)
+            Press(view, g.Left[0]);
+    } else if (!rightEmpty) {
+        Press(view, g.Right[0]);
+        Press(view, g.Left[0]);
+    }
+}
+
+}  // namespace
+
+// Each group is read just before its own presses, so it sees the screen as the presses of
+// the groups before it left it.
+void ExchangeArtifacts(TScreen& view)
+{
+    for (const TMarkerGroup& g : MarkerGroups)
+        MoveMarker(view, g);
+    for (const TPlainGroup& g : PlainGroups)
+        SwapPlain(view, g);
 }

@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "automation/ArtifactExchange.h"
+#include "automation/HotkeyAction.h"
+#include "practice/EquipmentModel.h"
+#include "tests/ModelWindow.h"
+
+namespace {
+
+// The screen's slot groups as the game lays them out, written out here independently of
+// both the program and the model so that a wrong point in either shows.
+struct GroupPoints {
+    std::vector<TPress> LeftProbes;
+    std::vector<TPress> RightProbes;
+};
+
+const GroupPoints Groups[18] = {
+    {},
+    {{{250, 200}}, {{682, 200}}},
+    {{{300, 200}}, {{732, 200}}},
+    {{{305, 240}}, {{737, 240}}},
+    {{{196, 207}}, {{628, 207}}},
+    {{{64, 244}}, {{496, 244}}},
+    {{{120, 243}}, {{552, 243}}},
+    {{{192, 264}, {198, 264}}, {{624, 264}, {630, 264}}},
+    {{{195, 300}}, {{627, 300}}},
+    {{{250, 351}}, {{682, 351}}},
+    {{{299, 358}}, {{731, 358}}},
+    {{{251, 405}}, {{683, 405}}},
+    {{{204, 468}}, {{636, 468}}},
+    {{{87, 330}, {73, 320}, {65, 310}}, {{519, 330}, {505, 330}, {497, 330}}},
+    {{{103, 380}, {89, 370}, {81, 360}}, {{535, 380}, {521, 370}, {513, 360}}},
+    {{{119, 431}, {105, 421}, {97, 411}}, {{551, 431}, {537, 421}, {529, 411}}},
+    {{{135, 482}, {121, 472}, {113, 462}}, {{567, 482}, {553, 472}, {545, 462}}},
+    {{{85, 482}, {71, 472}, {63, 462}}, {{517, 482}, {503, 472}, {495, 462}}},
+};
+
+TPress L(int g) { return Groups[g].LeftProbes[0]; }
+TPress R(int g) { return Groups[g].RightProbes[0]; }
+// Group 1's right slot is pressed a little to the left when its item comes from the right.
+TPress RTake(int g) { return g == 1 ? TPress{680, 200} : R(g); }
+
+// Items are numbered by group so a misplaced one is easy to spot: 100·group + 1 starts on
+// the left, 100·group + 2 on the right.
+int LeftOf(int g) { return 100 * g + 1; }
+int RightOf(int g) { return 100 * g + 2; }
+
+enum class Holds { Neither, LeftOnly, RightOnly, Both };
+
+void Equip(TExchangeModel& model, int g, Holds holds)
+{
+    model.LeftItem[g] = (holds == Holds::LeftOnly || holds == Holds::Both) ? LeftOf(g) : 0;
+    model.RightItem[g] = (holds == Holds::RightOnly || holds == Holds::Both) ? RightOf(g) : 0;
+}
+
+std::vector<TPress> ExpectedPresses(int g, Holds holds)
+{
+    bool marker = g <= 3;
+    switch (holds) {
+    case Holds::Neither: return {};
+    case Holds::LeftOnly: return {L(g), R(g)};
+    case Holds::RightOnly: return {RTake(g), L(g)};
+    case Holds::Both: return marker ? std::vector<TPress>{RTake(g), L(g)}
+                                    : std::vector<TPress>{L(g), R(g), L(g)};
+    }
+    return {};
+}
+
+const char* Name(Holds holds)
+{
+    switch (holds) {
+    case Holds::Neither: return "Neither";
+    case Holds::LeftOnly: return "LeftOnly";
+    case Holds::RightOnly: return "RightOnly";
+    case Holds::Both: return "Both";
+    }
+    return "";
+}
+
+// One group equipped, every other slot empty: exactly that group's presses, and nothing
+// else on the screen is touched.
+struct GroupCase {
+    int Group;
+    Holds Situation;
+};
+
+class GroupSituation : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(GroupSituation, PressesFollowWhichSlotsHoldAnItem)
+{
+    const GroupCase& c = GetParam();
+    TExchangeModel model;
+    Equip(model, c.Group, c.Situation);
+    ExchangeArtifacts(model);
+    EXPECT_EQ(model.Presses, ExpectedPresses(c.Group, c.Situation));
+    EXPECT_TRUE(model.Faults.empty());
+    EXPECT_EQ(model.Hand, 0);
+    if (c.Situation != Holds::Both || c.Group > 3) {
+        // The contents changed sides.
+        EXPECT_EQ(model.LeftItem[c.Group], c.Situation == Holds::RightOnly || c.Situation == Holds::Both
+                                               ? RightOf(c.Group) : 0);
+        EXPECT_EQ(model.RightItem[c.Group], c.Situation == Holds::LeftOnly || c.Situation == Holds::Both
+                                                ? LeftOf(c.Group) : 0);
+    }
+}
+
+std::vector<GroupCase> EveryGroupAndSituation()
+{
+    std::vector<GroupCase> cases;
+    for (int g = 1; g <= 17; ++g)
+        for (Holds h : {Holds::Neither, Holds::LeftOnly, Holds::RightOnly, Holds::Both}) {
+            // A marker on both sides leaves an item on the cursor; that case has its own test.
+            if (g <= 3 && h == Holds::Both)
+                continue;
+            cases.push_back({g, h});
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, GroupSituation, ::testing::ValuesIn(EveryGroupAndSituation()),
+    [](const auto& info) {
+        return "Group" + std::to_string(info.param.Group) + Name(info.param.Situation);
+    });
+
+TEST(ArtifactExchange, MarkerOnBothSidesIsTakenFromTheRightFirst)
+{
+    for (int g = 1; g <= 3; ++g) {
+        TExchangeModel model;
+        Equip(model, g, Holds::Both);
+        ExchangeArtifacts(model);
+        EXPECT_EQ(model.Presses, (std::vector<TPress>{RTake(g), L(g)})) << "group " << g;
+    }
+}
+
+TEST(ArtifactExchange, NothingEquippedMeansNoPressAtAll)
+{
+    TExchangeModel model;
+    ExchangeArtifacts(model);
+    EXPECT_TRUE(model.Presses.empty());
+    EXPECT_GT(model.Reads, 0);
+}
+
+// Every probe of each side is read once, the sides alternating, groups in table order.
+TEST(ArtifactExchange, ReadsEachGroupsProbesAlternatingSides)
+{
+    TModelWindow window;
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    window.Log.clear();
+    ExchangeArtifacts(window);
+    std::vector<std::string> expected;
+    for (int g = 1; g <= 17; ++g)
+        for (size_t i = 0; i < Groups[g].LeftProbes.size(); ++i) {
+            const TPress& l = Groups[g].LeftProbes[i];
+            const TPress& r = Groups[g].RightProbes[i];
+            expected.push_back("Pixel " + std::to_string(l.X) + "," + std::to_string(l.Y));
+            expected.push_back("Pixel " + std::to_string(r.X) + "," + std::to_string(r.Y));
+        }
+    EXPECT_EQ(window.Log, expected);
+}
+
+// With everything equipped, each group's reads come right before its own presses and none
+// comes between them.
+TEST(ArtifactExchange, ReadsEachGroupJustBeforeItsPressesAndNotBetweenThem)
+{
+    TModelWindow window;
+    for (int g = 1; g <= 17; ++g)
+        Equip(window.Model, g, g <= 3 ? Holds::LeftOnly : Holds::Both);
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    window.Log.clear();
+    ExchangeArtifacts(window);
+
+    std::vector<std::string> expected;
+    for (int g = 1; g <= 17; ++g) {
+        for (size_t i = 0; i < Groups[g].LeftProbes.size(); ++i) {
+            const TPress& l = Groups[g].LeftProbes[i];
+            const TPress& r = Groups[g].RightProbes[i];
+            expected.push_back("Pixel " + std::to_string(l.X) + "," + std::to_string(l.Y));
+            expected.push_back("Pixel " + std::to_string(r.X) + "," + std::to_string(r.Y));
+        }
+        for (const TPress& p : ExpectedPresses(g, g <= 3 ? Holds::LeftOnly : Holds::Both))
+            expected.push_back("Press " + std::to_string(p.X) + "," + std::to_string(p.Y));
+    }
+    EXPECT_EQ(window.Log, expected);
+}
+
+// A slot is empty only when every one of its probes shows the empty colour: one differing
+// probe anywhere, an unreadable one included, makes it occupied.
+struct PaintCase {
+    const char* Name;
+    TPress Point;
+    COLORREF Colour;
+    std::vector<TPress> Presses;
+};
+
+class OneProbePainted : public ::testing::TestWithParam<PaintCase> {};
+
+TEST_P(OneProbePainted, DecidesTheSlot)
+{
+    const PaintCase& c = GetParam();
+    TModelWindow window;
+    window.Painted[{c.Point.X, c.Point.Y}] = c.Colour;
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    ExchangeArtifacts(window);
+    EXPECT_EQ(window.Model.Presses, c.Presses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Probes, OneProbePainted, ::testing::Values(
+    PaintCase{"Group13ThirdRightProbe", {497, 330}, 0x101028, {R(13), L(13)}},
+    PaintCase{"Group13SecondLeftProbe", {73, 320}, 0x101030, {L(13), R(13)}},
+    PaintCase{"Group7SecondRightProbe", {630, 264}, 0x123456, {R(7), L(7)}},
+    PaintCase{"Group17FirstLeftProbe", {85, 482}, CLR_INVALID, {L(17), R(17)}},
+    // The empty colour of the other side is still not this side's empty colour.
+    PaintCase{"Group5LeftShowsRightEmpty", {64, 244}, 0x101021, {L(5), R(5)}},
+    // A right marker point showing neither M nor E holds no marker: nothing moves.
+    PaintCase{"Group2RightNeitherMarkerNorEmpty", {732, 200}, 0x123456, {}},
+    // The marker colour is looked for on the right too; the right is then not E.
+    PaintCase{"Group3MarkerOnRight", {737, 240}, 0x7b9ead, {R(3), L(3)}},
+    PaintCase{"Group1MarkerOnLeft", {250, 200}, 0x18345a, {L(1), R(1)}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ArtifactExchange, MarkerOnLeftWithARightPointThatIsNotEmptyIsTakenFromTheRight)
+{
+    // The right point tells the direction alone: anything but E there means "from the right".
+    TModelWindow window;
+    window.Painted[{250, 200}] = 0x18345a;
+    window.Painted[{682, 200}] = 0x123456;
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    ExchangeArtifacts(window);
+    EXPECT_EQ(window.Model.Presses, (std::vector<TPress>{{680, 200}, L(1)}));
+}
+
+// A model in which a press on one slot also changes another group's slot, as the game does
+// when one item's placing changes what another slot shows.
+class TLinkedModel : public TExchangeModel {
+public:
+    TPress Trigger;
+    int Group = 0;
+    int NewLeft = 0;
+    int NewRight = 0;
+    bool Done = false;
+
+    void PressAt(int x, int y) override
+    {
+        TExchangeModel::PressAt(x, y);
+        if (!Done && x == Trigger.X && y == Trigger.Y) {
+            LeftItem[Group] = NewLeft;
+            RightItem[Group] = NewRight;
+            Done = true;
+        }
+    }
+};
+
+struct LinkCase {
+    const char* Name;
+    int Group;
+    Holds Before;
+    Holds After;
+};
+
+class EarlierGroupChangesLater : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(EarlierGroupChangesLater, LaterGroupIsReadAsItStandsAfterThePresses)
+{
+    const LinkCase& c = GetParam();
+    TLinkedModel model;
+    Equip(model, 4, Holds::LeftOnly);
+    Equip(model, c.Group, c.Before);
+    // The change lands with group 4's second press.
+    model.Trigger = R(4);
+    model.Group = c.Group;
+    TExchangeModel after;
+    Equip(after, c.Group, c.After);
+    model.NewLeft = after.LeftItem[c.Group];
+    model.NewRight = after.RightItem[c.Group];
+
+    ExchangeArtifacts(model);
+    std::vector<TPress> expected = ExpectedPresses(4, Holds::LeftOnly);
+    for (const TPress& p : ExpectedPresses(c.Group, c.After))
+        expected.push_back(p);
+    EXPECT_EQ(model.Presses, expected);
+    EXPECT_TRUE(model.Faults.empty());
+    EXPECT_EQ(model.Hand, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, EarlierGroupChangesLater, ::testing::Values(
+    LinkCase{"EmptiedAfterwards", 9, Holds::Both, Holds::Neither},
+    LinkCase{"FilledAfterwards", 13, Holds::Neither, Holds::Both},
+    LinkCase{"LeftItemGoesRight", 17, Holds::LeftOnly, Holds::RightOnly},
+    LinkCase{"RightGainsAnItem", 5, Holds::LeftOnly, Holds::Both}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ArtifactExchange, EarlierMarkerPressesAreSeenByTheNextMarkerGroup)
+{
+    TLinkedModel model;
+    Equip(model, 1, Holds::RightOnly);
+    Equip(model, 2, Holds::LeftOnly);
+    // Group 1's move also moves group 2's marker to the right: group 2 must bring it back.
+    model.Trigger = L(1);
+    model.Group = 2;
+    model.NewLeft = 0;
+    model.NewRight = LeftOf(2);
+    ExchangeArtifacts(model);
+    EXPECT_EQ(model.Presses, (std::vector<TPress>{{680, 200}, L(1), R(2), L(2)}));
+}
+
+// The property: after F11 each hero holds what the other held, slot for slot, the cursor is
+// empty and the game refused nothing, for every arrangement in which no marker item shows on
+// both sides. With a marker item on both sides the plan cannot do it: the swap leaves the left
+// hero's marker item on the cursor. Both outcomes are checked over the same sample.
+TEST(ArtifactExchangeProperty, EachHeroEndsWithTheOthersEquipment)
+{
+    std::mt19937 rng(20261215);
+    int exchanged = 0, markerOnBothSides = 0;
+    for (int sample = 0; sample < 2000; ++sample) {
+        TModelWindow window;
+        TExchangeModel& model = window.Model;
+                bool bothMarkers = false;
+        int firstBoth = 0;
+        int expectedPresses = 0;
+        for (int g = 1; g <= 17; ++g) {
+            Holds h = static_cast<Holds>(rng() % 4);
+            Equip(model, g, h);
+            // Vary the item numbers too, so colours differ between samples.
+            if (model.LeftItem[g] != 0)
+                model.LeftItem[g] += 1000 * static_cast<int>(rng() % 50);
+            if (model.RightItem[g] != 0)
+                model.RightItem[g] += 1000 * static_cast<int>(rng() % 50);
+            if (g <= 3 && h == Holds::Both && !bothMarkers) {
+                bothMarkers = true;
+                firstBoth = g;
+            }
+            expectedPresses += static_cast<int>(ExpectedPresses(g, h).size());
+        }
+        for (int i = 1; i <= 7; ++i) {
+            model.Left[i] = {static_cast<int>(rng() % 3), 5};
+            model.Right[i] = {static_cast<int>(rng() % 3), 7};
+        }
+        const TExchangeModel before = model;
+
+        RunHotkeyAction(window, window.Title.c_str(), 2);
+
+        SCOPED_TRACE("sample " + std::to_string(sample));
+        for (int i = 1; i <= 7; ++i) {
+            EXPECT_EQ(model.Left[i], before.Left[i]);
+            EXPECT_EQ(model.Right[i], before.Right[i]);
+        }
+        if (!bothMarkers) {
+            ++exchanged;
+            for (int g = 1; g <= 17; ++g) {
+                EXPECT_EQ(model.LeftItem[g], before.RightItem[g]) << "group " << g;
+                EXPECT_EQ(model.RightItem[g], before.LeftItem[g]) << "group " << g;
+            }
+            EXPECT_EQ(model.Hand, 0);
+            EXPECT_TRUE(model.Faults.empty());
+            EXPECT_EQ(static_cast<int>(model.Presses.size()), expectedPresses);
+        } else {
+            ++markerOnBothSides;
+            // The first group with a marker on both sides leaves its left item on the cursor
+            // and nothing later can put it down.
+            EXPECT_EQ(model.Hand, before.LeftItem[firstBoth]);
+            EXPECT_EQ(model.HandGroup, firstBoth);
+        }
+        if (HasFailure())
+            break;
+    }
+    // The sample must reach both kinds of arrangement, or it proves nothing about either.
+    EXPECT_GT(exchanged, 100);
+    EXPECT_GT(markerOnBothSides, 100);
+}
+
+// The plan's known limit, pinned down: a marker item on both sides. Its presses (right, then
+// left) put the right item into the left slot and pick up the left one, which then stays on
+// the cursor; every later press on another group's slot is refused.
+TEST(ArtifactExchangeLimit, MarkerOnBothSidesLeavesTheLeftItemOnTheCursor)
+{
+    TExchangeModel model;
+    Equip(model, 1, Holds::Both);
+    Equip(model, 4, Holds::Both);
+    ExchangeArtifacts(model);
+
+    EXPECT_EQ(model.Presses, (std::vector<TPress>{{680, 200}, L(1), L(4), R(4), L(4)}));
+    EXPECT_EQ(model.LeftItem[1], RightOf(1));
+    EXPECT_EQ(model.RightItem[1], 0);
+    EXPECT_EQ(model.Hand, LeftOf(1));
+    EXPECT_EQ(model.Faults.size(), 3u);
+    // Group 4 keeps what it had: the game refused all three presses.
+    EXPECT_EQ(model.LeftItem[4], LeftOf(4));
+    EXPECT_EQ(model.RightItem[4], RightOf(4));
+}
+
+}  // namespace
