@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "shell/Settings.h"
+
+namespace {
+
+struct LineCase {
+    std::string Line;
+    std::optional<int32_t> Value;  // nullopt: not a number
+};
+
+// Readable case names for the test list; very long lines are shown by their length.
+std::string Shown(const std::string& text)
+{
+    if (text.size() > 40)
+        return text.substr(0, 8) + "...(" + std::to_string(text.size()) + " chars)";
+    std::string out;
+    for (char c : text) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\0')
+            out += "\\0";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << Shown(c.Line) << '"'; }
+
+class SettingsLineReading : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(SettingsLineReading, ReadsAsNumberOrRefuses)
+{
+    const LineCase& c = GetParam();
+    int32_t value = 12345;
+    bool ok = ParseSettingsLine(c.Line, value);
+    ASSERT_EQ(ok, c.Value.has_value()) << '"' << c.Line << '"';
+    if (ok) {
+        EXPECT_EQ(value, *c.Value) << '"' << c.Line << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SettingsLineReading, ::testing::Values(
+    LineCase{"800", 800},
+    LineCase{"0", 0},
+    LineCase{"-20", -20},
+    LineCase{"+7", 7},
+    LineCase{"000800", 800},
+    LineCase{" 800", 800},
+    LineCase{"     -1", -1},
+    LineCase{"800 ", std::nullopt},
+    LineCase{"\t800", std::nullopt},
+    LineCase{" \t800", std::nullopt},
+    LineCase{"- 5", std::nullopt},
+    LineCase{"8 00", std::nullopt},
+    LineCase{"", std::nullopt},
+    LineCase{"   ", std::nullopt},
+    LineCase{"+", std::nullopt},
+    LineCase{"-", std::nullopt},
+    LineCase{"2147483647", 2147483647},
+    LineCase{"2147483648", std::nullopt},
+    LineCase{"-2147483648", INT32_MIN},
+    LineCase{"-2147483649", std::nullopt},
+    LineCase{"+2147483648", std::nullopt},
+    LineCase{"99999999999999999999", std::nullopt},
+    LineCase{"0000000000000000000000000000042", 42},
+    LineCase{"$10", 16},
+    LineCase{"x1f", 31},
+    LineCase{"X1F", 31},
+    LineCase{"0x7fffffff", 2147483647},
+    LineCase{"0XaB", 171},
+    LineCase{"$FFFFFFFF", -1},
+    LineCase{"$80000000", INT32_MIN},
+    LineCase{"$100000000", std::nullopt},
+    LineCase{"$000000000FF", 255},
+    LineCase{"-$10", -16},
+    LineCase{"-$FFFFFFFF", 1},
+    LineCase{"+$10", 16},
+    LineCase{" $10", 16},
+    LineCase{"$", std::nullopt},
+    LineCase{"0x", std::nullopt},
+    LineCase{"0X", std::nullopt},
+    LineCase{"x", std::nullopt},
+    LineCase{"-0x", std::nullopt},
+    LineCase{"$G", std::nullopt},
+    LineCase{"$1 ", std::nullopt},
+    LineCase{"$ 1", std::nullopt},
+    LineCase{"0x0x1", std::nullopt},
+    LineCase{"00x1", std::nullopt},
+    LineCase{"1e3", std::nullopt},
+    LineCase{"12a", std::nullopt},
+    LineCase{"--1", std::nullopt},
+    LineCase{std::string("8\0" "0", 3), std::nullopt},
+    LineCase{std::string(100000, ' ') + "5", 5},
+    LineCase{std::string(100000, '0') + "5", 5},
+    LineCase{std::string(100000, '9'), std::nullopt}));
+
+struct SplitCase {
+    std::string Text;
+    std::string Lines[4];
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << Shown(c.Text) << '"'; }
+
+class SettingsLineSplitting : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SettingsLineSplitting, EndsLinesAtLineFeedsAndDropsCarriageReturns)
+{
+    const SplitCase& c = GetParam();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(SettingsLine(c.Text, i), c.Lines[i]) << "line " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SettingsLineSplitting, ::testing::Values(
+    SplitCase{"800\r\n0\r\n1\r\n", {"800", "0", "1", ""}},
+    SplitCase{"800\n0\n1\n", {"800", "0", "1", ""}},
+    SplitCase{"800\n0\r\n1", {"800", "0", "1", ""}},
+    SplitCase{"80\r0\r\n\r\r\n1\r\r\n", {"800", "", "1", ""}},
+    SplitCase{"", {"", "", "", ""}},
+    SplitCase{"\n\n", {"", "", "", ""}},
+    SplitCase{"1\n2\n3\n4\n", {"1", "2", "3", "4"}}));
+
+struct LoadCase {
+    std::string Text;
+    int Read;
+    int32_t Values[3];
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << '"' << Shown(c.Text) << '"'; }
+
+class SettingsLoading : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(SettingsLoading, ReadsValueByValueUpToTheFirstBadLine)
+{
+    const LoadCase& c = GetParam();
+    int32_t values[3] = {-7, -7, -7};
+    ASSERT_EQ(ReadSettingsText(c.Text, values), c.Read);
+    for (int i = 0; i < c.Read; ++i)
+        EXPECT_EQ(values[i], c.Values[i]) << "value " << i;
+    for (int i = c.Read; i < 3; ++i)
+        EXPECT_EQ(values[i], -7) << "value " << i << " must stay untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsLoading, ::testing::Values(
+    LoadCase{"800\r\n0\r\n1\r\n", 3, {800, 0, 1}},
+    LoadCase{"-20\n15\n0\n", 3, {-20, 15, 0}},
+    LoadCase{"100\r\n\r\n1\r\n", 1, {100}},
+    LoadCase{"100\r\n200\r\n", 2, {100, 200}},
+    LoadCase{"100\r\n200\r\n5\r\n", 3, {100, 200, 5}},
+    LoadCase{"800 \r\n0\r\n1\r\n", 0, {}},
+    LoadCase{"  800\r\n0\r\n1\r\nrubbish\r\n", 3, {800, 0, 1}},
+    LoadCase{"", 0, {}},
+    LoadCase{"1\r\n2\r\n3", 3, {1, 2, 3}}));
+
+TEST(SettingsFormat, WritesThreeDecimalLinesWithCarriageReturnLineFeed)
+{
+    EXPECT_EQ(FormatSettings(800, 0, 1), "800\r\n0\r\n1\r\n");
+    EXPECT_EQ(FormatSettings(-20, -32000, -1), "-20\r\n-32000\r\n-1\r\n");
+    EXPECT_EQ(FormatSettings(INT32_MIN, INT32_MAX, 0), "-2147483648\r\n2147483647\r\n0\r\n");
+}
+
+TEST(SettingsFormat, ReadsBackWhatItWrites)
+{
+    const int32_t cases[][3] = {{800, 0, 1}, {-20, 5, 0}, {INT32_MIN, INT32_MAX, -1}};
+    for (const auto& c : cases) {
+        int32_t values[3] = {};
+        ASSERT_EQ(ReadSettingsText(FormatSettings(c[0], c[1], c[2]), values), 3);
+        EXPECT_EQ(values[0], c[0]);
+        EXPECT_EQ(values[1], c[1]);
+        EXPECT_EQ(values[2], c[2]);
+    }
+}
+
+}  // namespace
