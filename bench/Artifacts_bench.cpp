@@ -1,0 +1,56 @@
+// The F11 artifact pass on the exchange-screen model: read each of the seventeen slot
+// groups and press it, with no pacing between presses.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "automation/ArtifactExchange.h"
+#include "practice/ExchangeModel.h"
+
+namespace {
+
+struct TEquipment {
+    int Left[18] = {};
+    int Right[18] = {};
+};
+
+TEquipment NoEquipment()
+{
+    return {};
+}
+
+// Both heroes hold an item in every plain slot; the three marker items are all on the left,
+// since a marker on both sides is beyond the plan.
+TEquipment FullEquipment()
+{
+    TEquipment e;
+    for (int g = 1; g <= 17; ++g) {
+        e.Left[g] = 100 * g + 1;
+        if (g > 3)
+            e.Right[g] = 100 * g + 2;
+    }
+    return e;
+}
+
+void ArtifactPass(benchmark::State& state, TEquipment (*make)())
+{
+    const TEquipment equipment = make();
+    TExchangeModel model;
+    for (auto _ : state) {
+        std::memcpy(model.LeftItem, equipment.Left, sizeof equipment.Left);
+        std::memcpy(model.RightItem, equipment.Right, sizeof equipment.Right);
+        model.Presses.clear();
+        model.Faults.clear();
+        model.Reads = 0;
+        ExchangeArtifacts(model);
+        benchmark::DoNotOptimize(model.LeftItem);
+    }
+    state.counters["reads"] = static_cast<double>(model.Reads);
+    state.counters["presses"] = static_cast<double>(model.Presses.size());
+    state.counters["faults"] = static_cast<double>(model.Faults.size());
+}
+
+BENCHMARK_CAPTURE(ArtifactPass, EmptyEquipment, NoEquipment);
+BENCHMARK_CAPTURE(ArtifactPass, FullEquipment, FullEquipment);
+
+}  // namespace
