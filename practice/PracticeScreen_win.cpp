@@ -1,0 +1,179 @@
+// The practice exchange screen: a window titled like the game that shows the exchange-screen
+// model at 800 x 600 and applies the game's rules to every left-button press it receives, so
+// that Varnhold can be tried and tested without the game.
+//
+//   PracticeScreen.exe <position-file> [<state-file>]
+//
+// With a state file, the screen writes its state there (armies, items, hand, selection, the
+// presses received and the faults) when it closes and whenever a window sends it the
+// registered message "VarnholdPracticeWriteState"; that send returns 1 once written.
+#include <windows.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "practice/ExchangeModel.h"
+#include "practice/Position.h"
+#include "practice/PracticeDraw_win.h"
+
+namespace {
+
+const char* const Title = "Heroes of Might and Magic III";
+
+class TPracticeScreen {
+public:
+    TPracticeScreen(const TExchangeModel& model, std::string statePath)
+        : Model(model), StatePath(std::move(statePath))
+    {
+    }
+
+    bool Create(HINSTANCE instance, int show)
+    {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = WndProc;
+        wc.hInstance = instance;
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+        wc.lpszClassName = "VarnholdPracticeScreen";
+        if (!RegisterClassA(&wc))
+            return false;
+        WriteStateMessage = RegisterWindowMessageA("VarnholdPracticeWriteState");
+        // A fixed frame around a client area of exactly 800 x 600, the game's resolution.
+        DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+        RECT frame = {0, 0, 800, 600};
+        AdjustWindowRect(&frame, style, FALSE);
+        HWND window = CreateWindowA("VarnholdPracticeScreen", Title, style, 0, 0, frame.right - frame.left,
+                                    frame.bottom - frame.top, nullptr, nullptr, instance, this);
+        if (window == nullptr)
+            return false;
+        ShowWindow(window, show);
+        UpdateWindow(window);
+        return true;
+    }
+
+private:
+    HWND Window = nullptr;
+    HDC Back = nullptr;
+    HBITMAP BackBitmap = nullptr;
+    HGDIOBJ OldBitmap = nullptr;
+    TExchangeModel Model;
+    std::string StatePath;
+    UINT WriteStateMessage = 0;
+
+    static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCCREATE) {
+            auto* self = static_cast<TPracticeScreen*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+            self->Window = window;
+            SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        }
+        auto* self = reinterpret_cast<TPracticeScreen*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (self == nullptr)
+            return DefWindowProcA(window, message, wParam, lParam);
+        switch (message) {
+        case WM_CREATE: return self->OnCreate();
+        case WM_ERASEBKGND: return 1;
+        case WM_PAINT: return self->OnPaint();
+        case WM_LBUTTONDOWN: return self->OnLButtonDown(lParam);
+        case WM_DESTROY: return self->OnDestroy();
+        }
+        if (message == self->WriteStateMessage && message != 0)
+            return self->WriteState() ? 1 : 0;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+
+    LRESULT OnCreate()
+    {
+        HDC dc = GetDC(Window);
+        Back = CreateCompatibleDC(dc);
+        BackBitmap = CreateCompatibleBitmap(dc, 800, 600);
+        ReleaseDC(Window, dc);
+        if (Back == nullptr || BackBitmap == nullptr)
+            return -1;
+        OldBitmap = SelectObject(Back, BackBitmap);
+        DrawExchangeScreen(Back, Model);
+        return 0;
+    }
+
+    LRESULT OnPaint()
+    {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(Window, &ps);
+        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+               ps.rcPaint.bottom - ps.rcPaint.top, Back, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+        EndPaint(Window, &ps);
+        return 0;
+    }
+
+    LRESULT OnLButtonDown(LPARAM lParam)
+    {
+        // Coordinates are two signed 16-bit fields, as the platform packs them.
+        int x = static_cast<short>(LOWORD(lParam));
+        int y = static_cast<short>(HIWORD(lParam));
+        Model.PressAt(x, y);
+        // The screen is brought up to date before the press returns: a sender that reads
+        // pixels right after its press must see the result, not the screen before it.
+        DrawExchangeScreen(Back, Model);
+        HDC dc = GetDC(Window);
+        BitBlt(dc, 0, 0, 800, 600, Back, 0, 0, SRCCOPY);
+        ReleaseDC(Window, dc);
+        return 0;
+    }
+
+    LRESULT OnDestroy()
+    {
+        WriteState();
+        SelectObject(Back, OldBitmap);
+        DeleteObject(BackBitmap);
+        DeleteDC(Back);
+        PostQuitMessage(0);
+        return 0;
+    }
+
+    bool WriteState()
+    {
+        if (StatePath.empty())
+            return false;
+        // Written whole and then renamed over the old state, so a reader never sees half.
+        std::string temporary = StatePath + ".new";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << FormatPosition(Model, true);
+            if (!out.flush())
+                return false;
+        }
+        return MoveFileExA(temporary.c_str(), StatePath.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    }
+};
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
+{
+    if (__argc < 2 || __argc > 3) {
+        MessageBoxA(nullptr, "Usage: PracticeScreen <position-file> [<state-file>]", Title, MB_OK | MB_ICONINFORMATION);
+        return 2;
+    }
+    std::ifstream in(__argv[1], std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    TExchangeModel model;
+    std::string error;
+    if (!in || !ParsePosition(text.str(), model, error)) {
+        std::string message = std::string("Cannot read the position file ") + __argv[1] +
+                              (error.empty() ? "" : ":\n" + error);
+        MessageBoxA(nullptr, message.c_str(), Title, MB_OK | MB_ICONERROR);
+        return 2;
+    }
+    TPracticeScreen screen(model, __argc == 3 ? __argv[2] : "");
+    if (!screen.Create(instance, show))
+        return 1;
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
