@@ -1,17 +1,162 @@
 #include "practice/ArmyModel.h"
 
-bool ArmyPixel(const TExchangeModel&, int, int, COLORREF&)
+#include <cstdint>
+#include <string>
+#include <utility>
+
+const COLORREF ArmyEmptyColours[8][4] = {
+    {},
+    {0x102029, 0x101831, 0x101829, 0x101829},
+    {0x102031, 0x102039, 0x101829, 0x18284a},
+    {0x102039, 0x101831, 0x102039, 0x101829},
+    {0x18304a, 0x18304a, 0x102039, 0x182842},
+    {0x102031, 0x182842, 0x102031, 0x102039},
+    {0x102031, 0x081829, 0x101829, 0x101829},
+    {0x101829, 0x101829, 0x102031, 0x101831},
+};
+
+namespace {
+
+// The press point's x of a slot; every probe and the slot's area are placed from it.
+int SlotX(int side, int slot)
 {
+    return side == 1 ? 36 * slot + 52 : 36 * slot + 470;
+}
+
+const char* SideName(int side)
+{
+    return side == 1 ? "left" : "right";
+}
+
+std::string SlotName(int side, int slot)
+{
+    return std::string(SideName(side)) + " slot " + std::to_string(slot);
+}
+
+TStack& StackAt(TExchangeModel& model, int side, int slot)
+{
+    return side == 1 ? model.Left[slot] : model.Right[slot];
+}
+
+int StacksOf(const TExchangeModel& model, int side)
+{
+    const TStack* stacks = side == 1 ? model.Left : model.Right;
+    int n = 0;
+    for (int i = 1; i <= 7; ++i)
+        if (stacks[i].Creature != 0)
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+TArmyRect ArmySlotRect(int side, int slot)
+{
+    int x = SlotX(side, slot);
+    return {x - 17, 120, x + 17, 171};
+}
+
+bool ArmySlotAt(int x, int y, int& side, int& slot)
+{
+    for (int s = 1; s <= 2; ++s) {
+        for (int i = 1; i <= 7; ++i) {
+            TArmyRect r = ArmySlotRect(s, i);
+            if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) {
+                side = s;
+                slot = i;
+                return true;
+            }
+        }
+    }
     return false;
 }
 
-bool ArmyPress(TExchangeModel&, int, int)
+bool ArmyPixel(const TExchangeModel& model, int x, int y, COLORREF& colour)
 {
-    return false;
+    int side = 0, slot = 0;
+    if (!ArmySlotAt(x, y, side, slot))
+        return false;
+
+    COLORREF colours[4];
+    const TStack& stack = side == 1 ? model.Left[slot] : model.Right[slot];
+    if (stack.Creature != 0) {
+        CreatureColours(stack.Creature, colours);
+    } else {
+        for (int p = 0; p < 4; ++p)
+            colours[p] = ArmyEmptyColours[slot][p];
+    }
+
+    static const int ProbeDx[4] = {0, -3, 0, -8};
+    static const int ProbeDy[4] = {0, 0, -3, 5};
+    int sx = SlotX(side, slot);
+    for (int p = 0; p < 4; ++p) {
+        if (x == sx + ProbeDx[p] && y == 145 + ProbeDy[p]) {
+            colour = colours[p];
+            return true;
+        }
+    }
+
+    TArmyRect r = ArmySlotRect(side, slot);
+    bool edge = x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1;
+    if (edge && model.SelectedSide == side && model.SelectedSlot == slot)
+        colour = 0x00FFFF;
+    else
+        colour = colours[0];
+    return true;
 }
 
-void CreatureColours(int, COLORREF colours[4])
+bool ArmyPress(TExchangeModel& model, int x, int y)
 {
-    for (int i = 0; i < 4; ++i)
-        colours[i] = 0;
+    int side = 0, slot = 0;
+    if (!ArmySlotAt(x, y, side, slot))
+        return false;
+
+    TStack& target = StackAt(model, side, slot);
+    if (model.SelectedSide == 0) {
+        if (target.Creature != 0) {
+            model.SelectedSide = side;
+            model.SelectedSlot = slot;
+        }
+        return true;
+    }
+
+    int fromSide = model.SelectedSide;
+    int fromSlot = model.SelectedSlot;
+    model.SelectedSide = 0;
+    model.SelectedSlot = 0;
+    TStack& from = StackAt(model, fromSide, fromSlot);
+
+    if (fromSide == side && fromSlot == slot) {
+        model.Faults.push_back("information window opened on " + SlotName(side, slot));
+        return true;
+    }
+    if (target.Creature != 0 && target.Creature != from.Creature) {
+        std::swap(target, from);
+        return true;
+    }
+    // Moving into an empty slot or merging takes the stack away from its hero.
+    if (fromSide != side && StacksOf(model, fromSide) == 1) {
+        model.Faults.push_back("refused to take the " + std::string(SideName(fromSide)) +
+                               " hero's last stack from " + SlotName(fromSide, fromSlot) +
+                               " to " + SlotName(side, slot));
+        return true;
+    }
+    if (target.Creature == 0)
+        target = from;
+    else
+        target.Count += from.Count;
+    from = TStack{};
+    return true;
+}
+
+void CreatureColours(int creature, COLORREF colours[4])
+{
+    // Multiplying by an odd number permutes the low 23 bits, so colour A is distinct for
+    // every creature below 0x800000; its blue byte of 0x80 and up keeps it off every
+    // empty backdrop, whose blue bytes are 0x08 to 0x18.
+    std::uint32_t c = static_cast<std::uint32_t>(creature);
+    colours[0] = 0x800000 | ((c * 0x9E3779B1u) & 0x7FFFFF);
+    colours[1] = (c * 0x85EBCA6Bu) & 0xFFFFFF;
+    colours[2] = (c * 0xC2B2AE35u) & 0xFFFFFF;
+    colours[3] = (c * 0x27D4EB2Fu) & 0xFFFFFF;
 }

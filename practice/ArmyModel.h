@@ -4,9 +4,32 @@
 
 #include "practice/ExchangeModel.h"
 
-// The colour at (x, y) when it is an army probe point; false for any other point.
+// A slot's area on the screen; Right and Bottom lie just outside it, as in a Win32 RECT.
+struct TArmyRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// What probes A, B, C, D show at an empty army slot, by slot number 1..7 (row 0 unused);
+// the left and the right slot of one number look the same.
+extern const COLORREF ArmyEmptyColours[8][4];
+
+// The area of army slot `slot` (1..7) of side `side` (1 left, 2 right): 34 by 51 pixels
+// around the slot's press point. The fourteen areas do not overlap.
+TArmyRect ArmySlotRect(int side, int slot);
+// The side and slot whose area holds (x, y); false when none does.
+bool ArmySlotAt(int x, int y, int& side, int& slot);
+
+// The colour at (x, y) when it lies in an army slot's area; false for any other point.
+// Inside an area, the four probe points show the slot's colours (the creature's, or the
+// empty backdrop); the rest of the area shows probe A's colour, framed in yellow
+// (0x00FFFF) while the slot's stack is selected. A window can draw the army half by
+// asking this for every point of every ArmySlotRect.
 bool ArmyPixel(const TExchangeModel& model, int x, int y, COLORREF& colour);
 // Applies a press on an army slot; false when (x, y) lies on no army slot.
 bool ArmyPress(TExchangeModel& model, int x, int y);
-// The four colours (probes A, B, C, D) a creature shows in any slot.
+// The four colours (probes A, B, C, D) a creature (1 and up) shows in any slot. Colour A
+// differs between any two creatures below 0x800000 and never matches an empty slot's A.
 void CreatureColours(int creature, COLORREF colours[4]);
