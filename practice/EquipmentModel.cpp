@@ -103,6 +103,8 @@ bool EquipmentPixel(const TExchangeModel& model, int x, int y, COLORREF& colour)
 
 // The cursor's rules: an empty hand picks an item up, a full hand puts its item down and
 // takes up whatever lay there. A press on an empty slot with an empty hand does nothing.
+// An item on the cursor whose group is not known (HandGroup 0, as a position set up by hand
+// may leave it) fits any slot.
 bool EquipmentPress(TExchangeModel& model, int x, int y)
 {
     int group = 0, side = 0;
@@ -116,7 +118,7 @@ bool EquipmentPress(TExchangeModel& model, int x, int y)
         }
         return true;
     }
-    if (model.HandGroup != group) {
+    if (model.HandGroup != 0 && model.HandGroup != group) {
         // An item does not fit a slot made for another kind: the game refuses the move and
         // the item stays on the cursor.
         model.Faults.push_back("refused: item " + std::to_string(model.Hand) + " of group " +
@@ -126,7 +128,6 @@ bool EquipmentPress(TExchangeModel& model, int x, int y)
         return true;
     }
     std::swap(slot, model.Hand);
-    if (model.Hand == 0)
-        model.HandGroup = 0;
+    model.HandGroup = model.Hand == 0 ? 0 : group;
     return true;
 }

@@ -38,7 +38,7 @@ public:
     int LeftItem[18] = {};
     int RightItem[18] = {};
     // The item held on the cursor, 0 for none, and the group it was taken from: an item
-    // goes down only in a slot of its own group.
+    // goes down only in a slot of its own group (0: not known, fits any slot).
     int Hand = 0;
     int HandGroup = 0;
 

@@ -178,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Hand, HandRules, ::testing::Values(
     HandCase{"EmptyHandPicksUp", 0, 0, 5, 5, 4, 0, false},
     HandCase{"FullHandPutsDown", 6, 4, 0, 0, 0, 6, false},
     HandCase{"FullHandSwaps", 6, 4, 5, 5, 4, 6, false},
+    HandCase{"ItemOfUnknownGroupGoesDownAnywhere", 6, 0, 0, 0, 0, 6, false},
+    HandCase{"ItemOfUnknownGroupSwapsAnywhere", 6, 0, 5, 5, 4, 6, false},
     HandCase{"OtherGroupsItemIsRefusedOnEmptySlot", 6, 9, 0, 6, 9, 0, true},
     HandCase{"OtherGroupsItemIsRefusedOnFullSlot", 6, 1, 5, 6, 1, 5, true}),
     [](const auto& info) { return std::string(info.param.Name); });
