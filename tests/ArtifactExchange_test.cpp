@@ -100,13 +100,11 @@ TEST_P(GroupSituation, PressesFollowWhichSlotsHoldAnItem)
     EXPECT_EQ(model.Presses, ExpectedPresses(c.Group, c.Situation));
     EXPECT_TRUE(model.Faults.empty());
     EXPECT_EQ(model.Hand, 0);
-    if (c.Situation != Holds::Both || c.Group > 3) {
-        // The contents changed sides.
-        EXPECT_EQ(model.LeftItem[c.Group], c.Situation == Holds::RightOnly || c.Situation == Holds::Both
-                                               ? RightOf(c.Group) : 0);
-        EXPECT_EQ(model.RightItem[c.Group], c.Situation == Holds::LeftOnly || c.Situation == Holds::Both
-                                                ? LeftOf(c.Group) : 0);
-    }
+    // The contents changed sides.
+    TExchangeModel before;
+    Equip(before, c.Group, c.Situation);
+    EXPECT_EQ(model.LeftItem[c.Group], before.RightItem[c.Group]);
+    EXPECT_EQ(model.RightItem[c.Group], before.LeftItem[c.Group]);
 }
 
 std::vector<GroupCase> EveryGroupAndSituation()
