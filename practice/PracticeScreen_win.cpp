@@ -5,8 +5,9 @@
 //   PracticeScreen.exe <position-file> [<state-file>]
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
-// presses received and the faults) when it closes and whenever a window sends it the
-// registered message "VarnholdPracticeWriteState"; that send returns 1 once written.
+// presses received, the faults, and the F10/F11 key releases it saw) when it closes, on each
+// such release, and whenever a window sends it the registered message
+// "VarnholdPracticeWriteState"; that send returns 1 once written.
 #include <windows.h>
 
 #include <cstdlib>
@@ -50,6 +51,10 @@ public:
             return false;
         ShowWindow(window, show);
         UpdateWindow(window);
+        // Like the game, the screen takes the keyboard when it opens; without a window
+        // manager nothing else would give it to any window.
+        SetForegroundWindow(window);
+        SetFocus(window);
         return true;
     }
 
@@ -61,6 +66,7 @@ private:
     TExchangeModel Model;
     std::string StatePath;
     UINT WriteStateMessage = 0;
+    std::string KeysReleased;
 
     static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -77,6 +83,13 @@ private:
         case WM_ERASEBKGND: return 1;
         case WM_PAINT: return self->OnPaint();
         case WM_LBUTTONDOWN: return self->OnLButtonDown(lParam);
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            // F10 arrives as a system key; left to the default handling, its release
+            // would open the window menu and hold the screen in the menu's loop.
+            if (wParam == VK_F10 || wParam == VK_F11)
+                return self->OnKeyUp(wParam);
+            break;
         case WM_DESTROY: return self->OnDestroy();
         }
         if (message == self->WriteStateMessage && message != 0)
@@ -122,6 +135,16 @@ private:
         return 0;
     }
 
+    LRESULT OnKeyUp(WPARAM key)
+    {
+        // A hotkey's key-down goes to the program holding it, its release comes here (this
+        // window has the keyboard). Once a release is counted, the hotkey message is in the
+        // holder's queue, ahead of anything posted to it afterwards.
+        KeysReleased += key == VK_F10 ? " F10" : " F11";
+        WriteState();
+        return 0;
+    }
+
     LRESULT OnDestroy()
     {
         WriteState();
@@ -140,7 +163,7 @@ private:
         std::string temporary = StatePath + ".new";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << FormatPosition(Model, true);
+            out << FormatPosition(Model, true) << "# keys released:" << KeysReleased << "\n";
             if (!out.flush())
                 return false;
         }
