@@ -1,0 +1,154 @@
+// The presses the army exchange planner issues for given armies.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "automation/ArmyPlanner.h"
+#include "automation/ArmyScanner.h"
+#include "automation/HotkeyAction.h"
+#include "tests/ModelWindow.h"
+
+namespace {
+
+// Armies as seven letters a side, '.' for an empty slot and one letter per creature, so
+// the same letter on both sides is the same creature. Left stacks count 10 + slot, right
+// ones 20 + slot.
+void Place(TExchangeModel& model, const char* left, const char* right)
+{
+    for (int i = 1; i <= 7; ++i) {
+        if (left[i - 1] != '.')
+            model.Left[i] = {left[i - 1] - 'A' + 1, 10 + i};
+        if (right[i - 1] != '.')
+            model.Right[i] = {right[i - 1] - 'A' + 1, 20 + i};
+    }
+}
+
+// Presses back as "L1 R5 ..." from the press points.
+std::string PressNames(const std::vector<TPress>& presses)
+{
+    std::ostringstream s;
+    for (const TPress& p : presses) {
+        if (s.tellp() > 0)
+            s << ' ';
+        if (p.X < 400)
+            s << 'L' << (p.X - 52) / 36;
+        else
+            s << 'R' << (p.X - 470) / 36;
+        if (p.Y != 145)
+            s << '@' << p.Y;
+    }
+    return s.str();
+}
+
+struct PlanCase {
+    const char* Name;
+    const char* Left;
+    const char* Right;
+    const char* Presses;
+    // Every stack ends with the other hero in the slot of its own number.
+    bool SlotForSlot;
+    int Faults;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+
+class ArmyPlans : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(ArmyPlans, PressInThisOrder)
+{
+    const PlanCase& c = GetParam();
+    TModelWindow window;
+    Place(window.Model, c.Left, c.Right);
+    TExchangeModel before = window.Model;
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    TArmyScan scan = ScanArmies(window);
+    int reads = window.Count("Pixel");
+    ExchangeArmies(window, scan);
+
+    EXPECT_EQ(PressNames(window.Model.Presses), c.Presses);
+    EXPECT_EQ(window.Count("Pixel"), reads) << "the plan never reads the screen";
+    EXPECT_EQ(static_cast<int>(window.Model.Faults.size()), c.Faults);
+    if (c.SlotForSlot) {
+        for (int i = 1; i <= 7; ++i) {
+            EXPECT_EQ(window.Model.Left[i], before.Right[i]) << "left " << i;
+            EXPECT_EQ(window.Model.Right[i], before.Left[i]) << "right " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Armies, ArmyPlans, ::testing::Values(
+    PlanCase{"LeftGivesFirst", "ABC....", "....D..",
+             "L1 R1 R5 L5 L2 R2 L3 R3", true, 0},
+    PlanCase{"RightGivesFirstOnEqualCounts", "AB.....", "CD.....",
+             "R1 L1 L2 R2", true, 0},
+    PlanCase{"SingleStacksApartChangePlaces", "..A....", ".....B.", "L3 R6", false, 0},
+    PlanCase{"SingleStacksOfOneCreatureInOneSlot", "...A...", "...A...", "", false, 0},
+    PlanCase{"FullWithAPairInSlotOne", "ABCDEFG", "AHIJKLM",
+             "R2 L2 L3 R3 L4 R4 L5 R5 L6 R6 L7 R7 L1 R2 R1 L1 R2 R1", true, 0},
+    // Any third slot would hold the pair's own creature on the right after the main
+    // phase, and pressing through it would merge: nothing is pressed.
+    PlanCase{"FullAndEveryPairTheSame", "ABCDEFG", "ABCDEFG", "", false, 0},
+    PlanCase{"LeftSingleRightTwo", "..A....", "B.C....", "R1 L1 L3 R3", true, 0},
+    PlanCase{"PairThroughTheRightsFreeSlot", "A......", "A..B...",
+             "R4 L4 L1 R4 R1 L1 R4 R1", true, 0},
+    PlanCase{"PairThroughTheLeftsFreeSlot", "ABC....", "A..D...",
+             "L2 R2 R4 L4 L3 R3 R1 L3 L1 R1 L3 L1", true, 0},
+    // Right slot 2 holds the left's former slot 2 stack after the main phase, the pair's
+    // own creature: slot 3 serves instead.
+    PlanCase{"FullSkipsAThirdSlotOfThePairsCreature", "AACDEFG", "ABHIJKL",
+             "R2 L2 L3 R3 L4 R4 L5 R5 L6 R6 L7 R7 L1 R3 R1 L1 R3 R1", true, 0},
+    PlanCase{"FullWithNoThirdSlotLeavesThePair", "AAAAAAA", "ABBBBBB",
+             "R2 L2 L3 R3 L4 R4 L5 R5 L6 R6 L7 R7", false, 0},
+    // The one pair would merge the left's last stack into the right's; the game refuses.
+    PlanCase{"SingleStacksOfOneCreatureApart", ".A.....", "....A..", "L2 R5", false, 1}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ArmyPlans, FullWithNoThirdSlotStillExchangesEveryOtherSlot)
+{
+    TModelWindow window;
+    Place(window.Model, "AAAAAAA", "ABBBBBB");
+    TExchangeModel before = window.Model;
+    RunHotkeyAction(window, window.Title.c_str(), 1);
+    EXPECT_EQ(window.Model.Left[1], before.Left[1]);
+    EXPECT_EQ(window.Model.Right[1], before.Right[1]);
+    for (int i = 2; i <= 7; ++i) {
+        EXPECT_EQ(window.Model.Left[i], before.Right[i]);
+        EXPECT_EQ(window.Model.Right[i], before.Left[i]);
+    }
+    EXPECT_TRUE(window.Model.Faults.empty());
+}
+
+TEST(ArmyPlans, F10ExchangesThroughTheHotkeyAction)
+{
+    TModelWindow window;
+    Place(window.Model, "AB.C...", ".DE...F");
+    TExchangeModel before = window.Model;
+    RunHotkeyAction(window, window.Title.c_str(), 1);
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(window.Model.Left[i], before.Right[i]);
+        EXPECT_EQ(window.Model.Right[i], before.Left[i]);
+    }
+    EXPECT_TRUE(window.Model.Faults.empty());
+    EXPECT_EQ(window.Log.back(), "EndRead");
+}
+
+TEST(ArmyPlans, F10WithOneSideEmptyPressesNothing)
+{
+    for (const char* right : {".......", "ABCDEFG"}) {
+        TModelWindow window;
+        Place(window.Model, right[0] == '.' ? "AB....." : ".......", right);
+        RunHotkeyAction(window, window.Title.c_str(), 1);
+        EXPECT_EQ(window.Count("Press"), 0) << right;
+        EXPECT_EQ(window.Count("Pixel"), 10 + 56) << right;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Reading the two armies off the exchange screen.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "automation/ArmyScanner.h"
+#include "practice/ArmyModel.h"
+#include "tests/ModelWindow.h"
+
+namespace {
+
+const int ProbeDx[4] = {0, -3, 0, -8};
+const int ProbeDy[4] = {0, 0, -3, 5};
+
+int SlotX(int side, int slot)
+{
+    return side == 1 ? 36 * slot + 52 : 36 * slot + 470;
+}
+
+TArmyScan Scan(TModelWindow& window)
+{
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    return ScanArmies(window);
+}
+
+TEST(ArmyScanner, ReadsAllAProbesThenBThenCThenDLeftBeforeRightAndNeverPresses)
+{
+    TModelWindow window;
+    window.Model.Left[2] = {1, 5};
+    Scan(window);
+    std::vector<std::string> expected = {"Attach", "BeginRead"};
+    for (int p = 0; p < 4; ++p)
+        for (int i = 1; i <= 7; ++i)
+            for (int side = 1; side <= 2; ++side)
+                expected.push_back("Pixel " + std::to_string(SlotX(side, i) + ProbeDx[p]) + "," +
+                                   std::to_string(145 + ProbeDy[p]));
+    EXPECT_EQ(window.Log, expected);
+}
+
+TEST(ArmyScanner, KeepsTheProbesItRead)
+{
+    TModelWindow window;
+    window.Model.Right[6] = {9, 5};
+    TArmyScan scan = Scan(window);
+    COLORREF creature[4];
+    CreatureColours(9, creature);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(scan.RightProbe[6][p], creature[p]);
+        EXPECT_EQ(scan.LeftProbe[6][p], ArmyEmptyColours[6][p]);
+    }
+}
+
+// Occupied slots per side as a string of seven '.' (empty) or 'x' (a stack).
+struct ScanCase {
+    const char* Name;
+    const char* Left;
+    const char* Right;
+    int LeftCount, LeftFree, RightCount, RightFree;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+
+class ArmyScans : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(ArmyScans, CountsStacksAndFindsTheHighestFreeSlot)
+{
+    const ScanCase& c = GetParam();
+    TModelWindow window;
+    for (int i = 1; i <= 7; ++i) {
+        if (c.Left[i - 1] == 'x')
+            window.Model.Left[i] = {i, 10};
+        if (c.Right[i - 1] == 'x')
+            window.Model.Right[i] = {10 + i, 10};
+    }
+    TArmyScan scan = Scan(window);
+    EXPECT_EQ(scan.LeftCount, c.LeftCount);
+    EXPECT_EQ(scan.LeftFree, c.LeftFree);
+    EXPECT_EQ(scan.RightCount, c.RightCount);
+    EXPECT_EQ(scan.RightFree, c.RightFree);
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(scan.LeftSlot[i], c.Left[i - 1] == 'x' ? 1 : 0) << "left " << i;
+        EXPECT_EQ(scan.RightSlot[i], c.Right[i - 1] == 'x' ? 2 : 0) << "right " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ArmyScans, ::testing::Values(
+    ScanCase{"AllEmpty", ".......", ".......", 0, 7, 0, 7},
+    ScanCase{"FullLeftEmptyRight", "xxxxxxx", ".......", 7, 0, 0, 7},
+    ScanCase{"BothFull", "xxxxxxx", "xxxxxxx", 7, 0, 7, 0},
+    ScanCase{"EmptySlotsTwoAndFive", "x.xx.xx", "x......", 5, 5, 1, 7},
+    ScanCase{"OnlySlotOneFree", ".xxxxxx", "xxxxxx.", 6, 1, 6, 7}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ArmyScanner, OneDifferingProbeOfFourMakesASlotOccupied)
+{
+    for (int side = 1; side <= 2; ++side) {
+        for (int p = 0; p < 4; ++p) {
+            TModelWindow window;
+            window.Painted[{SlotX(side, 4) + ProbeDx[p], 145 + ProbeDy[p]}] =
+                ArmyEmptyColours[4][p] + 1;
+            TArmyScan scan = Scan(window);
+            EXPECT_EQ(side == 1 ? scan.LeftSlot[4] : scan.RightSlot[4], side) << p;
+            EXPECT_EQ(side == 1 ? scan.LeftCount : scan.RightCount, 1) << p;
+            EXPECT_EQ(side == 1 ? scan.LeftFree : scan.RightFree, 7) << p;
+        }
+    }
+}
+
+// The backdrop of another slot number is not this slot's: the table is per slot.
+TEST(ArmyScanner, AnotherSlotsBackdropCountsAsAStack)
+{
+    TModelWindow window;
+    for (int p = 0; p < 4; ++p)
+        window.Painted[{SlotX(1, 7) + ProbeDx[p], 145 + ProbeDy[p]}] = ArmyEmptyColours[1][p];
+    TArmyScan scan = Scan(window);
+    EXPECT_EQ(scan.LeftSlot[7], 1);
+    EXPECT_EQ(scan.LeftFree, 6);
+}
+
+}  // namespace
