@@ -1,7 +1,12 @@
-// Placeholder entry until the resident shell lands.
+// The program entry: the application object, the main window, the message loop.
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+#include "shell/Forms_win.h"
+#include "shell/Main_win.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    return 0;
+    Application.Initialize(instance);
+    Application.CreateForm(FMain);
+    return Application.Run();
 }

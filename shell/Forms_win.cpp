@@ -1,0 +1,211 @@
+// The application object, form, drop-down list and message box the main window is built on.
+#include "shell/Forms_win.h"
+
+TApplication Application;
+
+std::string ApplicationTitle(const char* modulePath)
+{
+    std::string name = modulePath;
+    size_t slash = name.find_last_of("\\/");
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
+    size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos)
+        name.erase(dot);
+    if (name.size() > 1)
+        CharLowerBuffA(name.data() + 1, static_cast<DWORD>(name.size() - 1));
+    return name;
+}
+
+namespace {
+
+LRESULT CALLBACK ApplicationWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND mainForm = Application.MainForm ? Application.MainForm->Handle : nullptr;
+    switch (message) {
+    case WM_CLOSE:
+        // The taskbar button's close command closes the program the way the main form's does.
+        if (mainForm)
+            PostMessageA(mainForm, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE) {
+            if (mainForm)
+                PostMessageA(mainForm, WM_CLOSE, 0, 0);
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        // The owner window is an empty stand-in: activating its taskbar button should
+        // leave the keyboard with the form.
+        if (mainForm && IsWindowVisible(mainForm) && IsWindowEnabled(mainForm)) {
+            SetFocus(mainForm);
+            return 0;
+        }
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void TApplication::Initialize(HINSTANCE instance)
+{
+    Instance = instance;
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    Title = ApplicationTitle(path);
+    Icon = LoadIconA(instance, "MAINICON");
+
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ApplicationWindowProc;
+    wc.hInstance = instance;
+    wc.hIcon = Icon;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = "TApplication";
+    RegisterClassA(&wc);
+    // Zero-sized and centred: only its taskbar button is ever seen.
+    Handle = CreateWindowExA(0, "TApplication", Title.c_str(),
+        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+        nullptr, nullptr, instance, nullptr);
+}
+
+int TApplication::Run()
+{
+    if (ShowMainForm && MainForm) {
+        ShowWindow(Handle, SW_SHOWNORMAL);
+        MainForm->SetVisible(true);
+    }
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void ShowMessage(const char* text)
+{
+    MessageBoxA(Application.Handle, text, Application.Title.c_str(), MB_OK);
+}
+
+void TComboBox::CreateHandle(HWND parent, int left, int top, int width, int height, HFONT font)
+{
+    // A Unicode control, so that titles in any script read properly whatever the system's
+    // code page. The height given to the window is that of the closed box plus its list.
+    Handle = CreateWindowExW(0, L"COMBOBOX", L"",
+        WS_CHILD | (Visible ? WS_VISIBLE : 0) | WS_VSCROLL | CBS_DROPDOWNLIST,
+        left, top, width, height + 8 * 13 + 2, parent, nullptr,
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    if (font)
+        SendMessageW(Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+void TComboBox::AddItem(const wchar_t* text)
+{
+    SendMessageW(Handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+}
+
+void TComboBox::SetItemHeight(int height)
+{
+    SendMessageW(Handle, CB_SETITEMHEIGHT, 0, height);
+}
+
+int TComboBox::ItemIndex() const
+{
+    return static_cast<int>(SendMessageW(Handle, CB_GETCURSEL, 0, 0));
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    // An index outside the list clears the selection.
+    SendMessageW(Handle, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void TForm::SetLeft(int left)
+{
+    Left = left;
+    SetWindowPos(Handle, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetTop(int top)
+{
+    Top = top;
+    SetWindowPos(Handle, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetVisible(bool visible)
+{
+    Visible = visible;
+    ShowWindow(Handle, visible ? SW_SHOW : SW_HIDE);
+}
+
+void TForm::Create()
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = Application.Instance;
+    wc.hIcon = Application.Icon;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = ClassName;
+    RegisterClassA(&wc);
+
+    RECT frame = {0, 0, ClientWidth, ClientHeight};
+    AdjustWindowRectEx(&frame, Style, FALSE, 0);
+    Visible = false;
+    Handle = CreateWindowExA(0, ClassName, Caption, Style, Left, Top,
+        frame.right - frame.left, frame.bottom - frame.top,
+        Application.Handle, nullptr, Application.Instance, this);
+    CreateControls();
+    FormCreate();
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        FormClose();
+        DestroyWindow(Handle);
+        return 0;
+    case WM_DESTROY:
+        if (Application.MainForm == this)
+            PostQuitMessage(0);
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        // Remember where the window is, also for when it is hidden; a minimised window
+        // reports a parking place, not its position.
+        const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (!(pos->flags & SWP_NOMOVE) && !IsIconic(Handle)) {
+            Left = pos->x;
+            Top = pos->y;
+        }
+        break;
+    }
+    case WM_SYSCOMMAND:
+        // Minimising the main form minimises the application, so that the taskbar button
+        // stays and brings the whole program back.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && Application.MainForm == this) {
+            SendMessageA(Application.Handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            return 0;
+        }
+        break;
+    }
+    return DefWindowProcA(Handle, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TForm* form;
+    if (message == WM_NCCREATE) {
+        form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        form->Handle = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    } else {
+        form = reinterpret_cast<TForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    }
+    if (form == nullptr)
+        return DefWindowProcA(window, message, wParam, lParam);
+    return form->WndProc(message, wParam, lParam);
+}

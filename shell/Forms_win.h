@@ -1,0 +1,96 @@
+// A small stand-in for the application framework pieces the program uses: the application
+// object with its hidden owner window (which carries the taskbar button), a form whose
+// window messages reach handlers by message number, a drop-down list, and a message box.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class TWinControl {
+public:
+    virtual ~TWinControl() = default;
+    HWND Handle = nullptr;
+    bool Visible = true;
+    // The windowed controls this one owns, in creation order.
+    std::vector<TWinControl*> Components;
+};
+
+// A drop-down list (the user picks, never types) holding Unicode item texts.
+class TComboBox : public TWinControl {
+public:
+    void CreateHandle(HWND parent, int left, int top, int width, int height, HFONT font);
+    void AddItem(const wchar_t* text);
+    void SetItemHeight(int height);
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+};
+
+class TForm : public TWinControl {
+public:
+    // The window's outer left and top edge on the screen, kept while it is hidden too.
+    int Left = 0;
+    int Top = 0;
+
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetVisible(bool visible);
+
+    // Creates the window hidden, owned by the application window, then runs FormCreate.
+    void Create();
+
+protected:
+    // Designed properties, set by the derived form's constructor.
+    const char* ClassName = "TForm";
+    const char* Caption = "";
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    DWORD Style = WS_CAPTION | WS_SYSMENU;
+    HFONT Font = nullptr;
+
+    virtual void CreateControls() {}
+    virtual void FormCreate() {}
+    virtual void FormClose() {}
+    // Derived forms bind messages to their handlers here and pass the rest on.
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+class TApplication {
+public:
+    HINSTANCE Instance = nullptr;
+    // The hidden owner window of every form; it carries the taskbar button.
+    HWND Handle = nullptr;
+    // The program file's name without extension: first character as it is, the rest lower case.
+    std::string Title;
+    HICON Icon = nullptr;
+    // Whether Run shows the main form before entering the message loop.
+    bool ShowMainForm = true;
+    TForm* MainForm = nullptr;
+
+    void Initialize(HINSTANCE instance);
+
+    // Sets `form` before the form's FormCreate runs, as handlers may refer to it.
+    template <class TF>
+    void CreateForm(TF*& form)
+    {
+        form = new TF;
+        if (MainForm == nullptr)
+            MainForm = form;
+        form->Create();
+    }
+
+    // The message loop; returns the process exit code once the main form has closed.
+    int Run();
+};
+
+extern TApplication Application;
+
+// A message box with the application title as caption.
+void ShowMessage(const char* text);
+
+// The application title for a program file path (see TApplication::Title).
+std::string ApplicationTitle(const char* modulePath);

@@ -1,0 +1,196 @@
+// The main window unit: FMain with its title list, tray icon, hotkeys and their handlers.
+#include "shell/Main_win.h"
+
+#include <shellapi.h>
+
+#include "automation/HotkeyAction.h"
+#include "gameview/GameView.h"
+#include "shell/Settings_win.h"
+#include "shell/Titles.h"
+
+TFMain* FMain = nullptr;
+
+namespace {
+
+const UINT WM_TRAYICONNOTIFY = 0x047B;  // WM_USER + 123
+const UINT_PTR HotkeyWatchTimer = 1;     // + 0 for hotkey 1, + 1 for hotkey 2
+const UINT HotkeyWatchMilliseconds = 30;
+const UINT HotkeyKeys[2] = {VK_F10, VK_F11};
+
+}  // namespace
+
+TFMain::TFMain()
+{
+    ClassName = "TFMain";
+    Caption = "Varnhold";
+    Left = 800;
+    Top = 0;
+    ClientWidth = 172;
+    ClientHeight = 22;
+    Style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    Font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+        "MS Sans Serif");
+}
+
+void TFMain::CreateControls()
+{
+    CB_HV.CreateHandle(Handle, 1, 1, 171, 21, Font);
+    for (int i = 0; i < TitleCount; ++i)
+        CB_HV.AddItem(TitleText(i));
+    CB_HV.SetItemHeight(13);
+    CB_HV.SetItemIndex(1);
+    Components.push_back(&CB_HV);
+}
+
+void TFMain::FormCreate()
+{
+    try {
+        Application.ShowMainForm = false;
+        CreateTrayIcon(1);
+        // Explorer announces a new notification area with this message; the icon has to be
+        // added again then, or a hidden window could never be brought back.
+        TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+        // MOD_NOREPEAT keeps a held key from repeating its action where the system honours
+        // it; the latches in WMHotkey cover the systems that do not.
+        if (!RegisterHotKey(Handle, 1, MOD_NOREPEAT, VK_F10))
+            ShowMessage("Unable to assign <F10> as HotKey!");
+        if (!RegisterHotKey(Handle, 2, MOD_NOREPEAT, VK_F11))
+            ShowMessage("Unable to assign <F11> as HotKey!");
+        LoadSettings();
+    } catch (...) {
+        // Start-up goes on without whatever failed; there is nobody to tell.
+    }
+}
+
+void TFMain::FormClose()
+{
+    try {
+        if (!SaveSettings())
+            return;
+        UnregisterHotKey(Handle, 1);
+        UnregisterHotKey(Handle, 2);
+        DeleteTrayIcon(1);
+    } catch (...) {
+    }
+}
+
+void TFMain::CreateTrayIcon(UINT id)
+{
+    NOTIFYICONDATAA data = {};
+    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    data.hWnd = Handle;
+    data.uID = id;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = WM_TRAYICONNOTIFY;
+    data.hIcon = Application.Icon;
+    lstrcpynA(data.szTip, "Varnhold", 64);
+    Shell_NotifyIconA(NIM_ADD, &data);
+}
+
+void TFMain::DeleteTrayIcon(UINT id)
+{
+    NOTIFYICONDATAA data = {};
+    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    data.hWnd = Handle;
+    data.uID = id;
+    Shell_NotifyIconA(NIM_DELETE, &data);
+}
+
+void TFMain::HideMainForm()
+{
+    Application.ShowMainForm = false;
+    ShowWindow(Application.Handle, SW_HIDE);
+    ShowWindow(Handle, SW_HIDE);
+}
+
+void TFMain::RestoreMainForm()
+{
+    Application.ShowMainForm = true;
+    ShowWindow(Application.Handle, SW_RESTORE);
+    ShowWindow(Handle, SW_RESTORE);
+    if (!RestoredOnce) {
+        for (TWinControl* component : Components) {
+            if (!component->Visible)
+                continue;
+            ShowWindow(component->Handle, SW_SHOWDEFAULT);
+            for (TWinControl* owned : component->Components)
+                ShowWindow(owned->Handle, SW_SHOWDEFAULT);
+        }
+        RestoredOnce = true;
+    }
+}
+
+LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_HOTKEY:
+        WMHotkey(wParam);
+        return 0;
+    case WM_SYSCOMMAND:
+        return WMGetSysCommand(wParam, lParam);
+    case WM_TRAYICONNOTIFY:
+        WMTRAYICONNOTIFY(lParam);
+        return 0;
+    case WM_TIMER:
+        WMTimer(wParam);
+        return 0;
+    case WM_ENDSESSION:
+        // The session ends without closing the window: keep what the user chose.
+        if (wParam)
+            SaveSettings();
+        return 0;
+    }
+    if (TaskbarCreated != 0 && message == TaskbarCreated) {
+        CreateTrayIcon(1);
+        return 0;
+    }
+    return TForm::WndProc(message, wParam, lParam);
+}
+
+void TFMain::WMHotkey(WPARAM hotkey)
+{
+    if (hotkey != 1 && hotkey != 2)
+        return;
+    // Held back until the key is seen released: auto-repeats of a held key are not new
+    // presses. The key is only watched while it is down, so an idle program stays idle.
+    if (!HotkeyPressed(Latches[hotkey - 1]))
+        return;
+    SetTimer(Handle, HotkeyWatchTimer + hotkey - 1, HotkeyWatchMilliseconds, nullptr);
+
+    TGameView view;
+    RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), static_cast<int>(hotkey));
+}
+
+void TFMain::WMTimer(WPARAM timer)
+{
+    if (timer != HotkeyWatchTimer && timer != HotkeyWatchTimer + 1)
+        return;
+    int index = static_cast<int>(timer - HotkeyWatchTimer);
+    bool down = (GetAsyncKeyState(HotkeyKeys[index]) & 0x8000) != 0;
+    if (HotkeyPolled(Latches[index], down))
+        KillTimer(Handle, timer);
+}
+
+LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)
+{
+    if (command == SC_MINIMIZE) {
+        HideMainForm();
+        Visible = false;
+        return 0;
+    }
+    return TForm::WndProc(WM_SYSCOMMAND, command, lParam);
+}
+
+void TFMain::WMTRAYICONNOTIFY(LPARAM mouseMessage)
+{
+    if (mouseMessage != WM_LBUTTONUP)
+        return;
+    if (Visible) {
+        HideMainForm();
+        SetVisible(false);
+    } else {
+        RestoreMainForm();
+        SetVisible(true);
+    }
+}

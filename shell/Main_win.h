@@ -1,0 +1,38 @@
+// The main window unit: FMain, the small window with the game title list, the tray icon
+// that shows and hides it, and the two hotkeys.
+#pragma once
+
+#include "shell/Forms_win.h"
+#include "shell/HotkeyLatch.h"
+
+class TFMain : public TForm {
+public:
+    TFMain();
+
+    TComboBox CB_HV;
+
+    void CreateTrayIcon(UINT id);
+    void DeleteTrayIcon(UINT id);
+    void HideMainForm();
+    void RestoreMainForm();
+
+protected:
+    void CreateControls() override;
+    void FormCreate() override;
+    void FormClose() override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void WMHotkey(WPARAM hotkey);
+    LRESULT WMGetSysCommand(WPARAM command, LPARAM lParam);
+    void WMTRAYICONNOTIFY(LPARAM mouseMessage);
+    void WMTimer(WPARAM timer);
+
+    bool RestoredOnce = false;
+    // The message the shell broadcasts when the notification area has been (re)created.
+    UINT TaskbarCreated = 0;
+    // Hotkeys 1 (F10) and 2 (F11): one action per press, see HotkeyLatch.h.
+    THotkeyLatch Latches[2];
+};
+
+extern TFMain* FMain;

@@ -1,0 +1,15 @@
+// The two game window titles offered in the main window's list. The game is an ANSI
+// program, so its window title is the Windows-1251 bytes of its name whatever the code page
+// of the system it runs on; the list shows the names readably as Unicode, and the lookup
+// uses those same bytes.
+#pragma once
+
+// The number of titles in the list; item 1, the English edition, is selected by default.
+constexpr int TitleCount = 2;
+
+// The list text of item `index` (0 or 1).
+const wchar_t* TitleText(int index);
+
+// The title to look the game window up by for the selected item; an empty title when
+// nothing (or no known item) is selected.
+const char* TitleLookupBytes(int itemIndex);
