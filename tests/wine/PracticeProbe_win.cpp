@@ -155,19 +155,24 @@ int Window(const char* title, double seconds)
 
 int Close(const char* title, double seconds)
 {
-    HWND window = FindWindowA(nullptr, title);
-    if (window == nullptr)
-        return 0;
-    PostMessageA(window, WM_CLOSE, 0, 0);
+    // A program may own more than one window of the title (an owner window beside its
+    // main window): close each until none is left.
     DWORD start = GetTickCount();
-    while (IsWindow(window)) {
+    HWND posted = nullptr;
+    for (;;) {
+        HWND window = FindWindowA(nullptr, title);
+        if (window == nullptr)
+            return 0;
+        if (window != posted) {
+            PostMessageA(window, WM_CLOSE, 0, 0);
+            posted = window;
+        }
         if (Deadline(start, seconds)) {
             std::printf("window \"%s\" still open\n", title);
             return 1;
         }
         Sleep(50);
     }
-    return 0;
 }
 
 }  // namespace
