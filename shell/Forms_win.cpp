@@ -119,7 +119,11 @@ int TComboBox::ItemIndex() const
 
 void TComboBox::SetItemIndex(int index)
 {
-    // An index outside the list clears the selection.
+    // An index outside the list clears the selection. Not every system's list does that by
+    // itself, so such an index is passed on as -1.
+    LRESULT count = SendMessageW(Handle, CB_GETCOUNT, 0, 0);
+    if (index < 0 || index >= count)
+        index = -1;
     SendMessageW(Handle, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
