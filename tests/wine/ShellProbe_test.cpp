@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -197,7 +198,8 @@ bool Start(TShell& shell, bool settled = true)
         Check(false, "Varnhold's window appears");
         return false;
     }
-    shell.Combo = FindWindowExA(shell.Form, nullptr, "ComboBox", nullptr);
+    // The list is created just after the window.
+    WaitFor([&] { return (shell.Combo = FindWindowExA(shell.Form, nullptr, "ComboBox", nullptr)) != nullptr; });
     shell.Owner = GetWindow(shell.Form, GW_OWNER);
     if (settled && !WaitFor([&] { return HotkeyTaken(VK_F11) && IconPresent(shell.Form); })) {
         Check(false, "Varnhold finishes starting");
@@ -610,7 +612,7 @@ void TestHotkeyMessagesRunActions()
 
 int Usage()
 {
-    std::printf("usage: ShellProbe_test [game SECONDS | hold-f10 SECONDS | wait-started | box TEXT | no-box | close]\n");
+    std::printf("usage: ShellProbe_test [test NAME [COUNT] | game SECONDS | hold-f10 SECONDS | wait-started | box TEXT | no-box | close]\n");
     return 2;
 }
 
@@ -681,7 +683,7 @@ int CommandClose()
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2) {
+    if (argc >= 2 && std::strcmp(argv[1], "test") != 0) {
         std::string command = argv[1];
         if (command == "game" && argc == 3)
             return CommandGame(std::strtoul(argv[2], nullptr, 10));
@@ -697,18 +699,35 @@ int main(int argc, char** argv)
             return CommandClose();
         return Usage();
     }
+    struct Test {
+        const char* Name;
+        void (*Run)();
+    };
+    const Test tests[] = {
+        {"first-start", TestFirstStart},
+        {"tray", TestTrayAndMinimise},
+        {"settings", TestSettingsAcrossRestarts},
+        {"session-end", TestSessionEnd},
+        {"failed-save", TestFailedSave},
+        {"taskbar-created", TestTaskbarCreated},
+        {"hotkey-held", TestHotkeyHeldElsewhere},
+        {"hotkey-messages", TestHotkeyMessagesRunActions},
+    };
     if (FindForm() != nullptr) {
         std::printf("FAIL another Varnhold is running; the tests need the desktop to themselves\n");
         return 1;
     }
-    TestFirstStart();
-    TestTrayAndMinimise();
-    TestSettingsAcrossRestarts();
-    TestSessionEnd();
-    TestFailedSave();
-    TestTaskbarCreated();
-    TestHotkeyHeldElsewhere();
-    TestHotkeyMessagesRunActions();
+    // ShellProbe_test: all tests; ShellProbe_test test NAME [COUNT]: one of them, COUNT times.
+    const char* only = nullptr;
+    int rounds = 1;
+    if (argc >= 3 && std::strcmp(argv[1], "test") == 0) {
+        only = argv[2];
+        rounds = argc >= 4 ? std::atoi(argv[3]) : 1;
+    }
+    for (int round = 0; round < rounds; ++round)
+        for (const Test& test : tests)
+            if (only == nullptr || std::strcmp(only, test.Name) == 0)
+                test.Run();
     std::printf("%d failure(s)\n", Failures);
     return Failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,142 @@
+#!/bin/bash
+# F10 and F11 pressed as a player presses them, through the X display Wine runs on, against
+# the real Varnhold.exe and a stand-in game window: F10 held down for a second and a half
+# runs one action, two separate presses run two, and with F10 held by another program the
+# message box shows once and F11 still works.
+# Usage: ShellKeys_test.sh <cross-build-dir> <source-dir>; needs DISPLAY and WINEPREFIX.
+set -u
+build=$1
+source=$2
+probe="$build/tests/wine/ShellProbe_test.exe"
+program="$build/Varnhold.exe"
+ini="$WINEPREFIX/drive_c/windows/Varnhold.ini"
+work=$(mktemp -d)
+pids=()
+failures=0
+
+wine_run="$source/scripts/wine-run"
+# Background programs are started through wine-run directly, so that $! is the program's
+# own process (wine-run execs Wine, which keeps the process id) and can be stopped by it.
+run() { "$wine_run" "$@"; }
+
+cleanup() {
+    run "$probe" close >/dev/null 2>&1
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$work"
+    rm -f "$ini"
+}
+trap cleanup EXIT
+
+check() {
+    if [ "$2" = 0 ]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1"
+        failures=$((failures + 1))
+    fi
+}
+
+# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+presses() { grep -c '^press' "$work/game.log" || true; }
+presses_at_least() { [ "$(presses)" -ge "$1" ]; }
+
+# Keys go to the focused X window; a Wine window must have the focus for Wine to see them
+# (and so to deliver its hotkeys), as the game's window has while a player plays.
+focus_game() {
+    local id
+    id=$(xdotool search --name '^Heroes of Might and Magic III$' | head -1)
+    [ -n "$id" ] || return 1
+    xdotool mousemove 400 400
+    xdotool windowfocus "$id"
+    wait_until 10 test "$(xdotool getwindowfocus 2>/dev/null)" = "$id"
+}
+
+# No further presses arrive: the action that would follow a held key's repeats runs within
+# milliseconds of the last repeat, so a second of quiet after the release settles it.
+settled_presses() {
+    local before
+    before=$(presses)
+    sleep 1
+    while [ "$(presses)" != "$before" ]; do
+        before=$(presses)
+        sleep 1
+    done
+    presses
+}
+
+rm -f "$ini"
+"$wine_run" "$probe" game 300 >"$work/game.log" 2>&1 &
+pids+=($!)
+wait_until 60 grep -q ready "$work/game.log"
+check "the stand-in game window is up" $?
+
+"$wine_run" "$program" &
+pids+=($!)
+run "$probe" wait-started >/dev/null
+check "Varnhold has started" $?
+focus_game
+check "the game window has the keyboard focus" $?
+
+xdotool keydown F10
+sleep 1.5
+xdotool keyup F10
+wait_until 10 presses_at_least 2
+n=$(settled_presses)
+check "F10 held for 1.5 s runs one action (2 presses, got $n)" $([ "$n" = 2 ]; echo $?)
+
+xdotool key F10
+sleep 0.4
+xdotool key F10
+wait_until 10 presses_at_least 6
+n=$(settled_presses)
+check "two separate F10 presses run two actions (6 presses in all, got $n)" $([ "$n" = 6 ]; echo $?)
+
+before=$(presses)
+xdotool key F11
+wait_until 10 presses_at_least $((before + 1))
+check "F11 runs the artifact exchange" $?
+
+run "$probe" close >/dev/null
+check "Varnhold closes" $?
+check "the settings file was written at close" $([ -f "$ini" ]; echo $?)
+
+# F10 already held by another program.
+"$wine_run" "$probe" hold-f10 300 >"$work/hold.log" 2>&1 &
+pids+=($!)
+wait_until 60 grep -q held "$work/hold.log"
+check "another program holds F10" $?
+"$wine_run" "$program" &
+pids+=($!)
+run "$probe" box "Unable to assign <F10> as HotKey!" >"$work/box.log"
+rc=$?
+check "the message box, $(cat "$work/box.log")" $rc
+run "$probe" wait-started >/dev/null
+check "Varnhold runs on after the box" $?
+run "$probe" no-box
+check "the message box showed once" $?
+focus_game
+before=$(presses)
+xdotool key F11
+wait_until 10 presses_at_least $((before + 1))
+check "F11 still works" $?
+n=$(settled_presses)
+xdotool key F10
+sleep 1
+check "F10 goes to the program that holds it" $([ "$(settled_presses)" = "$n" ]; echo $?)
+run "$probe" close >/dev/null
+check "Varnhold closes" $?
+
+echo "$failures failure(s)"
+[ "$failures" = 0 ]
