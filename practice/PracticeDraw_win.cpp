@@ -35,12 +35,23 @@ void Text(HDC dc, RECT r, const std::string& text, COLORREF colour, UINT format)
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_NOPREFIX | DT_SINGLELINE);
 }
 
+}  // namespace
+
 // The tile of army slot i: its four probes lie within, 8 left of the press point at most.
 RECT ArmyTile(int side, int i)
 {
     int x = 36 * i + (side == 1 ? 52 : 470);
     return {x - 16, 127, x + 16, 159};
 }
+
+RECT ArmySlotArea(int side, int slot)
+{
+    // The tile with its selection frame and the count beneath it.
+    RECT r = ArmyTile(side, slot);
+    return {r.left - 3, r.top - 3, r.right + 3, r.bottom + 17};
+}
+
+namespace {
 
 // The equipment slot of a group: a square around its probes, at least 26 pixels wide.
 RECT GroupTile(const TProbeGroup& g)
@@ -55,6 +66,14 @@ RECT GroupTile(const TProbeGroup& g)
     int cx = (left + right) / 2, cy = (top + bottom) / 2;
     int half = std::max({13, (right - left) / 2 + 5, (bottom - top) / 2 + 5});
     return {cx - half, cy - half, cx + half + 1, cy + half + 1};
+}
+
+const TProbeGroup* FindGroup(int side, int group)
+{
+    for (const TProbeGroup& g : ProbeGroups())
+        if (g.Number == group && std::string(g.Side) == (side == 1 ? "left group" : "right group"))
+            return &g;
+    return nullptr;
 }
 
 void DrawItem(HDC dc, RECT r, int item, int group)
@@ -111,6 +130,25 @@ void DrawEquipment(HDC dc, const TExchangeModel& model)
 
 }  // namespace
 
+RECT GroupArea(int side, int group)
+{
+    const TProbeGroup* g = FindGroup(side, group);
+    if (g == nullptr)
+        return {0, 0, 0, 0};
+    RECT r = GroupTile(*g);
+    return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+}
+
+RECT HandArea()
+{
+    return {330, 440, 470, 510};
+}
+
+RECT StatusArea()
+{
+    return {0, 530, 800, 558};
+}
+
 void DrawExchangeScreen(HDC dc, TExchangeModel& model)
 {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
@@ -140,7 +178,7 @@ void DrawExchangeScreen(HDC dc, TExchangeModel& model)
         DrawArmies(dc, model);
         DrawEquipment(dc, model);
 
-        RECT hand = {330, 440, 470, 510};
+        RECT hand = HandArea();
         Fill(dc, hand, RGB(40, 32, 20));
         Frame(dc, hand, RGB(120, 100, 60), 1);
         Text(dc, {330, 442, 470, 458}, "In hand", RGB(230, 210, 170), DT_CENTER | DT_TOP);
@@ -155,7 +193,7 @@ void DrawExchangeScreen(HDC dc, TExchangeModel& model)
     if (!model.Faults.empty())
         status += "    last: " + model.Faults.back();
     Fill(dc, {0, 530, 800, 600}, RGB(24, 20, 14));
-    Text(dc, {10, 536, 790, 556}, status, model.Faults.empty() ? RGB(200, 230, 200) : RGB(255, 140, 120),
+    Text(dc, {10, 534, 790, 556}, status, model.Faults.empty() ? RGB(200, 230, 200) : RGB(255, 140, 120),
          DT_LEFT | DT_VCENTER);
     Text(dc, {10, 560, 790, 590}, "F10: exchange the armies     F11: exchange the artifacts", RGB(180, 170, 150),
          DT_LEFT | DT_VCENTER);

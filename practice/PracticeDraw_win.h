@@ -8,3 +8,11 @@
 
 // Draws the whole screen; the model's state, its read counter included, stays as it was.
 void DrawExchangeScreen(HDC dc, TExchangeModel& model);
+
+// Where the picture of each part lies, for redrawing only what a press changed: an army
+// slot (side 1 left, 2 right; slot 1..7) with its frame and count, an equipment group's
+// slot, the item in hand, the line with the press and fault counts.
+RECT ArmySlotArea(int side, int slot);
+RECT GroupArea(int side, int group);
+RECT HandArea();
+RECT StatusArea();

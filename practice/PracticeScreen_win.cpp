@@ -7,13 +7,15 @@
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
 // presses received, the faults, and the F10/F11 key releases it saw) when it closes, on each
 // such release, and whenever a window sends it the registered message
-// "VarnholdPracticeWriteState"; that send returns 1 once written.
+// "VarnholdPracticeWriteState"; that send returns 1 once written. Another program may also
+// hand it a new position with WM_COPYDATA (tag 0x5668506F, the text of a position file).
 #include <windows.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "practice/ExchangeModel.h"
 #include "practice/Position.h"
@@ -22,6 +24,8 @@
 namespace {
 
 const char* const Title = "Heroes of Might and Magic III";
+// WM_COPYDATA's tag for a position handed over by another program ("VhPo").
+const ULONG_PTR LoadPositionData = 0x5668506F;
 
 class TPracticeScreen {
 public:
@@ -90,6 +94,7 @@ private:
             if (wParam == VK_F10 || wParam == VK_F11)
                 return self->OnKeyUp(wParam);
             break;
+        case WM_COPYDATA: return self->OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         case WM_DESTROY: return self->OnDestroy();
         }
         if (message == self->WriteStateMessage && message != 0)
@@ -125,14 +130,70 @@ private:
         // Coordinates are two signed 16-bit fields, as the platform packs them.
         int x = static_cast<short>(LOWORD(lParam));
         int y = static_cast<short>(HIWORD(lParam));
+        TExchangeModel before = Model;
         Model.PressAt(x, y);
         // The screen is brought up to date before the press returns: a sender that reads
         // pixels right after its press must see the result, not the screen before it.
-        DrawExchangeScreen(Back, Model);
-        HDC dc = GetDC(Window);
-        BitBlt(dc, 0, 0, 800, 600, Back, 0, 0, SRCCOPY);
-        ReleaseDC(Window, dc);
+        // Only what changed is redrawn, so a press costs the sender little beyond the send.
+        std::vector<RECT> changed = {StatusArea()};
+        if (before.Showing != Model.Showing) {
+            Show();
+            return 0;
+        }
+        auto selected = [](const TExchangeModel& m, int side, int slot) {
+            return m.SelectedSide == side && m.SelectedSlot == slot;
+        };
+        for (int i = 1; i <= 7; ++i) {
+            if (!(before.Left[i] == Model.Left[i]) || selected(before, 1, i) != selected(Model, 1, i))
+                changed.push_back(ArmySlotArea(1, i));
+            if (!(before.Right[i] == Model.Right[i]) || selected(before, 2, i) != selected(Model, 2, i))
+                changed.push_back(ArmySlotArea(2, i));
+        }
+        for (int g = 1; g <= 17; ++g) {
+            if (before.LeftItem[g] != Model.LeftItem[g])
+                changed.push_back(GroupArea(1, g));
+            if (before.RightItem[g] != Model.RightItem[g])
+                changed.push_back(GroupArea(2, g));
+        }
+        if (before.Hand != Model.Hand || before.HandGroup != Model.HandGroup)
+            changed.push_back(HandArea());
+        Show(changed);
         return 0;
+    }
+
+    // Redraws the given parts of the screen, or all of it.
+    void Show(const std::vector<RECT>& parts = {{0, 0, 800, 600}})
+    {
+        HRGN clip = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& r : parts) {
+            HRGN part = CreateRectRgnIndirect(&r);
+            CombineRgn(clip, clip, part, RGN_OR);
+            DeleteObject(part);
+        }
+        SelectClipRgn(Back, clip);
+        DrawExchangeScreen(Back, Model);
+        SelectClipRgn(Back, nullptr);
+        DeleteObject(clip);
+        HDC dc = GetDC(Window);
+        for (const RECT& r : parts)
+            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, Back, r.left, r.top, SRCCOPY);
+        ReleaseDC(Window, dc);
+    }
+
+    // Another program hands over a whole position (the text of a position file) to start
+    // afresh from, press log included; TRUE once it is showing.
+    LRESULT OnCopyData(const COPYDATASTRUCT* data)
+    {
+        if (data == nullptr || data->dwData != LoadPositionData || data->lpData == nullptr)
+            return FALSE;
+        std::string text(static_cast<const char*>(data->lpData), data->cbData);
+        TExchangeModel model;
+        std::string error;
+        if (!ParsePosition(text, model, error))
+            return FALSE;
+        Model = model;
+        Show();
+        return TRUE;
     }
 
     LRESULT OnKeyUp(WPARAM key)

@@ -97,6 +97,10 @@ run_case() {
   if [ -z "$problem" ]; then
     "$run" "$probe" state >"$log" 2>&1 || problem="no state from the practice screen: $(cat "$log")"
   fi
+  # What the screen shows after the presses must be the end state's colours, exactly.
+  if [ -z "$problem" ] && ! "$run" "$probe" pixels "Z:$state" 10 >"$log" 2>&1; then
+    problem="after the action the screen does not show the model's colours: $(cat "$log")"
+  fi
   "$run" "$probe" close "$title" 20 >/dev/null 2>&1
   wait_exit "$screen_pid" 20 || kill "$screen_pid" 2>/dev/null
 

@@ -1,0 +1,226 @@
+// Times whole F10 and F11 actions under Wine against the practice exchange screen, and the
+// parts the design fixes, each on its own: the pacing after a press, the round trip of one
+// press sent to the practice screen, one pixel read of its window. The figures are printed as
+// "name value" lines for scripts/bench.sh.
+//
+//   ActionTiming action <position-file> <hotkey> <repeats>
+//       runs the hotkey action as Varnhold runs it on WM_HOTKEY, <repeats> times, the
+//       practice screen set to the position before each; prints whole_us (mean, median,
+//       min), reads and presses per action, and the time spent inside the reads, inside
+//       the presses and inside the window lookup with the taking and giving back of the
+//       device context during the action (means)
+//   ActionTiming parts <position-file> <repeats>
+//       prints pacing_us (alone), send_us and pacing_after_send_us (in an action's rhythm),
+//       pixel_us and setup_us, each a mean over <repeats> or more samples; the position must
+//       be the one with a single stack in left slot 2 and right slot 5
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/HotkeyAction.h"
+#include "gameview/GameView.h"
+
+namespace {
+
+const char* const GameTitle = "Heroes of Might and Magic III";
+
+double Now();
+
+// The real game view with a count of what passes through it and of the time spent inside
+// its reads and presses; that bookkeeping costs well under a microsecond a call against
+// the tens of microseconds of a read.
+class TCountingView : public TGameWindow {
+public:
+    long Reads = 0;
+    long Presses = 0;
+    double ReadUs = 0;
+    double PressUs = 0;
+    double SetupUs = 0;
+    bool Attach(const char* title) override
+    {
+        double start = Now();
+        bool found = View.Attach(title);
+        SetupUs += Now() - start;
+        return found;
+    }
+    void BeginRead() override
+    {
+        double start = Now();
+        View.BeginRead();
+        SetupUs += Now() - start;
+    }
+    void EndRead() override
+    {
+        double start = Now();
+        View.EndRead();
+        SetupUs += Now() - start;
+    }
+    COLORREF PixelAt(int x, int y) override
+    {
+        ++Reads;
+        double start = Now();
+        COLORREF colour = View.PixelAt(x, y);
+        ReadUs += Now() - start;
+        return colour;
+    }
+    void PressAt(int x, int y) override
+    {
+        ++Presses;
+        double start = Now();
+        View.PressAt(x, y);
+        PressUs += Now() - start;
+    }
+
+private:
+    TGameView View;
+};
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
+}
+
+HWND PracticeScreen()
+{
+    HWND window = FindWindowA(nullptr, GameTitle);
+    if (window == nullptr)
+        std::fprintf(stderr, "no practice screen\n");
+    return window;
+}
+
+bool Load(HWND window, const std::string& text)
+{
+    COPYDATASTRUCT data = {};
+    data.dwData = 0x5668506F;
+    data.cbData = static_cast<DWORD>(text.size());
+    data.lpData = const_cast<char*>(text.data());
+    return SendMessageA(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)) == TRUE;
+}
+
+int Action(const char* path, int hotkey, int repeats)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    HWND window = PracticeScreen();
+    if (!in || window == nullptr)
+        return 1;
+    std::vector<double> times;
+    double readUs = 0, pressUs = 0, setupUs = 0;
+    long reads = -1, presses = -1;
+    // One untimed action first: the first device context a process takes of another's
+    // window costs tens of milliseconds once; the resident program pays that only once.
+    for (int r = -1; r < repeats; ++r) {
+        if (!Load(window, text.str())) {
+            std::fprintf(stderr, "the practice screen refused %s\n", path);
+            return 1;
+        }
+        // The reset redraws the whole screen; let that reach the display before timing, so
+        // it does not weigh on the action's first reads.
+        Sleep(50);
+        TCountingView view;
+        double start = Now();
+        RunHotkeyAction(view, GameTitle, hotkey);
+        if (r < 0)
+            continue;
+        times.push_back(Now() - start);
+        readUs += view.ReadUs;
+        pressUs += view.PressUs;
+        setupUs += view.SetupUs;
+        if ((reads >= 0 && reads != view.Reads) || (presses >= 0 && presses != view.Presses)) {
+            std::fprintf(stderr, "the action read or pressed differently from one run to the next\n");
+            return 1;
+        }
+        reads = view.Reads;
+        presses = view.Presses;
+    }
+    Load(window, text.str());
+    double sum = 0;
+    for (double t : times)
+        sum += t;
+    std::sort(times.begin(), times.end());
+    std::printf("whole_us %.1f\nwhole_median_us %.1f\nwhole_min_us %.1f\nreads %ld\npresses %ld\n"
+                "inside_reads_us %.1f\ninside_presses_us %.1f\ninside_setup_us %.1f\n",
+                sum / repeats, times[times.size() / 2], times.front(), reads, presses, readUs / repeats,
+                pressUs / repeats, setupUs / repeats);
+    return 0;
+}
+
+int Parts(const char* path, int repeats)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    HWND window = PracticeScreen();
+    if (!in || window == nullptr || !Load(window, text.str()))
+        return 1;
+
+    double start = Now();
+    for (int i = 0; i < repeats; ++i) {
+        Sleep(0);
+        Sleep(1);
+    }
+    std::printf("pacing_us %.1f\n", (Now() - start) / repeats);
+
+    // The presses of F10 on one stack a side, left slot 2 then right slot 5: each pair makes
+    // the two stacks change places, so the practice screen redraws as much as in an action.
+    // They come at the pace of an action, pacing timed apart from the sends: back to back,
+    // each send would also wait for the display update after the one before.
+    const LPARAM points[2] = {MAKELPARAM(124, 145), MAKELPARAM(650, 145)};
+    double sent = 0, paced = 0;
+    for (int i = 0; i < repeats * 2; ++i) {
+        start = Now();
+        SendMessageA(window, WM_LBUTTONDOWN, 0, points[i % 2]);
+        double middle = Now();
+        Sleep(0);
+        Sleep(1);
+        sent += middle - start;
+        paced += Now() - middle;
+    }
+    std::printf("send_us %.1f\npacing_after_send_us %.1f\n", sent / (repeats * 2), paced / (repeats * 2));
+
+    HDC dc = GetDC(window);
+    COLORREF sink = 0;
+    start = Now();
+    for (int i = 0; i < repeats; ++i)
+        sink ^= GetPixel(dc, 400 + i % 2 * 20, 200);
+    std::printf("pixel_us %.1f\n", (Now() - start) / repeats);
+    ReleaseDC(window, dc);
+
+    start = Now();
+    for (int i = 0; i < repeats; ++i) {
+        TGameView view;
+        view.Attach(GameTitle);
+        view.BeginRead();
+        view.EndRead();
+    }
+    std::printf("setup_us %.1f\n", (Now() - start) / repeats);
+    Load(window, text.str());
+    return sink == 0xFFFFFFFF ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string command = argc > 1 ? argv[1] : "";
+    if (command == "action" && argc == 5)
+        return Action(argv[2], std::atoi(argv[3]), std::max(1, std::atoi(argv[4])));
+    if (command == "parts" && argc == 4)
+        return Parts(argv[2], std::max(1, std::atoi(argv[3])));
+    std::fprintf(stderr, "usage: ActionTiming action <position> <hotkey> <repeats> | parts <position> <repeats>\n");
+    return 2;
+}

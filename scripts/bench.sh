@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The performance figures, all measured side by side in one run on this machine, printed as
+# markdown tables and written to <build>/bench-figures.md (or the file given as $1):
+#   1. CPU per action of the portable core on the exchange-screen model (Google Benchmark);
+#   2. whole F10 and F11 actions under Wine against the practice screen, split into the
+#      presses, the pixel reads, the window lookup with its device context, and the rest;
+#   3. Varnhold.exe's CPU time over a stretch of idle time (60 s; VARNHOLD_IDLE_SECONDS);
+#   4. the size of each Varnhold.exe.
+# Runs on its own Xvfb and Wine prefix. VARNHOLD_BUILD picks the build tree (default build/).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VARNHOLD_BUILD:-$root/build}
+out=${1:-$build/bench-figures.md}
+idle_seconds=${VARNHOLD_IDLE_SECONDS:-60}
+repeats=${VARNHOLD_BENCH_REPEATS:-30}
+
+[ -x "$root/scripts/setup.sh" ] && "$root/scripts/setup.sh"
+"$root/scripts/build.sh" "$build" >/dev/null
+
+win=$build/win64
+run=$root/scripts/wine-run
+positions=$root/practice/positions
+title="Heroes of Might and Magic III"
+tmp=$(mktemp -d)
+
+# shellcheck source=xwine-env.sh
+source "$root/scripts/xwine-env.sh"
+pids=()
+finish() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  xwine_stop
+  rm -rf "$tmp"
+}
+trap finish EXIT
+xwine_start_xvfb
+xwine_start_prefix "${VARNHOLD_PREFIX:-$build/wineprefix-bench}"
+
+echo "Measuring; this takes a minute or two (idle CPU alone ${idle_seconds} s)." >&2
+
+# 1. The portable core on the model.
+"$build/native/bench/varnhold_bench" --benchmark_color=false >"$tmp/core.txt" 2>/dev/null
+
+# 2. Whole actions against the practice screen, and their parts on their own.
+"$run" "$win/practice/PracticeScreen.exe" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
+pids+=($!)
+"$run" "$win/practice/PracticeProbe.exe" pixels "Z:$positions/full-equipment.txt" 30 >/dev/null
+"$run" "$win/practice/ActionTiming.exe" parts "Z:$positions/single-stacks.txt" 500 | tr -d '\r' >"$tmp/parts.txt"
+timing() {  # <name> <position> <hotkey> <design reads> <design presses>
+  "$run" "$win/practice/ActionTiming.exe" action "Z:$positions/$2" "$3" "$repeats" | tr -d '\r' >"$tmp/action.txt"
+  echo "$1|$4|$5|$(tr '\n' ' ' <"$tmp/action.txt")" >>"$tmp/actions.txt"
+}
+timing "F10, light army (one stack a side)" single-stacks.txt 1 66 2
+timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 66 22
+timing "F11, full equipment and three marker items" full-equipment.txt 2 66 48
+"$run" "$win/practice/PracticeProbe.exe" close "$title" 20 >/dev/null || true
+
+# 3. Idle CPU of the resident program, from the kernel's own accounting of its process.
+printf '800\r\n0\r\n1\r\n' >"$WINEPREFIX/drive_c/windows/Varnhold.ini"
+"$run" "$win/Varnhold.exe" >/dev/null 2>&1 &
+varnhold=$!
+pids+=("$varnhold")
+idle="not measured (Varnhold.exe did not take its hotkeys)"
+if "$run" "$win/practice/PracticeProbe.exe" hotkeys 30 >/dev/null; then
+  ticks() { awk '{print $14 + $15}' "/proc/$varnhold/stat"; }
+  hz=$(getconf CLK_TCK)
+  before=$(ticks)
+  sleep "$idle_seconds"
+  after=$(ticks)
+  idle=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$idle_seconds" \
+    'BEGIN { printf "%.0f ms of CPU in %d s (%.3f %% of one core; clock tick %.0f ms)", t * 1000 / hz, s, t * 100 / hz / s, 1000 / hz }')
+fi
+"$run" "$win/practice/PracticeProbe.exe" close Varnhold 20 >/dev/null || true
+
+# 4. Sizes.
+size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
+
+{
+  echo "## Performance figures"
+  echo
+  echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) × $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1),"
+  echo "$(wine --version 2>/dev/null || echo Wine), Xvfb; one run of \`scripts/bench.sh\`."
+  echo
+  echo "### CPU per action of the portable core on the model (Google Benchmark)"
+  echo
+  echo "| benchmark | CPU time per action | counters |"
+  echo "|---|---|---|"
+  # Console lines: name, wall time and unit, CPU time and unit, iterations, counters.
+  awk '$3 ~ /^(ns|us|ms)$/ && $5 ~ /^(ns|us|ms)$/ {
+    cpu = $4 * ($5 == "ns" ? 0.001 : ($5 == "ms" ? 1000 : 1))
+    counters = ""
+    for (i = 7; i <= NF; ++i) counters = counters (counters == "" ? "" : ", ") $i
+    printf "| %s | %.2f µs | %s |\n", $1, cpu, counters }' "$tmp/core.txt"
+  echo
+  echo "### Whole actions under Wine, from the hotkey's action to the last press handled"
+  echo
+  echo "The fixed parts, each measured on its own against the practice screen (means of 500 or more):"
+  awk '{ v[$1] = $2 } END {
+    printf "one `Sleep(0)` + `Sleep(1)` %.0f µs alone, %.0f µs right after a press (used below); ", v["pacing_us"], v["pacing_after_send_us"]
+    printf "the round trip of one press sent to the practice screen %.0f µs; ", v["send_us"]
+    printf "one `GetPixel` on it %.1f µs; window lookup + taking and giving back its device context %.0f µs.\n", v["pixel_us"], v["setup_us"] }' "$tmp/parts.txt"
+  echo
+  echo "Whole actions: means of $repeats runs after one warm-up run, the practice screen reset to the position before each."
+  echo "*Split* uses the costs above times the counts; *inside* is the time the action actually spent inside those calls."
+  echo "The rest is the program's own work: the whole minus presses, reads and lookup."
+  echo
+  echo "| action | reads (design) | presses (design) | whole | presses | reads | lookup | rest (split) | rest (inside) |"
+  echo "|---|---|---|---|---|---|---|---|---|"
+  awk -v parts="$tmp/parts.txt" -F'|' '
+    BEGIN { while ((getline line < parts) > 0) { split(line, f, " "); u[f[1]] = f[2] } }
+    {
+      n = split($4, f, " "); delete v
+      for (i = 1; i < n; i += 2) v[f[i]] = f[i + 1]
+      whole = v["whole_us"]
+      presses = v["presses"] * (u["pacing_after_send_us"] + u["send_us"]); reads = v["reads"] * u["pixel_us"]; setup = u["setup_us"]
+      rest = whole - presses - reads - setup
+      inside = whole - v["inside_presses_us"] - v["inside_reads_us"] - v["inside_setup_us"]
+      printf "| %s | %d (%d) %s | %d (%d) %s | %.1f ms | %.1f ms (inside %.1f) | %.2f ms (inside %.2f) | %.2f ms (inside %.2f) | %.2f ms = %.1f %% | %.3f ms = %.2f %% |\n",
+        $1, v["reads"], $2, (v["reads"] == $2 ? "✓" : "✗"), v["presses"], $3, (v["presses"] == $3 ? "✓" : "✗"),
+        whole / 1000, presses / 1000, v["inside_presses_us"] / 1000, reads / 1000, v["inside_reads_us"] / 1000,
+        setup / 1000, v["inside_setup_us"] / 1000, rest / 1000, rest * 100 / whole, inside / 1000, inside * 100 / whole
+    }' "$tmp/actions.txt"
+  echo
+  echo "### Idle cost and size"
+  echo
+  echo "| figure | value |"
+  echo "|---|---|"
+  echo "| Varnhold.exe idle (hotkeys registered, no key held) | $idle |"
+  for arch in win64 win32; do
+    bytes=$(size "$build/$arch/Varnhold.exe")
+    echo "| size of build/$arch/Varnhold.exe | $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1024 }') KiB) |"
+  done
+} | tee "$out"
+echo >&2
+echo "Written to $out" >&2
