@@ -75,6 +75,9 @@ void TFMain::FormClose()
     }
 }
 
+// The first version of the record, which every shell accepts: 88 bytes in 32-bit programs.
+static_assert(NOTIFYICONDATAA_V1_SIZE == (sizeof(void*) == 8 ? 104 : 88));
+
 void TFMain::CreateTrayIcon(UINT id)
 {
     NOTIFYICONDATAA data = {};

@@ -612,7 +612,7 @@ void TestHotkeyMessagesRunActions()
 
 int Usage()
 {
-    std::printf("usage: ShellProbe_test [test NAME [COUNT] | game SECONDS | hold-f10 SECONDS | wait-started | box TEXT | no-box | close]\n");
+    std::printf("usage: ShellProbe_test [test NAME [COUNT] | game SECONDS | hold-f10 SECONDS | wait-started | box TEXT | no-box | close | show]\n");
     return 2;
 }
 
@@ -697,6 +697,12 @@ int main(int argc, char** argv)
             return FindMessageBox() == nullptr ? 0 : 1;
         if (command == "close")
             return CommandClose();
+        if (command == "show") {
+            HWND form = FindForm();
+            if (form && !Visible(form))
+                SendMessageA(form, WM_TRAYICONNOTIFY, 1, WM_LBUTTONUP);
+            return form && WaitFor([&] { return Visible(form); }) ? 0 : 1;
+        }
         return Usage();
     }
     struct Test {
