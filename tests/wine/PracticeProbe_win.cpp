@@ -3,6 +3,8 @@
 //
 //   PracticeProbe pixels <position-file> <seconds>   every probe point shows the model's colour
 //   PracticeProbe state                              the practice screen writes its state file
+//   PracticeProbe expect <position-file> <hotkey>    prints how many presses the hotkey's action
+//                                                    makes on that position (run on the model)
 //   PracticeProbe hotkeys <seconds>                  F10 and F11 are held by some program
 //   PracticeProbe window <title> <seconds>           a top-level window of that title exists
 //   PracticeProbe close <title> <seconds>            close that window and wait until it is gone
@@ -103,6 +105,23 @@ int Pixels(const char* path, double seconds)
     }
 }
 
+int Expect(const char* path, int hotkey)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    TRecordingModel recording;
+    std::string error;
+    if (!in || !ParsePosition(text.str(), recording.Model, error)) {
+        std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
+        return 2;
+    }
+    recording.Model.Presses.clear();
+    RunHotkeyAction(recording, GameTitle, hotkey);
+    std::printf("%zu\n", recording.Model.Presses.size());
+    return 0;
+}
+
 int State()
 {
     HWND window = FindWindowA(nullptr, GameTitle);
@@ -182,6 +201,8 @@ int main(int argc, char** argv)
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "pixels" && argc == 4)
         return Pixels(argv[2], std::atof(argv[3]));
+    if (command == "expect" && argc == 4)
+        return Expect(argv[2], std::atoi(argv[3]));
     if (command == "state" && argc == 2)
         return State();
     if (command == "hotkeys" && argc == 3)
@@ -190,7 +211,7 @@ int main(int argc, char** argv)
         return Window(argv[2], std::atof(argv[3]));
     if (command == "close" && argc == 4)
         return Close(argv[2], std::atof(argv[3]));
-    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | state | hotkeys <s> | window <title> <s> | "
-                         "close <title> <s>\n");
+    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | state | expect <position> <hotkey> | "
+                         "hotkeys <s> | window <title> <s> | close <title> <s>\n");
     return 2;
 }
