@@ -5,6 +5,10 @@
 # message box shows once and F11 still works.
 # Usage: ShellKeys_test.sh <cross-build-dir> <source-dir>; needs DISPLAY and WINEPREFIX.
 set -u
+if ! command -v xdotool >/dev/null; then
+    echo "FAIL xdotool is needed to press keys on the X display"
+    exit 1
+fi
 build=$1
 source=$2
 probe="$build/tests/wine/ShellProbe_test.exe"
