@@ -179,11 +179,11 @@ int Parts(const char* path, int repeats)
     // the two stacks change places, so the practice screen redraws as much as in an action.
     // They come at the pace of an action, pacing timed apart from the sends: back to back,
     // each send would also wait for the display update after the one before.
-    const LPARAM points[2] = {MAKELPARAM(124, 145), MAKELPARAM(650, 145)};
+    const LPARAM pressPoints[2] = {MAKELPARAM(124, 145), MAKELPARAM(650, 145)};
     double sent = 0, paced = 0;
     for (int i = 0; i < repeats * 2; ++i) {
         start = Now();
-        SendMessageA(window, WM_LBUTTONDOWN, 0, points[i % 2]);
+        SendMessageA(window, WM_LBUTTONDOWN, 0, pressPoints[i % 2]);
         double middle = Now();
         Sleep(0);
         Sleep(1);
@@ -192,13 +192,29 @@ int Parts(const char* path, int repeats)
     }
     std::printf("send_us %.1f\npacing_after_send_us %.1f\n", sent / (repeats * 2), paced / (repeats * 2));
 
-    HDC dc = GetDC(window);
+    // Reads as an action makes them: a device context taken afresh, then the ten signature
+    // points and the four probes of each of the fourteen army slots, 66 reads in all.
+    std::vector<POINT> points;
+    for (int x : {400, 420})
+        for (int y = 200; y <= 400; y += 50)
+            points.push_back({x, y});
+    for (int i = 1; i <= 7; ++i)
+        for (int side : {52, 470})
+            for (POINT offset : {POINT{0, 0}, POINT{-3, 0}, POINT{0, -3}, POINT{-8, 5}})
+                points.push_back({36 * i + side + offset.x, 145 + offset.y});
     COLORREF sink = 0;
-    start = Now();
-    for (int i = 0; i < repeats; ++i)
-        sink ^= GetPixel(dc, 400 + i % 2 * 20, 200);
-    std::printf("pixel_us %.1f\n", (Now() - start) / repeats);
-    ReleaseDC(window, dc);
+    double read = 0;
+    long reads = 0;
+    for (int r = 0; r < repeats / 10 + 1; ++r) {
+        HDC dc = GetDC(window);
+        start = Now();
+        for (const POINT& p : points)
+            sink ^= GetPixel(dc, p.x, p.y);
+        read += Now() - start;
+        reads += static_cast<long>(points.size());
+        ReleaseDC(window, dc);
+    }
+    std::printf("pixel_us %.1f\n", read / reads);
 
     start = Now();
     for (int i = 0; i < repeats; ++i) {
