@@ -493,7 +493,7 @@ void TestFailedSave()
     std::string temporary = IniPath() + ".new";
     struct Case {
         const char* What;
-        std::function<void()> Spoil, Mend;
+        std::function<void()> Spoil, Undo;
     };
     const Case cases[] = {
         {"no room for the new file beside the old",
@@ -511,7 +511,7 @@ void TestFailedSave()
         SetWindowPos(shell.Form, nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         c.Spoil();
         Close(shell, c.What);
-        c.Mend();
+        c.Undo();
         CheckIni("11\r\n22\r\n1\r\n", std::string(c.What) + ": the old file stays as it was");
         DWORD leftover = GetFileAttributesA(temporary.c_str());
         Check(leftover == INVALID_FILE_ATTRIBUTES, std::string(c.What) + ": no temporary file is left behind");
