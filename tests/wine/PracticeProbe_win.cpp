@@ -79,6 +79,12 @@ int Pixels(const char* path, double seconds)
         int wrong = 0;
         std::string report;
         HWND window = FindWindowA(nullptr, GameTitle);
+        // The probe points are those of an 800 x 600 game screen.
+        RECT client = {};
+        if (window != nullptr && GetClientRect(window, &client) && (client.right != 800 || client.bottom != 600)) {
+            std::printf("the client area is %ld x %ld, not 800 x 600\n", client.right, client.bottom);
+            return 1;
+        }
         HDC dc = window != nullptr ? GetDC(window) : nullptr;
         for (const auto& [x, y] : points) {
             COLORREF expected = model.PixelAt(x, y);
