@@ -26,7 +26,7 @@ probe() { "$run" "$win/practice/PracticeProbe.exe" "$@"; }
 # shellcheck source=xwine-env.sh
 source "$root/scripts/xwine-env.sh"
 headless=1
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
   headless=0
 fi
 shots=
