@@ -31,6 +31,10 @@ void Frame(HDC dc, RECT r, COLORREF colour, int width)
 
 void Text(HDC dc, RECT r, const std::string& text, COLORREF colour, UINT format)
 {
+    // Laying text out costs even where the clip region throws it away; a press redraws
+    // only a few slots, and its send waits for the redraw.
+    if (!RectVisible(dc, &r))
+        return;
     SetTextColor(dc, colour);
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_NOPREFIX | DT_SINGLELINE);
 }
@@ -91,6 +95,9 @@ void DrawArmies(HDC dc, const TExchangeModel& model)
     for (int side = 1; side <= 2; ++side) {
         const TStack* army = side == 1 ? model.Left : model.Right;
         for (int i = 1; i <= 7; ++i) {
+            RECT area = ArmySlotArea(side, i);
+            if (!RectVisible(dc, &area))
+                continue;
             RECT r = ArmyTile(side, i);
             if (army[i].Creature == 0) {
                 Fill(dc, r, RGB(41, 32, 16));
@@ -118,6 +125,8 @@ void DrawEquipment(HDC dc, const TExchangeModel& model)
             continue;
         int item = side == "left group" ? model.LeftItem[g.Number] : model.RightItem[g.Number];
         RECT r = GroupTile(g);
+        if (!RectVisible(dc, &r))
+            continue;
         if (item == 0) {
             Fill(dc, r, RGB(33, 28, 20));
             Frame(dc, r, RGB(88, 72, 44), 1);
