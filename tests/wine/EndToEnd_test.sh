@@ -218,6 +218,18 @@ for g in $(seq 4 17); do
 done
 run_case "F11, full equipment and the three marker items" full-equipment.txt 1 F11 "count 48" "$equipment_swapped"
 
+every_group_moved="
+  screen exchange
+  left slot 1: 1 x 10
+  right slot 1: 8 x 10
+  hand: 0
+  selected: none"
+for g in 4 6 8 10 12 14 16; do every_group_moved+="
+  right item $g: $g"; done
+for g in 5 7 9 11 13 15 17; do every_group_moved+="
+  left item $g: $((200 + g))"; done
+run_case "F11, every plain group with an item on one side" every-artifact-group.txt 1 F11 "count 28" "$every_group_moved"
+
 run_case "F11, marker items (group 1 moved back at 680,200)" marker-items.txt 1 F11 \
   "680,200 250,200 300,200 732,200 305,240 737,240" "
   screen exchange
