@@ -101,9 +101,14 @@ bool Statement(const std::string& line, TExchangeModel& model, bool seenSlot[3][
         return false;
     }
     if (w[0] == "hand") {
-        if (w.size() == 2 && Number(w[1], 0, 9999, model.Hand))
+        if (w.size() == 2 && Number(w[1], 0, 9999, model.Hand)) {
+            model.HandGroup = 0;
             return true;
-        error = "expected \"hand: <item or 0>\"";
+        }
+        if (w.size() == 4 && w[2] == "group" && Number(w[1], 1, 9999, model.Hand) &&
+            Number(w[3], 1, 17, model.HandGroup))
+            return true;
+        error = "expected \"hand: <item or 0>\" or \"hand: <item> group <1-17>\"";
         return false;
     }
     if (w[0] == "selected") {
@@ -182,7 +187,10 @@ std::string FormatPosition(const TExchangeModel& model, bool withLog)
             if (items[g] != 0)
                 out << (side == 1 ? "left" : "right") << " item " << g << ": " << items[g] << "\n";
     }
-    out << "hand: " << model.Hand << "\n";
+    out << "hand: " << model.Hand;
+    if (model.Hand != 0 && model.HandGroup != 0)
+        out << " group " << model.HandGroup;
+    out << "\n";
     if (model.SelectedSide == 0)
         out << "selected: none\n";
     else

@@ -7,7 +7,8 @@
 //   screen exchange            the exchange screen shows (or: screen other)
 //   left slot 3: 12 x 40       left army slot 3 holds 40 of creature 12
 //   right item 13: 7           right equipment group 13 holds item 7
-//   hand: 5                    the cursor holds item 5 (0: nothing)
+//   hand: 5 group 4            the cursor holds item 5, taken from group 4 (hand: 0 for
+//                              nothing; "hand: 5" alone leaves its group open)
 //   selected: right 2          the selected stack (or: selected: none)
 //   press 88 145               one press received, in order (state files only)
 //   fault <text>               one fault of the plan (state files only)

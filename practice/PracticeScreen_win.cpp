@@ -11,10 +11,13 @@
 // hand it a new position with WM_COPYDATA (tag 0x5668506F, the text of a position file).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "practice/ExchangeModel.h"
@@ -55,8 +58,8 @@ public:
             return false;
         ShowWindow(window, show);
         UpdateWindow(window);
-        // Like the game, the screen takes the keyboard when it opens; without a window
-        // manager nothing else would give it to any window.
+        // Like the game, the screen takes the keyboard when it opens: key releases of the
+        // hotkeys then come here and are noted in the state.
         SetForegroundWindow(window);
         SetFocus(window);
         return true;
@@ -130,7 +133,17 @@ private:
         // Coordinates are two signed 16-bit fields, as the platform packs them.
         int x = static_cast<short>(LOWORD(lParam));
         int y = static_cast<short>(HIWORD(lParam));
-        TExchangeModel before = Model;
+        // What the screen shows, without the press log that grows with every press.
+        TExchangeModel before;
+        before.Showing = Model.Showing;
+        std::copy(std::begin(Model.Left), std::end(Model.Left), before.Left);
+        std::copy(std::begin(Model.Right), std::end(Model.Right), before.Right);
+        std::copy(std::begin(Model.LeftItem), std::end(Model.LeftItem), before.LeftItem);
+        std::copy(std::begin(Model.RightItem), std::end(Model.RightItem), before.RightItem);
+        before.Hand = Model.Hand;
+        before.HandGroup = Model.HandGroup;
+        before.SelectedSide = Model.SelectedSide;
+        before.SelectedSlot = Model.SelectedSlot;
         Model.PressAt(x, y);
         // The screen is brought up to date before the press returns: a sender that reads
         // pixels right after its press must see the result, not the screen before it.

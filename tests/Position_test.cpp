@@ -18,6 +18,7 @@ TExchangeModel Sample()
     m.LeftItem[1] = 101;
     m.RightItem[17] = 17;
     m.Hand = 3;
+    m.HandGroup = 4;
     m.SelectedSide = 2;
     m.SelectedSlot = 4;
     m.Presses = {{88, 145}, {680, 200}};
@@ -37,6 +38,7 @@ void ExpectSameState(const TExchangeModel& a, const TExchangeModel& b)
         EXPECT_EQ(a.RightItem[g], b.RightItem[g]) << "right group " << g;
     }
     EXPECT_EQ(a.Hand, b.Hand);
+    EXPECT_EQ(a.HandGroup, b.HandGroup);
     EXPECT_EQ(a.SelectedSide, b.SelectedSide);
     EXPECT_EQ(a.SelectedSlot, b.SelectedSlot);
     EXPECT_EQ(a.Presses, b.Presses);
@@ -95,7 +97,9 @@ TEST(Position, RejectsBadLinesAndKeepsTheModel)
         {"middle slot 1: 1 x 1", "line 1: unknown statement \"middle\""},
         {"left slot 1 1 x", "line 1: expected \"left slot <n>: <creature> x <count>\" or \"left item <group>: <item>\""},
         {"screen map", "line 1: expected \"screen exchange\" or \"screen other\""},
-        {"hand: -1", "line 1: expected \"hand: <item or 0>\""},
+        {"hand: -1", "line 1: expected \"hand: <item or 0>\" or \"hand: <item> group <1-17>\""},
+        {"hand: 5 group 18", "line 1: expected \"hand: <item or 0>\" or \"hand: <item> group <1-17>\""},
+        {"hand: 0 group 4", "line 1: expected \"hand: <item or 0>\" or \"hand: <item> group <1-17>\""},
         {"selected: left 9", "line 1: expected \"selected: none\" or \"selected: left|right <slot>\""},
         {"selected: left 2", "the selected slot is empty"},
         {"press 1", "line 1: expected \"press <x> <y>\""},
