@@ -39,6 +39,7 @@ trap cleanup EXIT
 for f in "$screen_exe" "$probe" "$varnhold"; do
   [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
 done
+command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
 
 # Waits up to $2 seconds for process $1 to end.
 wait_exit() {
