@@ -62,7 +62,8 @@ probe hotkeys 30 >/dev/null || { echo "Varnhold did not take F10 and F11." >&2; 
 
 if [ $headless -eq 0 ]; then
   echo "The practice screen (\"$title\") and Varnhold (in the notification area) are running."
-  echo "Click the practice screen so it has the keyboard, then press F10 (armies) or F11 (artifacts)."
+  echo "Click the practice screen's title bar so it has the keyboard (under Wine the hotkeys reach"
+  echo "Varnhold only while a Wine window has it), then press F10 (armies) or F11 (artifacts)."
   echo "Close the practice screen to end."
   while kill -0 "$screen_pid" 2>/dev/null; do sleep 0.5; done
   probe close Varnhold 20 >/dev/null || true
