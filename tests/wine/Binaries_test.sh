@@ -9,9 +9,9 @@ failed=0
 check() {
   if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=$((failed + 1)); fi
 }
-for spec in "$build64/Varnhold.exe:PE32+:x86-64" "$build32/Varnhold.exe:PE32:i386"; do
-  exe=${spec%%:*}
-  rest=${spec#*:}
+for target in "$build64/Varnhold.exe:PE32+:x86-64" "$build32/Varnhold.exe:PE32:i386"; do
+  exe=${target%%:*}
+  rest=${target#*:}
   kind=${rest%%:*}
   check "$exe exists" "[ -f '$exe' ]"
   [ -f "$exe" ] || continue
