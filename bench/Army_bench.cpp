@@ -2,23 +2,12 @@
 // armies, plan and press, with no pacing between presses.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 
 #include "automation/HotkeyAction.h"
 #include "practice/ExchangeModel.h"
+#include "practice/StandInWindow.h"
 
 namespace {
-
-// The model behind a title, as the game window is; reading needs no device context here.
-class TBenchWindow : public TGameWindow {
-public:
-    TExchangeModel Model;
-    bool Attach(const char* title) override { return std::strcmp(title, "Heroes") == 0; }
-    void BeginRead() override {}
-    void EndRead() override {}
-    COLORREF PixelAt(int x, int y) override { return Model.PixelAt(x, y); }
-    void PressAt(int x, int y) override { Model.PressAt(x, y); }
-};
 
 struct TArmies {
     TStack Left[8];
@@ -57,13 +46,13 @@ TArmies FullArmiesWithPairs()
 void RunF10(benchmark::State& state, TArmies (*make)())
 {
     const TArmies armies = make();
-    TBenchWindow window;
+    TStandInWindow window;
     for (auto _ : state) {
         std::memcpy(window.Model.Left, armies.Left, sizeof armies.Left);
         std::memcpy(window.Model.Right, armies.Right, sizeof armies.Right);
         window.Model.Presses.clear();
         window.Model.Faults.clear();
-        RunHotkeyAction(window, "Heroes", 1);
+        RunHotkeyAction(window, "Heroes of Might and Magic III", 1);
         benchmark::DoNotOptimize(window.Model.Left);
     }
     state.counters["presses"] = static_cast<double>(window.Model.Presses.size());

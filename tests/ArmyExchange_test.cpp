@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <random>
 #include <sstream>
@@ -14,18 +13,9 @@
 
 #include "automation/HotkeyAction.h"
 #include "practice/ExchangeModel.h"
+#include "practice/StandInWindow.h"
 
 namespace {
-
-class TLeanWindow : public TGameWindow {
-public:
-    TExchangeModel Model;
-    bool Attach(const char* title) override { return std::strcmp(title, "Heroes") == 0; }
-    void BeginRead() override {}
-    void EndRead() override {}
-    COLORREF PixelAt(int x, int y) override { return Model.PixelAt(x, y); }
-    void PressAt(int x, int y) override { Model.PressAt(x, y); }
-};
 
 struct TArmies {
     TStack Left[8];
@@ -161,10 +151,10 @@ public:
     void Check(const TArmies& before)
     {
         TPrediction p = Predict(before);
-        TLeanWindow window;
+        TStandInWindow window;
         std::memcpy(window.Model.Left, before.Left, sizeof before.Left);
         std::memcpy(window.Model.Right, before.Right, sizeof before.Right);
-        RunHotkeyAction(window, "Heroes", 1);
+        RunHotkeyAction(window, "Heroes of Might and Magic III", 1);
 
         bool same = true;
         for (int i = 1; i <= 7; ++i)
