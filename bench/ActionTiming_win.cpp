@@ -25,6 +25,7 @@
 
 #include "automation/HotkeyAction.h"
 #include "gameview/GameView.h"
+#include "practice/PracticeProbes.h"
 
 namespace {
 
@@ -194,22 +195,15 @@ int Parts(const char* path, int repeats)
 
     // Reads as an action makes them: a device context taken afresh, then the ten signature
     // points and the four probes of each of the fourteen army slots, 66 reads in all.
-    std::vector<POINT> points;
-    for (int x : {400, 420})
-        for (int y = 200; y <= 400; y += 50)
-            points.push_back({x, y});
-    for (int i = 1; i <= 7; ++i)
-        for (int side : {52, 470})
-            for (POINT offset : {POINT{0, 0}, POINT{-3, 0}, POINT{0, -3}, POINT{-8, 5}})
-                points.push_back({36 * i + side + offset.x, 145 + offset.y});
+    std::vector<TPress> points = ArmyActionProbePoints();
     COLORREF sink = 0;
     double read = 0;
     long reads = 0;
     for (int r = 0; r < repeats / 10 + 1; ++r) {
         HDC dc = GetDC(window);
         start = Now();
-        for (const POINT& p : points)
-            sink ^= GetPixel(dc, p.x, p.y);
+        for (const TPress& p : points)
+            sink ^= GetPixel(dc, p.X, p.Y);
         read += Now() - start;
         reads += static_cast<long>(points.size());
         ReleaseDC(window, dc);

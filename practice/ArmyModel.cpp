@@ -56,6 +56,13 @@ TArmyRect ArmySlotRect(int side, int slot)
     return {x - 17, 120, x + 17, 171};
 }
 
+TPress ArmyProbePoint(int side, int slot, int probe)
+{
+    static const int ProbeDx[4] = {0, -3, 0, -8};
+    static const int ProbeDy[4] = {0, 0, -3, 5};
+    return {SlotX(side, slot) + ProbeDx[probe], 145 + ProbeDy[probe]};
+}
+
 bool ArmySlotAt(int x, int y, int& side, int& slot)
 {
     for (int s = 1; s <= 2; ++s) {
@@ -86,11 +93,8 @@ bool ArmyPixel(const TExchangeModel& model, int x, int y, COLORREF& colour)
             colours[p] = ArmyEmptyColours[slot][p];
     }
 
-    static const int ProbeDx[4] = {0, -3, 0, -8};
-    static const int ProbeDy[4] = {0, 0, -3, 5};
-    int sx = SlotX(side, slot);
     for (int p = 0; p < 4; ++p) {
-        if (x == sx + ProbeDx[p] && y == 145 + ProbeDy[p]) {
+        if (ArmyProbePoint(side, slot, p) == TPress{x, y}) {
             colour = colours[p];
             return true;
         }

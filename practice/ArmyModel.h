@@ -19,6 +19,8 @@ extern const COLORREF ArmyEmptyColours[8][4];
 // The area of army slot `slot` (1..7) of side `side` (1 left, 2 right): 34 by 51 pixels
 // around the slot's press point. The fourteen areas do not overlap.
 TArmyRect ArmySlotRect(int side, int slot);
+// Probe `probe` (0 to 3 for A, B, C, D) of army slot `slot` of side `side`.
+TPress ArmyProbePoint(int side, int slot, int probe);
 // The side and slot whose area holds (x, y); false when none does.
 bool ArmySlotAt(int x, int y, int& side, int& slot);
 

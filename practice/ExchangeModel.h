@@ -21,6 +21,15 @@ struct TPress {
     bool operator==(const TPress&) const = default;
 };
 
+// The exchange screen's signature: ten points in the strip between the heroes' halves and
+// the colours shown there while the screen is up.
+struct TSignatureProbe {
+    int X;
+    int Y;
+    COLORREF Colour;
+};
+extern const TSignatureProbe ExchangeSignature[10];
+
 class TExchangeModel : public TScreen {
 public:
     // False: the game shows some other screen, so the exchange-screen signature is absent.

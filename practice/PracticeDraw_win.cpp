@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "practice/EquipmentModel.h"
 #include "practice/PracticeProbes.h"
 
 namespace {
@@ -57,32 +58,27 @@ RECT ArmySlotArea(int side, int slot)
 
 namespace {
 
-// The equipment slot of a group: a square around its probes, at least 26 pixels wide.
-RECT GroupTile(const TProbeGroup& g)
+// The equipment slot of a group on one side: a square around its probes, at least 26
+// pixels wide.
+RECT GroupTile(int side, int group)
 {
+    const TEquipmentGroup& g = EquipmentGroups[group];
+    const TEquipmentPoint* points = side == 1 ? g.Left : g.Right;
     int left = 800, top = 600, right = 0, bottom = 0;
-    for (const TPress& p : g.Points) {
-        left = std::min(left, p.X);
-        top = std::min(top, p.Y);
-        right = std::max(right, p.X);
-        bottom = std::max(bottom, p.Y);
+    for (int i = 0; i < g.Probes; ++i) {
+        left = std::min(left, points[i].X);
+        top = std::min(top, points[i].Y);
+        right = std::max(right, points[i].X);
+        bottom = std::max(bottom, points[i].Y);
     }
     int cx = (left + right) / 2, cy = (top + bottom) / 2;
     int half = std::max({13, (right - left) / 2 + 5, (bottom - top) / 2 + 5});
     return {cx - half, cy - half, cx + half + 1, cy + half + 1};
 }
 
-const TProbeGroup* FindGroup(int side, int group)
-{
-    for (const TProbeGroup& g : ProbeGroups())
-        if (g.Number == group && std::string(g.Side) == (side == 1 ? "left group" : "right group"))
-            return &g;
-    return nullptr;
-}
-
 void DrawItem(HDC dc, RECT r, int item, int group)
 {
-    bool marker = group >= 1 && group <= 3;
+    bool marker = EquipmentGroups[group].IsMarker;
     Fill(dc, r, marker ? RGB(224, 184, 64) : Palette[item % 12]);
     Frame(dc, r, RGB(240, 224, 176), 1);
     std::string label = marker ? "M" : "";
@@ -119,20 +115,19 @@ void DrawArmies(HDC dc, const TExchangeModel& model)
 
 void DrawEquipment(HDC dc, const TExchangeModel& model)
 {
-    for (const TProbeGroup& g : ProbeGroups()) {
-        std::string side = g.Side;
-        if (side != "left group" && side != "right group")
-            continue;
-        int item = side == "left group" ? model.LeftItem[g.Number] : model.RightItem[g.Number];
-        RECT r = GroupTile(g);
-        if (!RectVisible(dc, &r))
-            continue;
-        if (item == 0) {
-            Fill(dc, r, RGB(33, 28, 20));
-            Frame(dc, r, RGB(88, 72, 44), 1);
-            Text(dc, r, std::to_string(g.Number), RGB(88, 72, 44), DT_CENTER | DT_VCENTER);
-        } else {
-            DrawItem(dc, r, item, g.Number);
+    for (int side = 1; side <= 2; ++side) {
+        const int* items = side == 1 ? model.LeftItem : model.RightItem;
+        for (int g = 1; g <= 17; ++g) {
+            RECT r = GroupTile(side, g);
+            if (!RectVisible(dc, &r))
+                continue;
+            if (items[g] == 0) {
+                Fill(dc, r, RGB(33, 28, 20));
+                Frame(dc, r, RGB(88, 72, 44), 1);
+                Text(dc, r, std::to_string(g), RGB(88, 72, 44), DT_CENTER | DT_VCENTER);
+            } else {
+                DrawItem(dc, r, items[g], g);
+            }
         }
     }
 }
@@ -141,10 +136,7 @@ void DrawEquipment(HDC dc, const TExchangeModel& model)
 
 RECT GroupArea(int side, int group)
 {
-    const TProbeGroup* g = FindGroup(side, group);
-    if (g == nullptr)
-        return {0, 0, 0, 0};
-    RECT r = GroupTile(*g);
+    RECT r = GroupTile(side, group);
     return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
 }
 
@@ -210,9 +202,8 @@ void DrawExchangeScreen(HDC dc, TExchangeModel& model)
     // Over the picture, every probe point takes exactly the colour the model shows there.
     // Drawing is not reading: the model's read counter is left as it was.
     long reads = model.Reads;
-    for (const TProbeGroup& g : ProbeGroups())
-        for (const TPress& p : g.Points)
-            SetPixelV(dc, p.X, p.Y, model.PixelAt(p.X, p.Y));
+    for (const TPress& p : AllProbePoints())
+        SetPixelV(dc, p.X, p.Y, model.PixelAt(p.X, p.Y));
     model.Reads = reads;
     SelectObject(dc, oldFont);
 }

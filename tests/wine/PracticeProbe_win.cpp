@@ -64,9 +64,8 @@ int Pixels(const char* path, double seconds)
     // The points to check: every probe point the screen paints, and every point the
     // automation itself reads on this position with either hotkey.
     std::set<std::pair<int, int>> points;
-    for (const TProbeGroup& g : ProbeGroups())
-        for (const TPress& p : g.Points)
-            points.insert({p.X, p.Y});
+    for (const TPress& p : AllProbePoints())
+        points.insert({p.X, p.Y});
     for (int hotkey = 1; hotkey <= 2; ++hotkey) {
         TRecordingModel recording;
         recording.Model = model;
