@@ -1,6 +1,7 @@
 #include "practice/Position.h"
 
 #include <charconv>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -168,6 +169,17 @@ bool ParsePosition(const std::string& text, TExchangeModel& model, std::string& 
     }
     model = parsed;
     return true;
+}
+
+bool LoadPosition(const char* path, TExchangeModel& model, std::string& error)
+{
+    error.clear();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in)
+        return false;
+    return ParsePosition(text.str(), model, error);
 }
 
 std::string FormatPosition(const TExchangeModel& model, bool withLog)

@@ -24,5 +24,9 @@
 // "line N: ..." and leaves `model` as it was.
 bool ParsePosition(const std::string& text, TExchangeModel& model, std::string& error);
 
+// Reads the position file at `path` into `model`, as ParsePosition does; a file that cannot
+// be read fails with `error` empty.
+bool LoadPosition(const char* path, TExchangeModel& model, std::string& error);
+
 // The position of `model` as text; with `withLog` also its presses and faults.
 std::string FormatPosition(const TExchangeModel& model, bool withLog);

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -253,12 +252,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         MessageBoxA(nullptr, "Usage: PracticeScreen <position-file> [<state-file>]", Title, MB_OK | MB_ICONINFORMATION);
         return 2;
     }
-    std::ifstream in(__argv[1], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     TExchangeModel model;
     std::string error;
-    if (!in || !ParsePosition(text.str(), model, error)) {
+    if (!LoadPosition(__argv[1], model, error)) {
         std::string message = std::string("Cannot read the position file ") + __argv[1] +
                               (error.empty() ? "" : ":\n" + error);
         MessageBoxA(nullptr, message.c_str(), Title, MB_OK | MB_ICONERROR);

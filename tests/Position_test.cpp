@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "practice/Position.h"
 
@@ -121,12 +119,9 @@ TEST(Position, ShippedSamplesReadAndRoundTrip)
         if (entry.path().extension() != ".txt")
             continue;
         ++samples;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
         TExchangeModel m;
         std::string error;
-        ASSERT_TRUE(ParsePosition(text.str(), m, error)) << entry.path() << ": " << error;
+        ASSERT_TRUE(LoadPosition(entry.path().string().c_str(), m, error)) << entry.path() << ": " << error;
         TExchangeModel again;
         ASSERT_TRUE(ParsePosition(FormatPosition(m, true), again, error)) << error;
         ExpectSameState(m, again);

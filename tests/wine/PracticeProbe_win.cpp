@@ -14,9 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -24,25 +22,21 @@
 #include "practice/ExchangeModel.h"
 #include "practice/Position.h"
 #include "practice/PracticeProbes.h"
+#include "practice/StandInWindow.h"
 
 namespace {
 
 const char* const GameTitle = "Heroes of Might and Magic III";
 
-// The model behind a title, noting every point the automation reads.
-class TRecordingModel : public TGameWindow {
+// The model behind the game's title, noting every point the automation reads.
+class TRecordingModel : public TStandInWindow {
 public:
-    TExchangeModel Model;
     std::set<std::pair<int, int>> Read;
-    bool Attach(const char*) override { return true; }
-    void BeginRead() override {}
-    void EndRead() override {}
     COLORREF PixelAt(int x, int y) override
     {
         Read.insert({x, y});
-        return Model.PixelAt(x, y);
+        return TStandInWindow::PixelAt(x, y);
     }
-    void PressAt(int x, int y) override { Model.PressAt(x, y); }
 };
 
 bool Deadline(DWORD start, double seconds)
@@ -52,12 +46,9 @@ bool Deadline(DWORD start, double seconds)
 
 int Pixels(const char* path, double seconds)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     TExchangeModel model;
     std::string error;
-    if (!in || !ParsePosition(text.str(), model, error)) {
+    if (!LoadPosition(path, model, error)) {
         std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
         return 2;
     }
@@ -112,12 +103,9 @@ int Pixels(const char* path, double seconds)
 
 int Expect(const char* path, int hotkey)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     TRecordingModel recording;
     std::string error;
-    if (!in || !ParsePosition(text.str(), recording.Model, error)) {
+    if (!LoadPosition(path, recording.Model, error)) {
         std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
         return 2;
     }
