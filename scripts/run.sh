@@ -41,14 +41,9 @@ if [ $headless -eq 1 ]; then
   xwine_start_xvfb
 fi
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX=${VARNHOLD_PREFIX:-$build/wineprefix-run}
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Creating the Wine prefix $WINEPREFIX (once) ..."
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
-fi
+prefix=${VARNHOLD_PREFIX:-$build/wineprefix-run}
+[ -f "$prefix/system.reg" ] || echo "Creating the Wine prefix $prefix (once) ..."
+xwine_use_prefix "$prefix"
 
 state=$(mktemp -d)/state.txt
 "$run" "$win/practice/PracticeScreen.exe" "Z:$position" "Z:$state" >/dev/null 2>&1 &

@@ -1,6 +1,5 @@
-# Sourced by the scripts that run the Windows programs: starts a private Xvfb (unless
-# the caller asks to use its own display) and a private Wine prefix, and stops both on exit.
-#   VARNHOLD_PREFIX   the Wine prefix to create (default: <build>/wineprefix)
+# Sourced by the scripts that run the Windows programs: starts a private Xvfb and a Wine
+# prefix (fresh, or kept between runs), and stops both on exit.
 # Exports DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES.
 
 xwine_start_xvfb() {
@@ -21,14 +20,22 @@ xwine_start_xvfb() {
   rm -f "$fd_file"
 }
 
-xwine_start_prefix() {
+# Uses the Wine prefix $1, creating it when it does not exist yet.
+xwine_use_prefix() {
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEPREFIX="$1"
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+  fi
+}
+
+# A fresh Wine prefix at $1: whatever was there is removed first.
+xwine_start_prefix() {
+  rm -rf "$1"
+  xwine_use_prefix "$1"
 }
 
 xwine_stop() {
