@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+// The game's colours written out again here rather than shared with the scanner: the model
+// stands in for the game, so a slip in either table fails the tests instead of agreeing
+// with itself.
 const COLORREF ArmyEmptyColours[8][4] = {
     {},
     {0x102029, 0x101831, 0x101829, 0x101829},

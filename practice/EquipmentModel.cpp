@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-// The game's own layout. The left colours of the marker slots are the model's choice: the
+// The game's own layout, kept apart from the artifact exchange's table for the same reason
+// as the army colours (ArmyModel.cpp). The left colours of the marker slots are the model's choice: the
 // program never compares them, so any colour but the marker colour will do.
 const TEquipmentGroup EquipmentGroups[18] = {
     {},
