@@ -11,7 +11,7 @@ if ! command -v xdotool >/dev/null; then
 fi
 build=$1
 source=$2
-probe="$build/tests/wine/ShellProbe_test.exe"
+probe="$build/tests/wine/ShellKeysHelper.exe"
 program="$build/Varnhold.exe"
 ini="$WINEPREFIX/drive_c/windows/Varnhold.ini"
 work=$(mktemp -d)
