@@ -82,18 +82,26 @@ run_case() {
     "$run" "$varnhold" >/dev/null 2>&1 &
     varnhold_pid=$!
     pids+=("$varnhold_pid")
-    "$run" "$probe" hotkeys 30 >"$log" 2>&1 || problem="Varnhold.exe does not hold F10 and F11: $(cat "$log")"
+    if ! "$run" "$probe" started 30 >"$log" 2>&1; then
+      problem="Varnhold.exe does not finish starting: $(cat "$log")"
+    elif ! "$run" "$probe" hotkeys >"$log" 2>&1; then
+      problem="Varnhold.exe does not hold F10 and F11: $(cat "$log")"
+    fi
   fi
 
   if [ -z "$problem" ]; then
     local window
     window=$(xdotool search --name "^$title\$" | head -n1)
-    xdotool windowfocus --sync "$window" && xdotool key "$key"
+    timeout 20 xdotool windowfocus --sync "$window" && xdotool key "$key"
     wait_line "$state" "^# keys released:.* $key" 20 || problem="the practice screen never saw $key released"
   fi
   if [ -n "$varnhold_pid" ]; then
     "$run" "$probe" close Varnhold 20 >/dev/null 2>&1
-    wait_exit "$varnhold_pid" 20 || { [ -z "$problem" ] && problem="Varnhold.exe did not exit on close"; }
+    if ! wait_exit "$varnhold_pid" 20; then
+      [ -z "$problem" ] && problem="Varnhold.exe did not exit on close"
+      kill "$varnhold_pid" 2>/dev/null
+      wait_exit "$varnhold_pid" 20
+    fi
   fi
   if [ -z "$problem" ]; then
     "$run" "$probe" state >"$log" 2>&1 || problem="no state from the practice screen: $(cat "$log")"
@@ -103,7 +111,7 @@ run_case() {
     problem="after the action the screen does not show the model's colours: $(cat "$log")"
   fi
   "$run" "$probe" close "$title" 20 >/dev/null 2>&1
-  wait_exit "$screen_pid" 20 || kill "$screen_pid" 2>/dev/null
+  wait_exit "$screen_pid" 20 || { kill "$screen_pid" 2>/dev/null; wait_exit "$screen_pid" 20; }
 
   if [ -z "$problem" ]; then
     local presses got_state want

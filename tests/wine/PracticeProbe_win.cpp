@@ -1,11 +1,17 @@
-// The end-to-end tests' hands and eyes inside Wine: reads the practice screen's pixels from
-// another process, asks it for its state, waits for Varnhold's hotkeys and windows.
+// The Wine test scripts' hands and eyes inside Wine: reads the practice screen's pixels from
+// another process, asks it for its state, waits for Varnhold's start-up, windows and message
+// boxes, and holds a hotkey as another program would.
 //
 //   PracticeProbe pixels <position-file> <seconds>   every probe point shows the model's colour
 //   PracticeProbe state                              the practice screen writes its state file
 //   PracticeProbe expect <position-file> <hotkey>    prints how many presses the hotkey's action
 //                                                    makes on that position (run on the model)
-//   PracticeProbe hotkeys <seconds>                  F10 and F11 are held by some program
+//   PracticeProbe started <seconds>                  Varnhold has finished starting (looks only)
+//   PracticeProbe hotkeys                            F10 and F11 are held by some program; takes
+//                                                    each for a moment, so only after "started"
+//   PracticeProbe box <text> <seconds>               Varnhold's message box shows <text>; OK it
+//   PracticeProbe no-box                             no message box of Varnhold is open
+//   PracticeProbe hold-f10 <seconds>                 holds F10 that long (prints "held")
 //   PracticeProbe window <title> <seconds>           a top-level window of that title exists
 //   PracticeProbe close <title> <seconds>            close that window and wait until it is gone
 //
@@ -23,6 +29,7 @@
 #include "practice/Position.h"
 #include "practice/PracticeProbes.h"
 #include "practice/StandInWindow.h"
+#include "tests/wine/ShellHarness.h"
 
 namespace {
 
@@ -131,25 +138,67 @@ int State()
     return 0;
 }
 
-int Hotkeys(double seconds)
+DWORD Milliseconds(double seconds)
 {
-    // A key another program holds cannot be registered again; one that can is given back.
+    return static_cast<DWORD>(seconds * 1000);
+}
+
+int Started(double seconds)
+{
     DWORD start = GetTickCount();
-    for (;;) {
-        bool f10Free = RegisterHotKey(nullptr, 1, 0, VK_F10);
-        if (f10Free)
-            UnregisterHotKey(nullptr, 1);
-        bool f11Free = RegisterHotKey(nullptr, 2, 0, VK_F11);
-        if (f11Free)
-            UnregisterHotKey(nullptr, 2);
-        if (!f10Free && !f11Free)
-            return 0;
-        if (Deadline(start, seconds)) {
-            std::printf("hotkeys not taken:%s%s\n", f10Free ? " F10" : "", f11Free ? " F11" : "");
-            return 1;
-        }
-        Sleep(50);
+    HWND form = nullptr;
+    if (!WaitFor([&] { return (form = FindForm()) != nullptr; }, Milliseconds(seconds))) {
+        std::printf("no Varnhold window\n");
+        return 1;
     }
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, ProcessOf(form));
+    std::string waitedFor;
+    DWORD spent = GetTickCount() - start;
+    bool started = WaitStarted(form, process, waitedFor, spent < Milliseconds(seconds) ? Milliseconds(seconds) - spent : 0);
+    if (process != nullptr)
+        CloseHandle(process);
+    if (!started) {
+        std::printf("Varnhold did not finish starting: waited for %s\n", waitedFor.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Hotkeys()
+{
+    bool f10 = HotkeyTaken(VK_F10);
+    bool f11 = HotkeyTaken(VK_F11);
+    if (f10 && f11)
+        return 0;
+    std::printf("hotkeys not taken:%s%s\n", f10 ? "" : " F10", f11 ? "" : " F11");
+    return 1;
+}
+
+int Box(const char* text, double seconds)
+{
+    HWND box = nullptr;
+    if (!WaitFor([&] { return (box = FindMessageBox()) != nullptr; }, Milliseconds(seconds))) {
+        std::printf("no message box\n");
+        return 1;
+    }
+    std::string shown = MessageBoxText(box);
+    std::printf("box: %s\n", shown.c_str());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    if (!WaitFor([&] { return !IsWindow(box); }, Milliseconds(seconds))) {
+        std::printf("the message box stays open after OK\n");
+        return 1;
+    }
+    return shown == text ? 0 : 1;
+}
+
+int HoldF10(double seconds)
+{
+    bool held = RegisterHotKey(nullptr, 1, 0, VK_F10);
+    std::printf("%s\n", held ? "held" : "taken");
+    std::fflush(stdout);
+    if (held)
+        Settle(Milliseconds(seconds));
+    return held ? 0 : 1;
 }
 
 int Window(const char* title, double seconds)
@@ -198,13 +247,21 @@ int main(int argc, char** argv)
         return Expect(argv[2], std::atoi(argv[3]));
     if (command == "state" && argc == 2)
         return State();
-    if (command == "hotkeys" && argc == 3)
-        return Hotkeys(std::atof(argv[2]));
+    if (command == "started" && argc == 3)
+        return Started(std::atof(argv[2]));
+    if (command == "hotkeys" && argc == 2)
+        return Hotkeys();
+    if (command == "box" && argc == 4)
+        return Box(argv[2], std::atof(argv[3]));
+    if (command == "no-box" && argc == 2)
+        return FindMessageBox() == nullptr ? 0 : 1;
+    if (command == "hold-f10" && argc == 3)
+        return HoldF10(std::atof(argv[2]));
     if (command == "window" && argc == 4)
         return Window(argv[2], std::atof(argv[3]));
     if (command == "close" && argc == 4)
         return Close(argv[2], std::atof(argv[3]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | state | expect <position> <hotkey> | "
-                         "hotkeys <s> | window <title> <s> | close <title> <s>\n");
+                         "started <s> | hotkeys | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | close <title> <s>\n");
     return 2;
 }

@@ -120,9 +120,21 @@ inline HWND FindForm()
     return FindWindowA("TFMain", "Varnhold");
 }
 
-inline HWND FindMessageBox()
+inline DWORD ProcessOf(HWND window)
 {
-    return FindWindowA("#32770", "Varnhold");
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    return id;
+}
+
+// A message box of Varnhold (of process `processId`, or of any process when 0).
+inline HWND FindMessageBox(DWORD processId = 0)
+{
+    for (HWND box = FindWindowExA(nullptr, nullptr, "#32770", "Varnhold"); box;
+         box = FindWindowExA(nullptr, box, "#32770", "Varnhold"))
+        if (processId == 0 || ProcessOf(box) == processId)
+            return box;
+    return nullptr;
 }
 
 // The first static control of a message box with text: the message itself.
@@ -138,7 +150,9 @@ inline std::string MessageBoxText(HWND box)
     return {};
 }
 
-// Whether another thread already holds `key` as a hotkey without modifiers.
+// Whether another thread already holds `key` as a hotkey without modifiers. It takes the
+// key for a moment, so a Varnhold starting meanwhile would fail to register it: call it
+// only once WaitStarted has said start-up is over, or when no Varnhold runs.
 inline bool HotkeyTaken(UINT key)
 {
     if (!RegisterHotKey(nullptr, 0x3000 + key, 0, key))
@@ -158,6 +172,44 @@ inline bool IconPresent(HWND form)
     return Shell_NotifyIconA(NIM_MODIFY, &data);
 }
 
+// Every wait of these tests gives up after this long and says what it waited for.
+const DWORD StartMilliseconds = 30000;
+
+// Waits until Varnhold's start-up is over, looking only, so that whatever it does while
+// starting goes as it would without a test: the first idle moment of `process`; the tray
+// icon present (its adding, a message sent to the notification area, has been answered);
+// then an answer from the window to a message sent after that. While it starts the program
+// handles messages only inside that send, which returns before a message sent later is
+// handled, and inside a message box; so with no box of it open, the answer came from the
+// message loop, after the hotkeys and the settings. Gives false with what it waited for.
+inline bool WaitStarted(HWND form, HANDLE process, std::string& waitedFor,
+                        DWORD milliseconds = StartMilliseconds)
+{
+    DWORD start = GetTickCount();
+    auto left = [&] {
+        DWORD spent = GetTickCount() - start;
+        return spent < milliseconds ? milliseconds - spent : 0;
+    };
+    if (process != nullptr && WaitForInputIdle(process, left()) != 0) {
+        waitedFor = "Varnhold waits for input for the first time";
+        return false;
+    }
+    if (!WaitFor([&] { return IconPresent(form); }, left())) {
+        waitedFor = "the tray icon is present";
+        return false;
+    }
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(form, WM_NULL, 0, 0, SMTO_NORMAL, left(), &result)) {
+        waitedFor = "the window answers a message";
+        return false;
+    }
+    if (HWND box = FindMessageBox(ProcessOf(form))) {
+        waitedFor = "no message box is open (\"" + MessageBoxText(box) + "\" is)";
+        return false;
+    }
+    return true;
+}
+
 inline std::string ProgramPath()
 {
     // The test programs are <build>/tests/wine/*.exe; Varnhold.exe is <build>/.
@@ -169,17 +221,45 @@ inline std::string ProgramPath()
     return dir + "\\Varnhold.exe";
 }
 
+// Every Varnhold a test started, for the watchdog to end should the test hang.
+inline CRITICAL_SECTION StartedLock;
+inline std::vector<HANDLE> StartedProcesses;
+
+// One Varnhold started by a test. Whatever path the test leaves by, the process does not
+// outlive it.
 struct TShell {
     PROCESS_INFORMATION Process = {};
     HWND Form = nullptr;
     HWND Combo = nullptr;
     HWND Owner = nullptr;
+
+    TShell() = default;
+    TShell(const TShell&) = delete;
+    TShell& operator=(const TShell&) = delete;
+    ~TShell();
 };
 
-// Starts Varnhold.exe; waits for its window. With `settled`, also for the end of its
-// start-up: both hotkeys held and the icon added (settings are loaded right after).
+inline void Kill(TShell& shell)
+{
+    if (shell.Process.hProcess == nullptr)
+        return;
+    TerminateProcess(shell.Process.hProcess, 1);
+    WaitForSingleObject(shell.Process.hProcess, 10000);
+    CloseHandle(shell.Process.hProcess);
+    CloseHandle(shell.Process.hThread);
+    shell.Process = {};
+}
+
+inline TShell::~TShell()
+{
+    Kill(*this);
+}
+
+// Starts Varnhold.exe and waits for its window; with `settled`, also for the end of its
+// start-up (WaitStarted). On failure the process is ended and the check names the wait.
 inline bool Start(TShell& shell, bool settled = true)
 {
+    Kill(shell);
     std::string command = ProgramPath();
     command.insert(command.begin(), '"');
     command.push_back('"');
@@ -187,23 +267,39 @@ inline bool Start(TShell& shell, bool settled = true)
     startup.cb = sizeof startup;
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
             &startup, &shell.Process)) {
+        shell.Process = {};
         Check(false, "Varnhold.exe starts (" + command + ")");
         return false;
     }
-    if (!WaitFor([&] { return (shell.Form = FindForm()) != nullptr; })) {
-        Check(false, "Varnhold's window appears");
+    HANDLE copy = nullptr;
+    DuplicateHandle(GetCurrentProcess(), shell.Process.hProcess, GetCurrentProcess(), &copy, 0, FALSE,
+        DUPLICATE_SAME_ACCESS);
+    EnterCriticalSection(&StartedLock);
+    StartedProcesses.push_back(copy);
+    LeaveCriticalSection(&StartedLock);
+
+    shell.Form = nullptr;
+    shell.Combo = nullptr;
+    if (!WaitFor([&] { return (shell.Form = FindForm()) != nullptr; }, StartMilliseconds)) {
+        Check(false, "Varnhold's window appears within " + std::to_string(StartMilliseconds / 1000) + " s");
+        Kill(shell);
         return false;
     }
     // The list is created just after the window.
-    WaitFor([&] { return (shell.Combo = FindWindowExA(shell.Form, nullptr, "ComboBox", nullptr)) != nullptr; });
-    shell.Owner = GetWindow(shell.Form, GW_OWNER);
-    if (settled && !WaitFor([&] { return HotkeyTaken(VK_F11) && IconPresent(shell.Form); })) {
-        Check(false, "Varnhold finishes starting");
+    if (!WaitFor([&] { return (shell.Combo = FindWindowExA(shell.Form, nullptr, "ComboBox", nullptr)) != nullptr; },
+            StartMilliseconds)) {
+        Check(false, "Varnhold's title list appears");
+        Kill(shell);
         return false;
     }
-    // The settings are applied just after the last start-up step we can see; a message
-    // answered by the window shows that step is over.
-    SendMessageA(shell.Form, WM_NULL, 0, 0);
+    shell.Owner = GetWindow(shell.Form, GW_OWNER);
+    std::string waitedFor;
+    if (settled && !WaitStarted(shell.Form, shell.Process.hProcess, waitedFor)) {
+        Check(false, "Varnhold finishes starting within " + std::to_string(StartMilliseconds / 1000) +
+            " s: waited for " + waitedFor);
+        Kill(shell);
+        return false;
+    }
     return true;
 }
 
@@ -214,20 +310,14 @@ inline bool Exited(TShell& shell, DWORD milliseconds = 10000)
     return exited;
 }
 
+// Closes Varnhold's window and checks that the program ends; a program that does not is
+// ended all the same.
 inline void Close(TShell& shell, const std::string& what)
 {
-    SendMessageA(shell.Form, WM_CLOSE, 0, 0);
-    Check(Exited(shell), what + ": the program ends when its window is closed");
-    CloseHandle(shell.Process.hProcess);
-    CloseHandle(shell.Process.hThread);
-}
-
-inline void Kill(TShell& shell)
-{
-    TerminateProcess(shell.Process.hProcess, 1);
-    WaitForSingleObject(shell.Process.hProcess, 10000);
-    CloseHandle(shell.Process.hProcess);
-    CloseHandle(shell.Process.hThread);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(shell.Form, WM_CLOSE, 0, 0, SMTO_NORMAL, StartMilliseconds, &result);
+    Check(Exited(shell, StartMilliseconds), what + ": the program ends when its window is closed");
+    Kill(shell);
 }
 
 inline bool Visible(HWND window)
@@ -244,7 +334,8 @@ inline RECT WindowRect(HWND window)
 
 inline void Tray(TShell& shell, LPARAM mouseMessage)
 {
-    SendMessageA(shell.Form, WM_TRAYICONNOTIFY, 1, mouseMessage);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(shell.Form, WM_TRAYICONNOTIFY, 1, mouseMessage, SMTO_NORMAL, StartMilliseconds, &result);
 }
 
 // One test program's main: every test in `tests`, or with "test NAME [COUNT]" one of them
@@ -254,8 +345,26 @@ struct TShellTest {
     void (*Run)();
 };
 
+// A test program that has not ended after this long has hung somewhere: it says so, ends
+// every Varnhold it started and exits, well before the test runner would stop it.
+const DWORD WatchdogMilliseconds = 240000;
+
+inline DWORD WINAPI Watchdog(void*)
+{
+    Sleep(WatchdogMilliseconds);
+    std::printf("FAIL the test program did not end within %lu s; ending it and its Varnholds\n",
+        WatchdogMilliseconds / 1000);
+    std::fflush(stdout);
+    EnterCriticalSection(&StartedLock);
+    for (HANDLE process : StartedProcesses)
+        TerminateProcess(process, 1);
+    ExitProcess(1);
+}
+
 inline int RunShellTests(int argc, char** argv, const std::vector<TShellTest>& tests)
 {
+    InitializeCriticalSection(&StartedLock);
+    CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
     if (FindForm() != nullptr) {
         std::printf("FAIL another Varnhold is running; the tests need the desktop to themselves\n");
         return 1;

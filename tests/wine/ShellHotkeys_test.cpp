@@ -1,80 +1,238 @@
 // Tests of Varnhold's hotkeys through the real Varnhold.exe under Wine: a hotkey held by
 // another program, and hotkey messages reaching the action on a stand-in game window.
 #include "tests/wine/ShellHarness.h"
-#include "tests/wine/GameStandIn.h"
+#include "practice/ExchangeModel.h"
+#include "practice/PracticeProbes.h"
 
 namespace {
 
+// A stand-in for the game on this test's own thread: the exchange-screen model in an
+// 800 x 600 window under any title, counting each press as Varnhold makes it. The practice
+// screen is the game for the script tests; this one lets a test see every press while it
+// waits and open the Russian edition's window.
+struct TGameStandIn {
+    TExchangeModel Model;
+    HWND Handle = nullptr;
+    std::vector<DWORD> Bits = std::vector<DWORD>(800 * 600);
+    int Presses = 0;
+
+    ~TGameStandIn()
+    {
+        if (Handle != nullptr && IsWindow(Handle))
+            DestroyWindow(Handle);
+    }
+
+    void Render()
+    {
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                COLORREF c = Model.PixelAt(x, y);
+                Bits[y * 800 + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+            }
+    }
+    void Draw(HDC dc)
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = 800;
+        info.bmiHeader.biHeight = -600;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        SetDIBitsToDevice(dc, 0, 0, 800, 600, 0, 0, 0, 600, Bits.data(), &info, DIB_RGB_COLORS);
+        GdiFlush();
+    }
+};
+
+TGameStandIn* Game = nullptr;
+
+LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        Game->Draw(dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_LBUTTONDOWN: {
+        int x = static_cast<short>(LOWORD(lParam));
+        int y = static_cast<short>(HIWORD(lParam));
+        Game->Model.PressAt(x, y);
+        ++Game->Presses;
+        // The next read must see the press's effect, as in the game.
+        Game->Render();
+        HDC dc = GetDC(window);
+        Game->Draw(dc);
+        ReleaseDC(window, dc);
+        return 0;
+    }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// One stack on each side (F10 swaps them with one pair of presses) and an item in a slot
+// group of each side (F11 has something to exchange).
+void OpenGame(TGameStandIn& game, const char* title)
+{
+    Game = &game;
+    game.Model.Left[1] = {1, 10};
+    game.Model.Right[1] = {2, 5};
+    game.Model.LeftItem[5] = 7;
+    game.Model.RightItem[9] = 8;
+    game.Render();
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = GameProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = "GameStandIn";
+    RegisterClassA(&wc);
+    // A borderless window, so that its client area is the whole 800 x 600 window, placed
+    // clear of Varnhold's window and of the notification area's fallback window.
+    game.Handle = CreateWindowExA(0, "GameStandIn", title, WS_POPUP | WS_VISIBLE, 0, 100, 800, 600,
+        nullptr, nullptr, wc.hInstance, nullptr);
+    UpdateWindow(game.Handle);
+}
+
+// Holds a hotkey for this test's thread while it lives.
+struct THeldKey {
+    UINT Key;
+    bool Held;
+    explicit THeldKey(UINT key) : Key(key), Held(RegisterHotKey(nullptr, 1, 0, key) != FALSE) {}
+    ~THeldKey()
+    {
+        if (Held)
+            UnregisterHotKey(nullptr, 1);
+    }
+};
+
 void TestHotkeyHeldElsewhere()
 {
-    if (!RegisterHotKey(nullptr, 1, 0, VK_F10)) {
+    THeldKey f10(VK_F10);
+    if (!f10.Held) {
         Check(false, "this test can hold F10 itself");
         return;
     }
     TShell shell;
-    if (!Start(shell, false)) {
-        UnregisterHotKey(nullptr, 1);
+    if (!Start(shell, false))
+        return;
+    HWND box = nullptr;
+    if (!WaitFor([&] { return (box = FindMessageBox(shell.Process.dwProcessId)) != nullptr; }, StartMilliseconds)) {
+        Check(false, "a message box appears with F10 taken");
         return;
     }
-    HWND box = nullptr;
-    Check(WaitFor([&] { return (box = FindMessageBox()) != nullptr; }), "a message box appears with F10 taken");
     Check(MessageBoxText(box) == "Unable to assign <F10> as HotKey!",
         "its text is \"Unable to assign <F10> as HotKey!\" (read \"" + MessageBoxText(box) + "\")");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    Check(WaitFor([&] { return HotkeyTaken(VK_F11) && IconPresent(shell.Form); }), "F11 is registered after the box");
-    SendMessageA(shell.Form, WM_NULL, 0, 0);
+    if (!WaitFor([&] { return !IsWindow(box); }, StartMilliseconds)) {
+        Check(false, "the message box closes on OK");
+        return;
+    }
+    // Once the box is gone the program goes on starting; a second box would stay open.
+    std::string waitedFor;
+    if (!WaitStarted(shell.Form, nullptr, waitedFor)) {
+        Check(false, "Varnhold finishes starting after the box: waited for " + waitedFor);
+        return;
+    }
+    Check(HotkeyTaken(VK_F11) && IconPresent(shell.Form), "F11 is registered and the icon present after the box");
     Check(FindMessageBox() == nullptr, "the message box showed once");
     Close(shell, "F10 taken");
-    UnregisterHotKey(nullptr, 1);
+}
+
+void PostHotkey(TShell& shell, int hotkey)
+{
+    PostMessageA(shell.Form, WM_HOTKEY, hotkey, MAKELPARAM(0, hotkey == 1 ? VK_F10 : VK_F11));
+}
+
+// Sends a hotkey message and returns once the shell has handled it: its action, if it ran
+// one, is over, every press delivered to the stand-in on this thread.
+void SendHotkey(TShell& shell, int hotkey)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(shell.Form, WM_HOTKEY, hotkey, MAKELPARAM(0, hotkey == 1 ? VK_F10 : VK_F11),
+        SMTO_NORMAL, StartMilliseconds, &result);
+}
+
+// Sends the hotkey until it runs an action: a message arriving while the shell still takes
+// the previous press as held is a repeat and is dropped; the shell's next look at the key,
+// which is not down, ends that press. True once presses arrived.
+bool SendHotkeyUntilItActs(TShell& shell, TGameStandIn& game, int hotkey)
+{
+    int before = game.Presses;
+    return WaitFor([&] {
+        SendHotkey(shell, hotkey);
+        return game.Presses != before;
+    }, StartMilliseconds);
+}
+
+// The stand-in's picture is on the screen: every point the actions read shows the model.
+bool Painted(TGameStandIn& game)
+{
+    HDC dc = GetDC(game.Handle);
+    bool all = true;
+    for (const TPress& p : AllProbePoints())
+        all = all && GetPixel(dc, p.X, p.Y) == game.Model.PixelAt(p.X, p.Y);
+    ReleaseDC(game.Handle, dc);
+    return all;
+}
+
+bool OpenPainted(TGameStandIn& game, const char* title)
+{
+    OpenGame(game, title);
+    bool painted = WaitFor([&] { return Painted(game); }, StartMilliseconds);
+    Check(painted, "the stand-in game window shows the model's colours");
+    return painted;
 }
 
 void TestHotkeyMessagesRunActions()
 {
     RemoveIni();
     TGameStandIn english;
-    OpenGame(english, EnglishTitle);
+    if (!OpenPainted(english, EnglishTitle))
+        return;
     TShell shell;
     if (!Start(shell))
         return;
-    Settle(300);  // the stand-in's first paint
-    PostMessageA(shell.Form, WM_HOTKEY, 1, MAKELPARAM(0, VK_F10));
-    bool swapped = WaitFor([&] { return english.Presses == 2; });
-    Check(swapped, "a hotkey 1 message swaps the single stacks (" + std::to_string(english.Presses) + " presses)");
-    Check(english.Model.Left[1].Creature == 2 && english.Model.Right[1].Creature == 1, "the stacks changed sides");
-    // F10 is not down: the shell sees it released at its first look, a few hundredths of a
-    // second after the action.
-    Settle(300);
-
-    // Repeats arriving before the key was seen up are the same press.
-    int before = english.Presses;
+    // Repeats arriving before the key was seen up are the same press: three messages
+    // queued at once run one action.
     for (int i = 0; i < 3; ++i)
-        PostMessageA(shell.Form, WM_HOTKEY, 1, MAKELPARAM(0, VK_F10));
-    Check(WaitFor([&] { return english.Presses == before + 2; }), "three quick hotkey 1 messages run one action");
+        PostHotkey(shell, 1);
+    bool swapped = WaitFor([&] { return english.Presses == 2; }, StartMilliseconds);
+    Check(swapped, "three quick hotkey 1 messages swap the single stacks (" + std::to_string(english.Presses) + " presses)");
+    Check(english.Model.Left[1].Creature == 2 && english.Model.Right[1].Creature == 1, "the stacks changed sides");
     Settle(500);
-    Check(english.Presses == before + 2, "and only one (" + std::to_string(english.Presses - before) + " presses)");
-    before = english.Presses;
-    PostMessageA(shell.Form, WM_HOTKEY, 1, MAKELPARAM(0, VK_F10));
-    Check(WaitFor([&] { return english.Presses == before + 2; }), "a press after the key was up runs its own action");
+    Check(english.Presses == 2, "and only one action ran (" + std::to_string(english.Presses) + " presses)");
 
-    before = english.Presses;
-    PostMessageA(shell.Form, WM_HOTKEY, 2, MAKELPARAM(0, VK_F11));
-    Check(WaitFor([&] { return english.Presses > before; }), "a hotkey 2 message exchanges artifacts");
+    bool acted = SendHotkeyUntilItActs(shell, english, 1);
+    Check(acted && english.Presses == 4, "a press after the key was seen up runs its own action (" + std::to_string(english.Presses) + " presses)");
+    int before = english.Presses;
+    acted = SendHotkeyUntilItActs(shell, english, 2);
+    Check(acted && english.Presses > before, "a hotkey 2 message exchanges artifacts");
+    Check(english.Model.LeftItem[9] == 8 && english.Model.RightItem[5] == 7, "the items changed sides");
+    Close(shell, "actions");
     DestroyWindow(english.Handle);
-    Settle(200);
+    RemoveIni();
+}
 
-    // The Russian edition, found by its Windows-1251 title on any code page.
+// The Russian edition, found by its Windows-1251 title on any code page.
+void TestRussianTitle()
+{
+    RemoveIni();
     TGameStandIn russian;
-    OpenGame(russian, RussianTitleBytes);
-    Settle(300);
-    PostMessageA(shell.Form, WM_HOTKEY, 1, MAKELPARAM(0, VK_F10));
-    Settle(700);
+    if (!OpenPainted(russian, RussianTitleBytes))
+        return;
+    TShell shell;
+    if (!Start(shell))
+        return;
+    // The first hotkey message after start-up always runs its action, here on no window.
+    SendHotkey(shell, 1);
     Check(russian.Presses == 0, "with the English title chosen the Russian window is left alone");
     SendMessageW(shell.Combo, CB_SETCURSEL, 0, 0);
-    PostMessageA(shell.Form, WM_HOTKEY, 1, MAKELPARAM(0, VK_F10));
-    Check(WaitFor([&] { return russian.Presses == 2; }), "the Russian title finds the Russian edition's window");
+    bool acted = SendHotkeyUntilItActs(shell, russian, 1);
+    Check(acted && russian.Presses == 2, "the Russian title finds the Russian edition's window (" + std::to_string(russian.Presses) + " presses)");
+    Close(shell, "Russian title");
     DestroyWindow(russian.Handle);
-    Settle(200);
-    Close(shell, "actions");
     RemoveIni();
 }
 
@@ -85,5 +243,6 @@ int main(int argc, char** argv)
     return RunShellTests(argc, argv, {
         {"hotkey-held", TestHotkeyHeldElsewhere},
         {"hotkey-messages", TestHotkeyMessagesRunActions},
+        {"russian-title", TestRussianTitle},
     });
 }

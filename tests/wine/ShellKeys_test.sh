@@ -1,6 +1,6 @@
 #!/bin/bash
 # F10 and F11 pressed as a player presses them, through the X display Wine runs on, against
-# the real Varnhold.exe and a stand-in game window: F10 held down for a second and a half
+# the real Varnhold.exe and the practice screen: F10 held down for a second and a half
 # runs one action, two separate presses run two, and with F10 held by another program the
 # message box shows once and F11 still works.
 # Usage: ShellKeys_test.sh <cross-build-dir> <source-dir>; needs DISPLAY and WINEPREFIX.
@@ -11,7 +11,8 @@ if ! command -v xdotool >/dev/null; then
 fi
 build=$1
 source=$2
-probe="$build/tests/wine/ShellKeysHelper.exe"
+probe="$build/practice/PracticeProbe.exe"
+screen_exe="$build/practice/PracticeScreen.exe"
 program="$build/Varnhold.exe"
 ini="$WINEPREFIX/drive_c/windows/Varnhold.ini"
 work=$(mktemp -d)
@@ -24,7 +25,6 @@ wine_run="$source/scripts/wine-run"
 run() { "$wine_run" "$@"; }
 
 cleanup() {
-    run "$probe" close >/dev/null 2>&1
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null
     done
@@ -53,7 +53,19 @@ wait_until() {
     done
 }
 
-presses() { grep -c '^press' "$work/game.log" || true; }
+# Ends Varnhold by closing its window; one that does not end is stopped by its process id.
+close_varnhold() {
+    local pid=$1 status=0
+    run "$probe" close Varnhold 20 >/dev/null || status=1
+    wait_until 20 bash -c "! kill -0 $pid 2>/dev/null" || { kill "$pid" 2>/dev/null; status=1; }
+    return $status
+}
+
+# The presses the practice screen has received, from the state file it writes on request.
+presses() {
+    run "$probe" state >/dev/null 2>&1
+    grep -c '^press' "$work/state.txt" 2>/dev/null || true
+}
 presses_at_least() { [ "$(presses)" -ge "$1" ]; }
 
 # Keys go to the focused X window; a Wine window must have the focus for Wine to see them
@@ -70,49 +82,62 @@ focus_game() {
 # No further presses arrive: the action that would follow a held key's repeats runs within
 # milliseconds of the last repeat, so a second of quiet after the release settles it.
 settled_presses() {
-    local before
+    local before deadline=$((SECONDS + 30))
     before=$(presses)
     sleep 1
-    while [ "$(presses)" != "$before" ]; do
+    while [ "$(presses)" != "$before" ] && [ "$SECONDS" -lt "$deadline" ]; do
         before=$(presses)
         sleep 1
     done
     presses
 }
 
+# One stack on each side (F10 swaps them with one pair of presses) and an item in a plain
+# slot group of each side (F11 has something to exchange).
+cat >"$work/keys.txt" <<'POSITION'
+screen exchange
+left slot 2: 3 x 25
+right slot 5: 8 x 4
+left item 5: 5
+right item 9: 209
+POSITION
+
 rm -f "$ini"
-"$wine_run" "$probe" game 300 >"$work/game.log" 2>&1 &
+"$wine_run" "$screen_exe" "Z:$work/keys.txt" "Z:$work/state.txt" >/dev/null 2>&1 &
 pids+=($!)
-wait_until 60 grep -q ready "$work/game.log"
-check "the stand-in game window is up" $?
+run "$probe" pixels "Z:$work/keys.txt" 60
+check "the practice screen is up" $?
 
 "$wine_run" "$program" &
-pids+=($!)
-run "$probe" wait-started >/dev/null
+varnhold=$!
+pids+=($varnhold)
+run "$probe" started 30
 check "Varnhold has started" $?
+run "$probe" hotkeys
+check "Varnhold holds F10 and F11" $?
 focus_game
 check "the game window has the keyboard focus" $?
 
 xdotool keydown F10
 sleep 1.5
 xdotool keyup F10
-wait_until 10 presses_at_least 2
+wait_until 20 presses_at_least 2
 n=$(settled_presses)
 check "F10 held for 1.5 s runs one action (2 presses, got $n)" $([ "$n" = 2 ]; echo $?)
 
 xdotool key F10
 sleep 0.4
 xdotool key F10
-wait_until 10 presses_at_least 6
+wait_until 20 presses_at_least 6
 n=$(settled_presses)
 check "two separate F10 presses run two actions (6 presses in all, got $n)" $([ "$n" = 6 ]; echo $?)
 
 before=$(presses)
 xdotool key F11
-wait_until 10 presses_at_least $((before + 1))
+wait_until 20 presses_at_least $((before + 1))
 check "F11 runs the artifact exchange" $?
 
-run "$probe" close >/dev/null
+close_varnhold $varnhold
 check "Varnhold closes" $?
 check "the settings file was written at close" $([ -f "$ini" ]; echo $?)
 
@@ -122,24 +147,25 @@ pids+=($!)
 wait_until 60 grep -q held "$work/hold.log"
 check "another program holds F10" $?
 "$wine_run" "$program" &
-pids+=($!)
-run "$probe" box "Unable to assign <F10> as HotKey!" >"$work/box.log"
+varnhold=$!
+pids+=($varnhold)
+run "$probe" box "Unable to assign <F10> as HotKey!" 30 >"$work/box.log"
 rc=$?
 check "the message box, $(cat "$work/box.log")" $rc
-run "$probe" wait-started >/dev/null
+run "$probe" started 30
 check "Varnhold runs on after the box" $?
 run "$probe" no-box
 check "the message box showed once" $?
 focus_game
 before=$(presses)
 xdotool key F11
-wait_until 10 presses_at_least $((before + 1))
+wait_until 20 presses_at_least $((before + 1))
 check "F11 still works" $?
 n=$(settled_presses)
 xdotool key F10
 sleep 1
 check "F10 goes to the program that holds it" $([ "$(settled_presses)" = "$n" ]; echo $?)
-run "$probe" close >/dev/null
+close_varnhold $varnhold
 check "Varnhold closes" $?
 
 echo "$failures failure(s)"
