@@ -2,6 +2,7 @@
 // armies, plan and press, with no pacing between presses.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 
 #include "automation/HotkeyAction.h"
 #include "practice/ExchangeModel.h"
@@ -47,6 +48,7 @@ void RunF10(benchmark::State& state, TArmies (*make)())
 {
     const TArmies armies = make();
     TStandInWindow window;
+    window.Logging = false;
     for (auto _ : state) {
         std::memcpy(window.Model.Left, armies.Left, sizeof armies.Left);
         std::memcpy(window.Model.Right, armies.Right, sizeof armies.Right);

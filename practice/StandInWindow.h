@@ -1,9 +1,14 @@
-// The exchange-screen model standing in for the game window, behind the game's title:
-// attaching, opening and closing it cost nothing, so whole actions can run against it in
-// bulk (property tests, benchmarks).
+// The one in-process stand-in for the game window: the exchange-screen model behind the
+// game's title, so whole actions run against it without a window. The unit tests use its
+// log of calls and its painted-over pixels; the property tests, the benchmark and the
+// probe's reckoning of the points an action reads run whole actions on it in bulk, with the
+// log off where its cost would count.
 #pragma once
 
-#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "automation/Screen.h"
 #include "practice/ExchangeModel.h"
@@ -11,9 +16,75 @@
 class TStandInWindow : public TGameWindow {
 public:
     TExchangeModel Model;
-    bool Attach(const char* title) override { return std::strcmp(title, "Heroes of Might and Magic III") == 0; }
-    void BeginRead() override {}
-    void EndRead() override {}
-    COLORREF PixelAt(int x, int y) override { return Model.PixelAt(x, y); }
-    void PressAt(int x, int y) override { Model.PressAt(x, y); }
+    std::string Title = "Heroes of Might and Magic III";
+    bool WindowExists = true;
+    // Pixels that read otherwise than the model shows them.
+    std::map<std::pair<int, int>, COLORREF> Painted;
+    // "Attach", "BeginRead", "EndRead", "Pixel x,y", "Press x,y", in call order, while
+    // Logging is on.
+    bool Logging = true;
+    std::vector<std::string> Log;
+
+    bool Attach(const char* title) override
+    {
+        Note("Attach");
+        Attached = WindowExists && SameTitle(title, Title.c_str());
+        return Attached;
+    }
+    void BeginRead() override
+    {
+        Note("BeginRead");
+        Reading = Attached;
+    }
+    void EndRead() override
+    {
+        Note("EndRead");
+        Reading = false;
+    }
+    COLORREF PixelAt(int x, int y) override
+    {
+        if (Logging)
+            Log.push_back("Pixel " + std::to_string(x) + "," + std::to_string(y));
+        // Like the real window, nothing can be read outside BeginRead and EndRead.
+        if (!Reading)
+            return CLR_INVALID;
+        auto painted = Painted.find({x, y});
+        if (painted != Painted.end())
+            return painted->second;
+        return Model.PixelAt(x, y);
+    }
+    void PressAt(int x, int y) override
+    {
+        if (Logging)
+            Log.push_back("Press " + std::to_string(x) + "," + std::to_string(y));
+        Model.PressAt(x, y);
+    }
+
+    int Count(const std::string& prefix) const
+    {
+        int n = 0;
+        for (const std::string& entry : Log)
+            if (entry.rfind(prefix, 0) == 0)
+                ++n;
+        return n;
+    }
+
+private:
+    bool Attached = false;
+    bool Reading = false;
+
+    void Note(const char* call)
+    {
+        if (Logging)
+            Log.push_back(call);
+    }
+    // Window titles are matched without regard to case, as the platform does.
+    static bool SameTitle(const char* a, const char* b)
+    {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        for (; *a && *b; ++a, ++b)
+            if (lower(*a) != lower(*b))
+                return false;
+        return *a == *b;
+    }
 };

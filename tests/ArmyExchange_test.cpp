@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
 #include <sstream>
@@ -152,6 +153,7 @@ public:
     {
         TPrediction p = Predict(before);
         TStandInWindow window;
+        window.Logging = false;
         std::memcpy(window.Model.Left, before.Left, sizeof before.Left);
         std::memcpy(window.Model.Right, before.Right, sizeof before.Right);
         RunHotkeyAction(window, "Heroes of Might and Magic III", 1);

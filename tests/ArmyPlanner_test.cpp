@@ -9,7 +9,7 @@
 #include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/HotkeyAction.h"
-#include "tests/ModelWindow.h"
+#include "practice/StandInWindow.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class ArmyPlans : public ::testing::TestWithParam<PlanCase> {};
 TEST_P(ArmyPlans, PressInThisOrder)
 {
     const PlanCase& c = GetParam();
-    TModelWindow window;
+    TStandInWindow window;
     Place(window.Model, c.Left, c.Right);
     TExchangeModel before = window.Model;
     window.Attach(window.Title.c_str());
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Armies, ArmyPlans, ::testing::Values(
 
 TEST(ArmyPlans, FullWithNoThirdSlotStillExchangesEveryOtherSlot)
 {
-    TModelWindow window;
+    TStandInWindow window;
     Place(window.Model, "AAAAAAA", "ABBBBBB");
     TExchangeModel before = window.Model;
     RunHotkeyAction(window, window.Title.c_str(), 1);
@@ -128,7 +128,7 @@ TEST(ArmyPlans, FullWithNoThirdSlotStillExchangesEveryOtherSlot)
 
 TEST(ArmyPlans, F10ExchangesThroughTheHotkeyAction)
 {
-    TModelWindow window;
+    TStandInWindow window;
     Place(window.Model, "AB.C...", ".DE...F");
     TExchangeModel before = window.Model;
     RunHotkeyAction(window, window.Title.c_str(), 1);
@@ -143,7 +143,7 @@ TEST(ArmyPlans, F10ExchangesThroughTheHotkeyAction)
 TEST(ArmyPlans, F10WithOneSideEmptyPressesNothing)
 {
     for (const char* right : {".......", "ABCDEFG"}) {
-        TModelWindow window;
+        TStandInWindow window;
         Place(window.Model, right[0] == '.' ? "AB....." : ".......", right);
         RunHotkeyAction(window, window.Title.c_str(), 1);
         EXPECT_EQ(window.Count("Press"), 0) << right;

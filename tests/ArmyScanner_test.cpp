@@ -7,7 +7,7 @@
 
 #include "automation/ArmyScanner.h"
 #include "practice/ArmyModel.h"
-#include "tests/ModelWindow.h"
+#include "practice/StandInWindow.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int SlotX(int side, int slot)
     return side == 1 ? 36 * slot + 52 : 36 * slot + 470;
 }
 
-TArmyScan Scan(TModelWindow& window)
+TArmyScan Scan(TStandInWindow& window)
 {
     window.Attach(window.Title.c_str());
     window.BeginRead();
@@ -28,7 +28,7 @@ TArmyScan Scan(TModelWindow& window)
 
 TEST(ArmyScanner, ReadsAllAProbesThenBThenCThenDLeftBeforeRightAndNeverPresses)
 {
-    TModelWindow window;
+    TStandInWindow window;
     window.Model.Left[2] = {1, 5};
     Scan(window);
     std::vector<std::string> expected = {"Attach", "BeginRead"};
@@ -42,7 +42,7 @@ TEST(ArmyScanner, ReadsAllAProbesThenBThenCThenDLeftBeforeRightAndNeverPresses)
 
 TEST(ArmyScanner, KeepsTheProbesItRead)
 {
-    TModelWindow window;
+    TStandInWindow window;
     window.Model.Right[6] = {9, 5};
     TArmyScan scan = Scan(window);
     COLORREF creature[4];
@@ -72,7 +72,7 @@ class ArmyScans : public ::testing::TestWithParam<ScanCase> {};
 TEST_P(ArmyScans, CountsStacksAndFindsTheHighestFreeSlot)
 {
     const ScanCase& c = GetParam();
-    TModelWindow window;
+    TStandInWindow window;
     for (int i = 1; i <= 7; ++i) {
         if (c.Left[i - 1] == 'x')
             window.Model.Left[i] = {i, 10};
@@ -102,7 +102,7 @@ TEST(ArmyScanner, OneDifferingProbeOfFourMakesASlotOccupied)
 {
     for (int side = 1; side <= 2; ++side) {
         for (int p = 0; p < 4; ++p) {
-            TModelWindow window;
+            TStandInWindow window;
             window.Painted[{SlotX(side, 4) + ProbeDx[p], 145 + ProbeDy[p]}] =
                 ArmyEmptyColours[4][p] + 1;
             TArmyScan scan = Scan(window);
@@ -116,7 +116,7 @@ TEST(ArmyScanner, OneDifferingProbeOfFourMakesASlotOccupied)
 // The backdrop of another slot number is not this slot's: the table is per slot.
 TEST(ArmyScanner, AnotherSlotsBackdropCountsAsAStack)
 {
-    TModelWindow window;
+    TStandInWindow window;
     for (int p = 0; p < 4; ++p)
         window.Painted[{SlotX(1, 7) + ProbeDx[p], 145 + ProbeDy[p]}] = ArmyEmptyColours[1][p];
     TArmyScan scan = Scan(window);

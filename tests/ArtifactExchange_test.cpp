@@ -8,7 +8,7 @@
 #include "automation/ArtifactExchange.h"
 #include "automation/HotkeyAction.h"
 #include "practice/EquipmentModel.h"
-#include "tests/ModelWindow.h"
+#include "practice/StandInWindow.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ const char* Name(Holds holds)
 }
 
 // One group equipped, every other slot empty: exactly that group's presses, and nothing
-// else on the screen is touched.
+// else on the screen is touched. A group with nothing on either side leaves the whole
+// equipment empty, which is the nothing-equipped test below.
 struct GroupCase {
     int Group;
     Holds Situation;
@@ -111,7 +112,7 @@ std::vector<GroupCase> EveryGroupAndSituation()
 {
     std::vector<GroupCase> cases;
     for (int g = 1; g <= 17; ++g)
-        for (Holds h : {Holds::Neither, Holds::LeftOnly, Holds::RightOnly, Holds::Both}) {
+        for (Holds h : {Holds::LeftOnly, Holds::RightOnly, Holds::Both}) {
             // A marker on both sides leaves an item on the cursor; that case has its own test.
             if (g <= 3 && h == Holds::Both)
                 continue;
@@ -140,13 +141,19 @@ TEST(ArtifactExchange, NothingEquippedMeansNoPressAtAll)
     TExchangeModel model;
     ExchangeArtifacts(model);
     EXPECT_TRUE(model.Presses.empty());
+    EXPECT_TRUE(model.Faults.empty());
+    EXPECT_EQ(model.Hand, 0);
     EXPECT_GT(model.Reads, 0);
+    for (int g = 1; g <= 17; ++g) {
+        EXPECT_EQ(model.LeftItem[g], 0) << "group " << g;
+        EXPECT_EQ(model.RightItem[g], 0) << "group " << g;
+    }
 }
 
 // Every probe of each side is read once, the sides alternating, groups in table order.
 TEST(ArtifactExchange, ReadsEachGroupsProbesAlternatingSides)
 {
-    TModelWindow window;
+    TStandInWindow window;
     window.Attach(window.Title.c_str());
     window.BeginRead();
     window.Log.clear();
@@ -166,7 +173,7 @@ TEST(ArtifactExchange, ReadsEachGroupsProbesAlternatingSides)
 // comes between them.
 TEST(ArtifactExchange, ReadsEachGroupJustBeforeItsPressesAndNotBetweenThem)
 {
-    TModelWindow window;
+    TStandInWindow window;
     for (int g = 1; g <= 17; ++g)
         Equip(window.Model, g, g <= 3 ? Holds::LeftOnly : Holds::Both);
     window.Attach(window.Title.c_str());
@@ -202,7 +209,7 @@ class OneProbePainted : public ::testing::TestWithParam<PaintCase> {};
 TEST_P(OneProbePainted, DecidesTheSlot)
 {
     const PaintCase& c = GetParam();
-    TModelWindow window;
+    TStandInWindow window;
     window.Painted[{c.Point.X, c.Point.Y}] = c.Colour;
     window.Attach(window.Title.c_str());
     window.BeginRead();
@@ -227,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Probes, OneProbePainted, ::testing::Values(
 TEST(ArtifactExchange, MarkerOnLeftWithARightPointThatIsNotEmptyIsTakenFromTheRight)
 {
     // The right point tells the direction alone: anything but E there means "from the right".
-    TModelWindow window;
+    TStandInWindow window;
     window.Painted[{250, 200}] = 0x18345a;
     window.Painted[{682, 200}] = 0x123456;
     window.Attach(window.Title.c_str());
@@ -319,9 +326,9 @@ TEST(ArtifactExchangeProperty, EachHeroEndsWithTheOthersEquipment)
     std::mt19937 rng(20261215);
     int exchanged = 0, markerOnBothSides = 0;
     for (int sample = 0; sample < 2000; ++sample) {
-        TModelWindow window;
+        TStandInWindow window;
         TExchangeModel& model = window.Model;
-                bool bothMarkers = false;
+        bool bothMarkers = false;
         int firstBoth = 0;
         int expectedPresses = 0;
         for (int g = 1; g <= 17; ++g) {

@@ -23,27 +23,32 @@ std::string Play(const std::string& events)
     return out;
 }
 
-TEST(HotkeyLatch, OnePressIsOneActionHoweverOftenTheKeyRepeats)
+struct Script {
+    const char* Name;
+    const char* Events;
+    const char* Outcome;
+};
+
+void PrintTo(const Script& s, std::ostream* os)
 {
+    *os << s.Name << " " << s.Events;
+}
+
+class Latch : public ::testing::TestWithParam<Script> {};
+
+TEST_P(Latch, PlaysTheScript)
+{
+    EXPECT_EQ(Play(GetParam().Events), GetParam().Outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(HotkeyLatch, Latch, ::testing::Values(
     // F10 held for a second and a half: the first message, then auto-repeats.
-    EXPECT_EQ(Play("HdHdHHdHdHHu"), "Aw-w--w-w--s");
-}
-
-TEST(HotkeyLatch, ARepeatQueuedDuringTheActionIsHeldBack)
-{
-    EXPECT_EQ(Play("HHHu"), "A--s");
-}
-
-TEST(HotkeyLatch, APressAfterTheReleaseRunsItsOwnAction)
-{
-    EXPECT_EQ(Play("HuHu"), "AsAs");
-    EXPECT_EQ(Play("HdduHdHu"), "AwwsAw-s");
-}
-
-TEST(HotkeyLatch, ATapShorterThanThePollStillCountsOnce)
-{
+    Script{"OnePressIsOneActionHoweverOftenTheKeyRepeats", "HdHdHHdHdHHu", "Aw-w--w-w--s"},
+    Script{"ARepeatQueuedDuringTheActionIsHeldBack", "HHHu", "A--s"},
+    Script{"APressAfterTheReleaseRunsItsOwnAction", "HuHu", "AsAs"},
+    Script{"APressAfterAWatchedReleaseRunsItsOwnAction", "HdduHdHu", "AwwsAw-s"},
     // Released before the first look at the key: watching ends at once.
-    EXPECT_EQ(Play("Hu"), "As");
-}
+    Script{"ATapShorterThanThePollStillCountsOnce", "Hu", "As"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -158,8 +158,12 @@ int main()
         CheckColour(view.PixelAt(-1, 10), CLR_INVALID, "PixelAt left of the client area");
         view.EndRead();
         CheckColour(view.PixelAt(7, 9), CLR_INVALID, "PixelAt after EndRead reads nothing");
+        // A second EndRead leaves the view as one: still nothing to read, and it opens again.
         view.EndRead();
-        Check(true, "a second EndRead is harmless");
+        CheckColour(view.PixelAt(7, 9), CLR_INVALID, "PixelAt after a second EndRead reads nothing");
+        view.BeginRead();
+        CheckColour(view.PixelAt(7, 9), OddColour, "BeginRead after a second EndRead reads again");
+        view.EndRead();
     }
     {
         TakeReceived();

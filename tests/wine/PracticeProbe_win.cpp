@@ -35,16 +35,17 @@ namespace {
 
 const char* const GameTitle = "Heroes of Might and Magic III";
 
-// The model behind the game's title, noting every point the automation reads.
-class TRecordingModel : public TStandInWindow {
-public:
-    std::set<std::pair<int, int>> Read;
-    COLORREF PixelAt(int x, int y) override
-    {
-        Read.insert({x, y});
-        return TStandInWindow::PixelAt(x, y);
+// Every point the stand-in's log shows read.
+std::set<std::pair<int, int>> PointsRead(const TStandInWindow& window)
+{
+    std::set<std::pair<int, int>> points;
+    for (const std::string& entry : window.Log) {
+        int x = 0, y = 0;
+        if (std::sscanf(entry.c_str(), "Pixel %d,%d", &x, &y) == 2)
+            points.insert({x, y});
     }
-};
+    return points;
+}
 
 bool Deadline(DWORD start, double seconds)
 {
@@ -65,10 +66,11 @@ int Pixels(const char* path, double seconds)
     for (const TPress& p : AllProbePoints())
         points.insert({p.X, p.Y});
     for (int hotkey = 1; hotkey <= 2; ++hotkey) {
-        TRecordingModel recording;
+        TStandInWindow recording;
         recording.Model = model;
         RunHotkeyAction(recording, GameTitle, hotkey);
-        points.insert(recording.Read.begin(), recording.Read.end());
+        std::set<std::pair<int, int>> read = PointsRead(recording);
+        points.insert(read.begin(), read.end());
     }
 
     DWORD start = GetTickCount();
@@ -110,15 +112,16 @@ int Pixels(const char* path, double seconds)
 
 int Expect(const char* path, int hotkey)
 {
-    TRecordingModel recording;
+    TStandInWindow window;
+    window.Logging = false;
     std::string error;
-    if (!LoadPosition(path, recording.Model, error)) {
+    if (!LoadPosition(path, window.Model, error)) {
         std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
         return 2;
     }
-    recording.Model.Presses.clear();
-    RunHotkeyAction(recording, GameTitle, hotkey);
-    std::printf("%zu\n", recording.Model.Presses.size());
+    window.Model.Presses.clear();
+    RunHotkeyAction(window, GameTitle, hotkey);
+    std::printf("%zu\n", window.Model.Presses.size());
     return 0;
 }
 
