@@ -12,6 +12,7 @@ class TStandInWindow : public TGameWindow {
 public:
     TExchangeModel Model;
     bool Attach(const char* title) override { return std::strcmp(title, "Heroes of Might and Magic III") == 0; }
+    TClientSize ClientSize() override { return {800, 600}; }
     void BeginRead() override {}
     void EndRead() override {}
     COLORREF PixelAt(int x, int y) override { return Model.PixelAt(x, y); }
