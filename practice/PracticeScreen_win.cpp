@@ -5,8 +5,8 @@
 //   PracticeScreen.exe [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y]
 //                      <position-file> [<state-file>]
 //
-// The options show the screen as the game shows it on players' setups (practice/
-// ScreenOptions.h): another window title ("\xNN" for a byte, e.g. of a Windows-1251 title),
+// The options (practice/ScreenOptions.h) show the screen as the game shows it on players'
+// setups: another window title ("\xNN" for a byte, e.g. of a Windows-1251 title),
 // a larger client area with the screen centred in it, and the three ways its 16-bit colours
 // reach the screen; --at places the window on the desktop. The press log and the state file
 // use the screen's own coordinates, whatever the client area.
