@@ -27,7 +27,7 @@ void PressRight(TScreen& view, int i)
 
 bool SameProbes(const COLORREF a[4], const COLORREF b[4])
 {
-    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
+    return SameColour(a[0], b[0]) && SameColour(a[1], b[1]) && SameColour(a[2], b[2]) && SameColour(a[3], b[3]);
 }
 
 // A stack still to be moved across; same-creature pairs are left to the second phase

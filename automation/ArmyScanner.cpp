@@ -18,7 +18,7 @@ const COLORREF EmptyColours[8][4] = {
 bool ShowsEmpty(const COLORREF probes[4], int slot)
 {
     for (int p = 0; p < 4; ++p)
-        if (probes[p] != EmptyColours[slot][p])
+        if (!SameColour(probes[p], EmptyColours[slot][p]))
             return false;
     return true;
 }

@@ -66,9 +66,9 @@ void MoveMarker(TScreen& view, const TMarkerGroup& g)
 {
     COLORREF l = view.PixelAt(g.Left.X, g.Left.Y);
     COLORREF r = view.PixelAt(g.Right.X, g.Right.Y);
-    if (l != g.Marker && r != g.Marker)
+    if (!SameColour(l, g.Marker) && !SameColour(r, g.Marker))
         return;
-    if (r == g.RightEmpty) {
+    if (SameColour(r, g.RightEmpty)) {
         Press(view, g.Left);
         Press(view, g.Right);
     } else {
@@ -85,9 +85,9 @@ void SwapPlain(TScreen& view, const TPlainGroup& g)
     bool leftEmpty = true;
     bool rightEmpty = true;
     for (int i = 0; i < g.Probes; ++i) {
-        if (view.PixelAt(g.Left[i].X, g.Left[i].Y) != g.LeftEmpty[i])
+        if (!SameColour(view.PixelAt(g.Left[i].X, g.Left[i].Y), g.LeftEmpty[i]))
             leftEmpty = false;
-        if (view.PixelAt(g.Right[i].X, g.Right[i].Y) != g.RightEmpty[i])
+        if (!SameColour(view.PixelAt(g.Right[i].X, g.Right[i].Y), g.RightEmpty[i]))
             rightEmpty = false;
     }
     if (!leftEmpty) {

@@ -14,3 +14,16 @@ typedef std::uint32_t COLORREF;
 #ifndef CLR_INVALID
 #define CLR_INVALID 0xFFFFFFFF
 #endif
+
+// The bits of a colour that the game itself sets. The game draws in 16-bit colour (5 bits
+// red, 6 green, 5 blue); whatever shows that on a 32-bit screen fills the low bits its own
+// way (repeating the top bits, shifting, or drawing the original true-colour art), so only
+// the top 5-6-5 bits say which colour of the game a pixel is.
+constexpr COLORREF GameColourBits = 0xF8FCF8;
+
+// Whether two colours are the same colour of the game. Every colour comparison of the
+// automation goes through here. An unreadable pixel (CLR_INVALID) is the same as nothing.
+inline bool SameColour(COLORREF a, COLORREF b)
+{
+    return a != CLR_INVALID && b != CLR_INVALID && (a & GameColourBits) == (b & GameColourBits);
+}

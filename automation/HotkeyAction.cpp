@@ -3,6 +3,7 @@
 #include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/ArtifactExchange.h"
+#include "automation/ScreenPlacement.h"
 
 bool IsExchangeScreen(TScreen& view)
 {
@@ -17,7 +18,7 @@ bool IsExchangeScreen(TScreen& view)
     // action's fixed shape and cost the same on every screen.
     int mismatches = 0;
     for (const Probe& p : Signature)
-        if (view.PixelAt(p.X, p.Y) != p.Expected)
+        if (!SameColour(view.PixelAt(p.X, p.Y), p.Expected))
             ++mismatches;
     return mismatches <= 2;
 }
@@ -27,14 +28,23 @@ void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
     if (!view.Attach(title))
         return;
     view.BeginRead();
-    if (IsExchangeScreen(view)) {
+    // The first corner whose signature passes holds the screen for the whole action; at
+    // 800 x 600 there is only the one corner, so such a game is read just as before.
+    TClientSize size = view.ClientSize();
+    TScreenOrigin origins[2];
+    int count = ScreenOrigins(size.Width, size.Height, origins);
+    for (int i = 0; i < count; ++i) {
+        TPlacedScreen screen(view, origins[i]);
+        if (!IsExchangeScreen(screen))
+            continue;
         if (hotkey == 1) {
-            TArmyScan scan = ScanArmies(view);
+            TArmyScan scan = ScanArmies(screen);
             if (scan.LeftCount != 0 && scan.RightCount != 0)
-                ExchangeArmies(view, scan);
+                ExchangeArmies(screen, scan);
         } else if (hotkey == 2) {
-            ExchangeArtifacts(view);
+            ExchangeArtifacts(screen);
         }
+        break;
     }
     view.EndRead();
 }

@@ -7,5 +7,7 @@
 // The ten-probe signature of the exchange screen; up to two mismatches are tolerated.
 bool IsExchangeScreen(TScreen& view);
 
-// Runs the action for hotkey number `hotkey` against the window titled `title`.
+// Runs the action for hotkey number `hotkey` against the game window that the title list
+// entry `title` names, with the exchange screen at the client area's top-left corner or
+// centred in a larger client area.
 void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);

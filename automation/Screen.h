@@ -14,10 +14,18 @@ public:
     virtual void PressAt(int x, int y) = 0;
 };
 
+// The size of a window's client area in pixels.
+struct TClientSize {
+    int Width = 0;
+    int Height = 0;
+};
+
 // A screen that must first be found by its window title and opened for reading.
 class TGameWindow : public TScreen {
 public:
     virtual bool Attach(const char* title) = 0;
+    // The client area's size as found by the last successful Attach; nothing is read again.
+    virtual TClientSize ClientSize() = 0;
     virtual void BeginRead() = 0;
     virtual void EndRead() = 0;
 };

@@ -50,6 +50,7 @@ public:
         SetupUs += Now() - start;
         return found;
     }
+    TClientSize ClientSize() override { return View.ClientSize(); }
     void BeginRead() override
     {
         double start = Now();

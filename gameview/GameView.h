@@ -1,5 +1,6 @@
-// The game window as the automation sees it: found by title, read pixel by pixel through
-// its client-area device context, pressed with synchronous left-button-down messages.
+// The game window as the automation sees it: found by its title list entry, read pixel by
+// pixel through its client-area device context, pressed with synchronous left-button-down
+// messages.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +14,7 @@ public:
     TGameView& operator=(const TGameView&) = delete;
 
     bool Attach(const char* title) override;
+    TClientSize ClientSize() override;
     void BeginRead() override;
     COLORREF PixelAt(int x, int y) override;
     void PressAt(int x, int y) override;
@@ -21,4 +23,5 @@ public:
 private:
     HWND Window = nullptr;
     HDC Dc = nullptr;
+    TClientSize Size;
 };

@@ -1,9 +1,23 @@
 #include "gameview/GameView.h"
 
+#include "gameview/FindGameWindow.h"
+
 bool TGameView::Attach(const char* title)
 {
-    Window = FindWindowA(nullptr, title);
-    return Window != nullptr;
+    Window = FindGameWindow(title);
+    Size = {};
+    if (Window == nullptr)
+        return false;
+    // Taken once per action: where the exchange screen may lie depends on it.
+    RECT client = {};
+    if (GetClientRect(Window, &client))
+        Size = {client.right - client.left, client.bottom - client.top};
+    return true;
+}
+
+TClientSize TGameView::ClientSize()
+{
+    return Size;
 }
 
 void TGameView::BeginRead()

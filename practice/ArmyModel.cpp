@@ -158,11 +158,14 @@ bool ArmyPress(TExchangeModel& model, int x, int y)
 
 void CreatureColours(int creature, COLORREF colours[4])
 {
-    // Multiplying by an odd number permutes the low 23 bits, so colour A is distinct for
-    // every creature below 0x800000; its blue byte of 0x80 and up keeps it off every
-    // empty backdrop, whose blue bytes are 0x08 to 0x18.
+    // Multiplying by an odd number permutes the low 15 bits, so colour A is a different
+    // 16-bit colour (5 bits red, 6 green, 4 of blue) for every creature below 0x8000, widened
+    // as the game's colours are by repeating the top bits. Its blue of 0x80 and up keeps it
+    // off every empty backdrop, whose blue bytes are 0x08 to 0x18.
     std::uint32_t c = static_cast<std::uint32_t>(creature);
-    colours[0] = 0x800000 | ((c * 0x9E3779B1u) & 0x7FFFFF);
+    std::uint32_t v = (c * 0x9E3779B1u) & 0x7FFF;
+    std::uint32_t red = (v & 0x1F) << 3, green = ((v >> 5) & 0x3F) << 2, blue = (0x10 | (v >> 11)) << 3;
+    colours[0] = (blue | blue >> 5) << 16 | (green | green >> 6) << 8 | (red | red >> 5);
     colours[1] = (c * 0x85EBCA6Bu) & 0xFFFFFF;
     colours[2] = (c * 0xC2B2AE35u) & 0xFFFFFF;
     colours[3] = (c * 0x27D4EB2Fu) & 0xFFFFFF;

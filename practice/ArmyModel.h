@@ -33,5 +33,6 @@ bool ArmyPixel(const TExchangeModel& model, int x, int y, COLORREF& colour);
 // Applies a press on an army slot; false when (x, y) lies on no army slot.
 bool ArmyPress(TExchangeModel& model, int x, int y);
 // The four colours (probes A, B, C, D) a creature (1 and up) shows in any slot. Colour A
-// differs between any two creatures below 0x800000 and never matches an empty slot's A.
+// is a different colour of the game (SameColour) for any two creatures below 0x8000 and
+// never the same as an empty slot's A.
 void CreatureColours(int creature, COLORREF colours[4]);

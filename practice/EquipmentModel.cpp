@@ -70,7 +70,7 @@ COLORREF ItemColour(int item, int group, int probe)
     h *= 0x2C1B3C6Du;
     h ^= h >> 13;
     COLORREF c = h & 0xFFFFFF;
-    while (c == g.LeftEmpty[probe] || c == g.RightEmpty[probe])
+    while (SameColour(c, g.LeftEmpty[probe]) || SameColour(c, g.RightEmpty[probe]))
         c = (c + 0x010203) & 0xFFFFFF;
     return c;
 }

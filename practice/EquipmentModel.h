@@ -40,7 +40,8 @@ TEquipmentRect EquipmentHitArea(int group, int side);
 bool EquipmentSlotAt(int x, int y, int& group, int& side);
 
 // The colour that `item` (not 0) shows at probe `probe` (0-based) when it lies in a slot of
-// `group`, on either side. A plain item differs from both sides' empty colours at every probe.
+// `group`, on either side. A plain item is never the same colour of the game (SameColour) as
+// either side's empty colour at any probe.
 COLORREF ItemColour(int item, int group, int probe);
 // What the screen shows at probe `probe` of the slot of `group` on `side` right now.
 COLORREF EquipmentSlotColour(const TExchangeModel& model, int group, int side, int probe);

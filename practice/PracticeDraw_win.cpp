@@ -150,7 +150,7 @@ RECT StatusArea()
     return {0, 530, 800, 558};
 }
 
-void DrawExchangeScreen(HDC dc, TExchangeModel& model)
+void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours)
 {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
@@ -199,11 +199,11 @@ void DrawExchangeScreen(HDC dc, TExchangeModel& model)
     Text(dc, {10, 560, 790, 590}, "F10: exchange the armies     F11: exchange the artifacts", RGB(180, 170, 150),
          DT_LEFT | DT_VCENTER);
 
-    // Over the picture, every probe point takes exactly the colour the model shows there.
-    // Drawing is not reading: the model's read counter is left as it was.
+    // Over the picture, every probe point takes the colour the model shows there, in the
+    // colour mode's form. Drawing is not reading: the model's read counter is left as it was.
     long reads = model.Reads;
     for (const TPress& p : AllProbePoints())
-        SetPixelV(dc, p.X, p.Y, model.PixelAt(p.X, p.Y));
+        SetPixelV(dc, p.X, p.Y, ShownColour(model.PixelAt(p.X, p.Y), colours, p.X, p.Y));
     model.Reads = reads;
     SelectObject(dc, oldFont);
 }

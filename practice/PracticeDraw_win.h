@@ -1,13 +1,15 @@
 // Draws the exchange-screen model into an 800 x 600 device context the way a player would
-// want to see it, then paints the model's exact colour at every probe point over it.
+// want to see it, then paints the model's colour at every probe point over it, as the
+// colour mode shows it.
 #pragma once
 
 #include <windows.h>
 
 #include "practice/ExchangeModel.h"
+#include "practice/ScreenOptions.h"
 
 // Draws the whole screen; the model's state, its read counter included, stays as it was.
-void DrawExchangeScreen(HDC dc, TExchangeModel& model);
+void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours = TColourMode::Exact);
 
 // Where the picture of each part lies, for redrawing only what a press changed: an army
 // slot (side 1 left, 2 right; slot 1..7) with its frame and count, an equipment group's

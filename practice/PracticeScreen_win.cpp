@@ -2,7 +2,14 @@
 // model at 800 x 600 and applies the game's rules to every left-button press it receives, so
 // that Varnhold can be tried and tested without the game.
 //
-//   PracticeScreen.exe <position-file> [<state-file>]
+//   PracticeScreen.exe [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y]
+//                      <position-file> [<state-file>]
+//
+// The options (practice/ScreenOptions.h) show the screen as the game shows it on players'
+// setups: another window title ("\xNN" for a byte, e.g. of a Windows-1251 title),
+// a larger client area with the screen centred in it, and the three ways its 16-bit colours
+// reach the screen; --at places the window on the desktop. The press log and the state file
+// use the screen's own coordinates, whatever the client area.
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
 // presses received, the faults, and the F10/F11 key releases it saw) when it closes, on each
@@ -22,18 +29,22 @@
 #include "practice/ExchangeModel.h"
 #include "practice/Position.h"
 #include "practice/PracticeDraw_win.h"
+#include "practice/ScreenOptions.h"
 
 namespace {
 
-const char* const Title = "Heroes of Might and Magic III";
+const char* const Usage =
+    "Usage: PracticeScreen [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y] "
+    "<position-file> [<state-file>]";
 // WM_COPYDATA's tag for a position handed over by another program ("VhPo").
 const ULONG_PTR LoadPositionData = 0x5668506F;
 
 class TPracticeScreen {
 public:
-    TPracticeScreen(const TExchangeModel& model, std::string statePath)
-        : Model(model), StatePath(std::move(statePath))
+    TPracticeScreen(const TExchangeModel& model, std::string statePath, const TScreenOptions& options)
+        : Model(model), StatePath(std::move(statePath)), Options(options)
     {
+        ScreenCorner(Options, CornerX, CornerY);
     }
 
     bool Create(HINSTANCE instance, int show)
@@ -47,12 +58,14 @@ public:
         if (!RegisterClassA(&wc))
             return false;
         WriteStateMessage = RegisterWindowMessageA("VarnholdPracticeWriteState");
-        // A fixed frame around a client area of exactly 800 x 600, the game's resolution.
+        // A fixed frame around a client area of exactly the game's resolution, 800 x 600
+        // unless told otherwise. The title's bytes go through as they are (ANSI).
         DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-        RECT frame = {0, 0, 800, 600};
+        RECT frame = {0, 0, Options.ClientWidth, Options.ClientHeight};
         AdjustWindowRect(&frame, style, FALSE);
-        HWND window = CreateWindowA("VarnholdPracticeScreen", Title, style, 0, 0, frame.right - frame.left,
-                                    frame.bottom - frame.top, nullptr, nullptr, instance, this);
+        HWND window = CreateWindowA("VarnholdPracticeScreen", Options.Title.c_str(), style, Options.WindowX,
+                                    Options.WindowY, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                    nullptr, instance, this);
         if (window == nullptr)
             return false;
         ShowWindow(window, show);
@@ -71,6 +84,10 @@ private:
     HGDIOBJ OldBitmap = nullptr;
     TExchangeModel Model;
     std::string StatePath;
+    TScreenOptions Options;
+    // The client point where the 800 x 600 screen begins.
+    int CornerX = 0;
+    int CornerY = 0;
     UINT WriteStateMessage = 0;
     std::string KeysReleased;
 
@@ -113,7 +130,7 @@ private:
         if (Back == nullptr || BackBitmap == nullptr)
             return -1;
         OldBitmap = SelectObject(Back, BackBitmap);
-        DrawExchangeScreen(Back, Model);
+        DrawExchangeScreen(Back, Model, Options.Colours);
         return 0;
     }
 
@@ -121,8 +138,13 @@ private:
     {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(Window, &ps);
+        // Around a screen smaller than the client area, black, as the game leaves it.
+        ExcludeClipRect(dc, CornerX, CornerY, CornerX + 800, CornerY + 600);
+        FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        SelectClipRgn(dc, nullptr);
         BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, Back, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+               ps.rcPaint.bottom - ps.rcPaint.top, Back, ps.rcPaint.left - CornerX, ps.rcPaint.top - CornerY,
+               SRCCOPY);
         EndPaint(Window, &ps);
         return 0;
     }
@@ -130,8 +152,8 @@ private:
     LRESULT OnLButtonDown(LPARAM lParam)
     {
         // Coordinates are two signed 16-bit fields, as the platform packs them.
-        int x = static_cast<short>(LOWORD(lParam));
-        int y = static_cast<short>(HIWORD(lParam));
+        int x = static_cast<short>(LOWORD(lParam)) - CornerX;
+        int y = static_cast<short>(HIWORD(lParam)) - CornerY;
         // What the screen shows, without the press log that grows with every press.
         TExchangeModel before;
         before.Showing = Model.Showing;
@@ -183,12 +205,13 @@ private:
             DeleteObject(part);
         }
         SelectClipRgn(Back, clip);
-        DrawExchangeScreen(Back, Model);
+        DrawExchangeScreen(Back, Model, Options.Colours);
         SelectClipRgn(Back, nullptr);
         DeleteObject(clip);
         HDC dc = GetDC(Window);
         for (const RECT& r : parts)
-            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, Back, r.left, r.top, SRCCOPY);
+            BitBlt(dc, r.left + CornerX, r.top + CornerY, r.right - r.left, r.bottom - r.top, Back, r.left, r.top,
+                   SRCCOPY);
         ReleaseDC(Window, dc);
     }
 
@@ -248,19 +271,24 @@ private:
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
-    if (__argc < 2 || __argc > 3) {
-        MessageBoxA(nullptr, "Usage: PracticeScreen <position-file> [<state-file>]", Title, MB_OK | MB_ICONINFORMATION);
+    std::vector<std::string> args(__argv + 1, __argv + __argc);
+    TScreenOptions options;
+    std::size_t next = 0;
+    std::string error;
+    while (TakeScreenOption(args, next, options, error)) {
+    }
+    if (!error.empty() || args.size() - next < 1 || args.size() - next > 2) {
+        std::string message = error.empty() ? Usage : error + "\n" + Usage;
+        MessageBoxA(nullptr, message.c_str(), options.Title.c_str(), MB_OK | MB_ICONINFORMATION);
         return 2;
     }
     TExchangeModel model;
-    std::string error;
-    if (!LoadPosition(__argv[1], model, error)) {
-        std::string message = std::string("Cannot read the position file ") + __argv[1] +
-                              (error.empty() ? "" : ":\n" + error);
-        MessageBoxA(nullptr, message.c_str(), Title, MB_OK | MB_ICONERROR);
+    if (!LoadPosition(args[next].c_str(), model, error)) {
+        std::string message = "Cannot read the position file " + args[next] + (error.empty() ? "" : ":\n" + error);
+        MessageBoxA(nullptr, message.c_str(), options.Title.c_str(), MB_OK | MB_ICONERROR);
         return 2;
     }
-    TPracticeScreen screen(model, __argc == 3 ? __argv[2] : "");
+    TPracticeScreen screen(model, next + 1 < args.size() ? args[next + 1] : "", options);
     if (!screen.Create(instance, show))
         return 1;
     MSG msg;

@@ -2,7 +2,8 @@
 // game's title, so whole actions run against it without a window. The unit tests use its
 // log of calls and its painted-over pixels; the property tests, the benchmark and the
 // probe's reckoning of the points an action reads run whole actions on it in bulk, with the
-// log off where its cost would count.
+// log off where its cost would count. The model's 800 x 600 screen may lie anywhere in a
+// client area of any size, in any of the ways the game's colours reach the screen.
 #pragma once
 
 #include <map>
@@ -12,12 +13,19 @@
 
 #include "automation/Screen.h"
 #include "practice/ExchangeModel.h"
+#include "practice/ScreenOptions.h"
 
 class TStandInWindow : public TGameWindow {
 public:
     TExchangeModel Model;
     std::string Title = "Heroes of Might and Magic III";
     bool WindowExists = true;
+    TClientSize Client = {800, 600};
+    // The client point where the model's screen begins; the rest of the area shows black.
+    int OriginX = 0;
+    int OriginY = 0;
+    // How the model's colours reach the screen.
+    TColourMode Colours = TColourMode::Exact;
     // Pixels that read otherwise than the model shows them.
     std::map<std::pair<int, int>, COLORREF> Painted;
     // "Attach", "BeginRead", "EndRead", "Pixel x,y", "Press x,y", in call order, while
@@ -31,6 +39,7 @@ public:
         Attached = WindowExists && SameTitle(title, Title.c_str());
         return Attached;
     }
+    TClientSize ClientSize() override { return Client; }
     void BeginRead() override
     {
         Note("BeginRead");
@@ -51,13 +60,16 @@ public:
         auto painted = Painted.find({x, y});
         if (painted != Painted.end())
             return painted->second;
-        return Model.PixelAt(x, y);
+        if (x < 0 || y < 0 || x >= Client.Width || y >= Client.Height)
+            return CLR_INVALID;
+        COLORREF colour = Model.PixelAt(x - OriginX, y - OriginY);
+        return colour == CLR_INVALID ? 0x000000 : ShownColour(colour, Colours, x - OriginX, y - OriginY);
     }
     void PressAt(int x, int y) override
     {
         if (Logging)
             Log.push_back("Press " + std::to_string(x) + "," + std::to_string(y));
-        Model.PressAt(x, y);
+        Model.PressAt(x - OriginX, y - OriginY);
     }
 
     int Count(const std::string& prefix) const

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The run command: installs what is missing, builds the 64-bit Windows programs, and starts the
 # practice exchange screen and Varnhold beside it under Wine.
-#   scripts/run.sh [position-file]      (default: practice/positions/demo.txt)
+#   scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true] [position-file]
+#                                       (default: practice/positions/demo.txt)
+# The options show the practice screen as the game looks on other setups: another window
+# title ("\xNN" for a byte, e.g. of a Windows-1251 title), a larger client area with the
+# screen centred in it, colours widened by a shift or drawn as true colours.
 # On a working display ($DISPLAY) you press F10 and F11 yourself; closing the practice screen
 # ends the run. Without one, the run uses its own Xvfb, presses F10 and then F11 itself, and
 # saves a screenshot before and after each (their folder is printed at the end).
@@ -10,8 +14,21 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
-position=$(realpath "${1:-$root/practice/positions/demo.txt}")
 title="Heroes of Might and Magic III"
+options=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --title|--client|--colours)
+      [ $# -ge 2 ] || { echo "$1 needs a value" >&2; exit 2; }
+      options+=("$1" "$2")
+      [ "$1" = --title ] && title=$2
+      shift 2 ;;
+    -*) echo "usage: scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true] [position-file]" >&2
+        exit 2 ;;
+    *) break ;;
+  esac
+done
+position=$(realpath "${1:-$root/practice/positions/demo.txt}")
 
 [ -x "$root/scripts/setup.sh" ] && "$root/scripts/setup.sh"
 echo "Building the Windows programs in $build/win64 ..."
@@ -21,7 +38,7 @@ cmake --build "$build/win64" -j"$(nproc)" --target Varnhold PracticeScreen Pract
 
 run=$root/scripts/wine-run
 win=$build/win64
-probe() { "$run" "$win/practice/PracticeProbe.exe" "$@"; }
+probe() { "$run" "$win/practice/PracticeProbe.exe" "${options[@]}" "$@"; }
 
 # shellcheck source=xwine-env.sh
 source "$root/scripts/xwine-env.sh"
@@ -46,7 +63,7 @@ prefix=${VARNHOLD_PREFIX:-$build/wineprefix-run}
 xwine_use_prefix "$prefix"
 
 state=$(mktemp -d)/state.txt
-"$run" "$win/practice/PracticeScreen.exe" "Z:$position" "Z:$state" >/dev/null 2>&1 &
+"$run" "$win/practice/PracticeScreen.exe" "${options[@]}" "Z:$position" "Z:$state" >/dev/null 2>&1 &
 screen_pid=$!
 pids+=("$screen_pid")
 probe pixels "Z:$position" 30 >/dev/null || { echo "The practice screen did not come up." >&2; exit 1; }
@@ -67,12 +84,12 @@ fi
 
 shots=$build/screenshots
 mkdir -p "$shots"
-snap() { import -window root -crop 812x634+0+0 +repage "$shots/$1.png"; echo "  $shots/$1.png"; }
+snap() { import -window "$window" "$shots/$1.png"; echo "  $shots/$1.png"; }
 
 # Each key: the presses Varnhold must make are worked out on the model from what the screen
 # shows; the screenshot after is taken once all of them have arrived and the screen shows
 # exactly the resulting position.
-window=$(xdotool search --name "^$title\$" | head -n1)
+window=$(xdotool search --onlyvisible --pid "$screen_pid" | head -n1)
 presses_so_far=0
 step=0
 echo "Screenshots:"

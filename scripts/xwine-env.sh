@@ -6,7 +6,7 @@ xwine_start_xvfb() {
   local fd_file
   fd_file=$(mktemp)
   # -displayfd picks a free display number and writes it once the server is ready.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1600x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
   XWINE_XVFB_PID=$!
   local deadline=$((SECONDS + 30))
   while [ ! -s "$fd_file" ]; do

@@ -43,7 +43,7 @@ TEST(ArmyModel, ACreatureLooksTheSameInEverySlotAndNeverLikeAnEmptyOne)
     for (int creature = 1; creature <= 2000; ++creature) {
         COLORREF own[4];
         CreatureColours(creature, own);
-        EXPECT_TRUE(seenA.insert(own[0]).second) << "creature " << creature;
+        EXPECT_TRUE(seenA.insert(own[0] & GameColourBits).second) << "creature " << creature;
         for (int side = 1; side <= 2; ++side) {
             for (int slot = 1; slot <= 7; ++slot) {
                 TExchangeModel model;
@@ -54,7 +54,7 @@ TEST(ArmyModel, ACreatureLooksTheSameInEverySlotAndNeverLikeAnEmptyOne)
                 for (int p = 0; p < 4; ++p) {
                     ASSERT_EQ(probes[p], own[p]);
                     for (int row = 1; row <= 7; ++row)
-                        emptyMatches[row] += probes[p] == ArmyEmptyColours[row][p];
+                        emptyMatches[row] += SameColour(probes[p], ArmyEmptyColours[row][p]);
                 }
                 for (int row = 1; row <= 7; ++row)
                     ASSERT_LT(emptyMatches[row], 4) << "creature " << creature;

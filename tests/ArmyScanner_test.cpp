@@ -103,12 +103,27 @@ TEST(ArmyScanner, OneDifferingProbeOfFourMakesASlotOccupied)
     for (int side = 1; side <= 2; ++side) {
         for (int p = 0; p < 4; ++p) {
             TStandInWindow window;
+            // One step of red's top five bits.
             window.Painted[{SlotX(side, 4) + ProbeDx[p], 145 + ProbeDy[p]}] =
-                ArmyEmptyColours[4][p] + 1;
+                ArmyEmptyColours[4][p] ^ 0x000008;
             TArmyScan scan = Scan(window);
             EXPECT_EQ(side == 1 ? scan.LeftSlot[4] : scan.RightSlot[4], side) << p;
             EXPECT_EQ(side == 1 ? scan.LeftCount : scan.RightCount, 1) << p;
             EXPECT_EQ(side == 1 ? scan.LeftFree : scan.RightFree, 7) << p;
+        }
+    }
+}
+
+TEST(ArmyScanner, OtherLowBitsInEveryChannelStillShowAnEmptySlot)
+{
+    for (int side = 1; side <= 2; ++side) {
+        for (int p = 0; p < 4; ++p) {
+            TStandInWindow window;
+            window.Painted[{SlotX(side, 4) + ProbeDx[p], 145 + ProbeDy[p]}] =
+                ArmyEmptyColours[4][p] ^ 0x070307;
+            TArmyScan scan = Scan(window);
+            EXPECT_EQ(side == 1 ? scan.LeftSlot[4] : scan.RightSlot[4], 0) << p;
+            EXPECT_EQ(side == 1 ? scan.LeftCount : scan.RightCount, 0) << p;
         }
     }
 }

@@ -218,8 +218,8 @@ TEST_P(OneProbePainted, DecidesTheSlot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Probes, OneProbePainted, ::testing::Values(
-    PaintCase{"Group13ThirdRightProbe", {497, 330}, 0x101028, {R(13), L(13)}},
-    PaintCase{"Group13SecondLeftProbe", {73, 320}, 0x101030, {L(13), R(13)}},
+    PaintCase{"Group13ThirdRightProbe", {497, 330}, 0x101021, {R(13), L(13)}},
+    PaintCase{"Group13SecondLeftProbe", {73, 320}, 0x101039, {L(13), R(13)}},
     PaintCase{"Group7SecondRightProbe", {630, 264}, 0x123456, {R(7), L(7)}},
     PaintCase{"Group17FirstLeftProbe", {85, 482}, CLR_INVALID, {L(17), R(17)}},
     // The empty colour of the other side is still not this side's empty colour.

@@ -131,8 +131,8 @@ TEST(EquipmentModelColours, ItemColoursAvoidTheEmptyColoursOverManyItems)
         for (int g = 4; g <= 17; ++g)
             for (int i = 0; i < EquipmentGroups[g].Probes; ++i) {
                 COLORREF c = ItemColour(item, g, i);
-                ASSERT_NE(c, EquipmentGroups[g].LeftEmpty[i]) << item << " " << g;
-                ASSERT_NE(c, EquipmentGroups[g].RightEmpty[i]) << item << " " << g;
+                ASSERT_FALSE(SameColour(c, EquipmentGroups[g].LeftEmpty[i])) << item << " " << g;
+                ASSERT_FALSE(SameColour(c, EquipmentGroups[g].RightEmpty[i])) << item << " " << g;
                 ASSERT_EQ(c & 0xFF000000u, 0u);
             }
 }

@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Signature, Recognition, ::testing::Values(
     MismatchCase{{3, 4}, CLR_INVALID, true},
     MismatchCase{{0, 5, 9}, 0x123456, false},
     MismatchCase{{1, 2, 3}, CLR_INVALID, false},
-    // A colour one step off in one channel is a mismatch: the comparison is exact.
-    MismatchCase{{6, 7, 8}, 0x001019, false},
+    // A colour one step off in the top 5-6-5 bits of one channel is a mismatch.
+    MismatchCase{{6, 7, 8}, 0x001020, false},
     MismatchCase{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, false}));
 
 TEST(Recognition, ReadsAllTenProbesInOrderEvenAfterThreeFailures)

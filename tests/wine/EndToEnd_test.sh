@@ -23,6 +23,10 @@ ini=$WINEPREFIX/drive_c/windows/Varnhold.ini
 work=$(mktemp -d)
 failed=0
 pids=()
+# The practice screen's setup for the next cases (its options, see practice/ScreenOptions.h),
+# and the title of a decoy window to start beside it ("" for none).
+screen_options=()
+decoy_title=
 
 saved_ini=
 if [ -f "$ini" ]; then
@@ -60,21 +64,41 @@ wait_line() {
 }
 
 # One case: the practice screen on <position>, Varnhold with the title list's selection
-# <selection> (1: the English title, -1: nothing), one <key>; then the expected presses
-# ("none", or "x,y x,y ...", or "count N") and the expected end position (lines of a
-# position file, in any order).
+# <selection> (0: the Russian title, 1: the English title, -1: nothing), one <key>; then the
+# expected presses ("none", or "x,y x,y ...", or "count N", in the screen's own coordinates)
+# and the expected end position (lines of a position file, in any order). The screen runs
+# with $screen_options; with $decoy_title a decoy showing another screen is started first,
+# below it, and must get no press.
 run_case() {
   local name=$1 position=$positions/$2 selection=$3 key=$4 want_presses want_state=$6
   want_presses=$(echo $5)  # one space between points, however the list was written
-  local state=$work/state.txt log=$work/log.txt problem=
-  rm -f "$state"
+  local state=$work/state.txt decoy_state=$work/decoy.txt log=$work/log.txt problem=
+  local screen_title=$title decoy_pid= i
+  for ((i = 0; i + 1 < ${#screen_options[@]}; i++)); do
+    [ "${screen_options[i]}" = --title ] && screen_title=${screen_options[i + 1]}
+  done
+  rm -f "$state" "$decoy_state"
   printf '800\r\n0\r\n%s\r\n' "$selection" >"$ini"
 
-  "$run" "$screen_exe" "Z:$position" "Z:$state" >/dev/null 2>&1 &
+  if [ -n "$decoy_title" ]; then
+    "$run" "$screen_exe" --title "$decoy_title" --at 0,840 "Z:$positions/other-screen.txt" "Z:$decoy_state" \
+      >/dev/null 2>&1 &
+    decoy_pid=$!
+    pids+=("$decoy_pid")
+    "$run" "$probe" --title "$decoy_title" pixels "Z:$positions/other-screen.txt" 30 >"$log" 2>&1 ||
+      problem="the decoy window does not show: $(cat "$log")"
+  fi
+
+  "$run" "$screen_exe" "${screen_options[@]}" "Z:$position" "Z:$state" >/dev/null 2>&1 &
   local screen_pid=$!
   pids+=("$screen_pid")
-  if ! "$run" "$probe" pixels "Z:$position" 30 >"$log" 2>&1; then
+  if [ -z "$problem" ] && ! "$run" "$probe" "${screen_options[@]}" pixels "Z:$position" 30 >"$log" 2>&1; then
     problem="the practice screen does not show the model's colours: $(cat "$log")"
+  fi
+  # Of two windows that both answer to the title, Varnhold takes the foreground one.
+  if [ -z "$problem" ] && [ -n "$decoy_title" ] &&
+     ! "$run" "$probe" "${screen_options[@]}" foreground 20 >"$log" 2>&1; then
+    problem="waited for the practice screen to be the foreground window: $(cat "$log")"
   fi
 
   local varnhold_pid=
@@ -91,7 +115,7 @@ run_case() {
 
   if [ -z "$problem" ]; then
     local window
-    window=$(xdotool search --name "^$title\$" | head -n1)
+    window=$(xdotool search --onlyvisible --pid "$screen_pid" | head -n1)
     timeout 20 xdotool windowfocus --sync "$window" && xdotool key "$key"
     wait_line "$state" "^# keys released:.* $key" 20 || problem="the practice screen never saw $key released"
   fi
@@ -104,14 +128,23 @@ run_case() {
     fi
   fi
   if [ -z "$problem" ]; then
-    "$run" "$probe" state >"$log" 2>&1 || problem="no state from the practice screen: $(cat "$log")"
+    "$run" "$probe" "${screen_options[@]}" state >"$log" 2>&1 || problem="no state from the practice screen: $(cat "$log")"
   fi
   # What the screen shows after the presses must be the end state's colours, exactly.
-  if [ -z "$problem" ] && ! "$run" "$probe" pixels "Z:$state" 10 >"$log" 2>&1; then
+  if [ -z "$problem" ] && ! "$run" "$probe" "${screen_options[@]}" pixels "Z:$state" 10 >"$log" 2>&1; then
     problem="after the action the screen does not show the model's colours: $(cat "$log")"
   fi
-  "$run" "$probe" close "$title" 20 >/dev/null 2>&1
+  "$run" "$probe" close "$screen_title" 20 >/dev/null 2>&1
   wait_exit "$screen_pid" 20 || { kill "$screen_pid" 2>/dev/null; wait_exit "$screen_pid" 20; }
+  if [ -n "$decoy_pid" ]; then
+    if [ -z "$problem" ] && ! "$run" "$probe" --title "$decoy_title" state >"$log" 2>&1; then
+      problem="no state from the decoy window: $(cat "$log")"
+    elif [ -z "$problem" ] && grep -q '^press ' "$decoy_state"; then
+      problem="the decoy window was pressed: $(sed -n 's/^press //p' "$decoy_state" | tr '\n' ';')"
+    fi
+    "$run" "$probe" close "$decoy_title" 20 >/dev/null 2>&1
+    wait_exit "$decoy_pid" 20 || { kill "$decoy_pid" 2>/dev/null; wait_exit "$decoy_pid" 20; }
+  fi
 
   if [ -z "$problem" ]; then
     local presses got_state want
@@ -266,5 +299,87 @@ run_case "F10 with nothing selected in the title list: no press" single-stacks.t
   right slot 5: 8 x 4
   hand: 0
   selected: none"
+
+# The setups players run the game in. Each row: the practice screen's options, the title
+# list's selection, a decoy (1: a window titled "$title: notes" showing another screen
+# beside the game), the position, the key, and the case above whose presses and end
+# position it must repeat exactly.
+# "Герои Меча и Магии III: Полное Собрание" and "...: Дыхание Cмерти" (its "C" Latin), in
+# Windows-1251, as the Russian edition's window carries them.
+russian='\xC3\xE5\xF0\xEE\xE8 \xCC\xE5\xF7\xE0 \xE8 \xCC\xE0\xE3\xE8\xE8 III'
+russian_complete="$russian: \xCF\xEE\xEB\xED\xEE\xE5 \xD1\xEE\xE1\xF0\xE0\xED\xE8\xE5"
+russian_shadow="$russian: \xC4\xFB\xF5\xE0\xED\xE8\xE5 C\xEC\xE5\xF0\xF2\xE8"
+
+single_swapped="
+  screen exchange
+  left slot 2: 8 x 4
+  right slot 5: 3 x 25
+  hand: 0
+  selected: none"
+same_pairs_presses="542,145 124,145 160,145 578,145 232,145 650,145 268,145 686,145 304,145 722,145
+   88,145 542,145 506,145 88,145 542,145 506,145 196,145 542,145 614,145 196,145 542,145 614,145"
+same_pairs_swapped="
+  screen exchange
+  left slot 1: 1 x 21
+  left slot 2: 9 x 22
+  left slot 3: 10 x 23
+  left slot 4: 4 x 24
+  left slot 5: 12 x 25
+  left slot 6: 13 x 26
+  left slot 7: 14 x 27
+  right slot 1: 1 x 11
+  right slot 2: 2 x 12
+  right slot 3: 3 x 13
+  right slot 4: 4 x 14
+  right slot 5: 5 x 15
+  right slot 6: 6 x 16
+  right slot 7: 7 x 17
+  hand: 0
+  selected: none"
+marker_presses="680,200 250,200 300,200 732,200 305,240 737,240"
+marker_moved="
+  screen exchange
+  left slot 1: 1 x 10
+  right slot 1: 8 x 10
+  left item 1: 101
+  right item 2: 102
+  right item 3: 103
+  hand: 0
+  selected: none"
+
+# name | options (one per line) | selection | decoy | position | key | presses | end position
+setup_case() {
+  local name=$1 selection=$3 decoy=$4 position=$5 key=$6 presses=$7 end=$8
+  screen_options=()
+  [ -n "$2" ] && mapfile -t screen_options <<<"$2"
+  decoy_title=
+  [ "$decoy" = 1 ] && decoy_title="$title: notes"
+  run_case "$name" "$position" "$selection" "$key" "$presses" "$end"
+  screen_options=()
+  decoy_title=
+}
+# The options one a line, so that a title with spaces stays in one piece.
+opt() { printf '%s\n' "$@"; }
+
+setup_case "setup: titled \"...: Complete\", a decoy beside it" \
+  "$(opt --title "$title: Complete")" 1 1 single-stacks.txt F10 "124,145 650,145" "$single_swapped"
+setup_case "setup: the Russian edition titled \"...: Полное Собрание\" in Windows-1251" \
+  "$(opt --title "$russian_complete")" 0 0 single-stacks.txt F10 "124,145 650,145" "$single_swapped"
+setup_case "setup: colours widened by a shift, F11 full equipment" \
+  "$(opt --colours shift)" 1 0 full-equipment.txt F11 "count 48" "$equipment_swapped"
+setup_case "setup: true colours, F10 full armies with same-creature pairs" \
+  "$(opt --colours true)" 1 0 full-armies-same-pairs.txt F10 "$same_pairs_presses" "$same_pairs_swapped"
+setup_case "setup: true colours, F11 marker items" \
+  "$(opt --colours true)" 1 0 marker-items.txt F11 "$marker_presses" "$marker_moved"
+setup_case "setup: 1024 x 768, the screen centred" \
+  "$(opt --client 1024x768)" 1 0 single-stacks.txt F10 "124,145 650,145" "$single_swapped"
+setup_case "setup: 1366 x 768, the screen centred, F11 marker items" \
+  "$(opt --client 1366x768)" 1 0 marker-items.txt F11 "$marker_presses" "$marker_moved"
+setup_case "setup: all at once (Russian \"...: Дыхание Cмерти\", 1366 x 768, true colours, a decoy), F10" \
+  "$(opt --title "$russian_shadow" --client 1366x768 --colours true)" 0 1 full-armies-same-pairs.txt F10 \
+  "$same_pairs_presses" "$same_pairs_swapped"
+setup_case "setup: all at once (Russian \"...: Дыхание Cмерти\", 1366 x 768, true colours, a decoy), F11" \
+  "$(opt --title "$russian_shadow" --client 1366x768 --colours true)" 0 1 full-equipment.txt F11 "count 48" \
+  "$equipment_swapped"
 
 [ $failed -eq 0 ]

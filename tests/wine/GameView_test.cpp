@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "gameview/FindGameWindow.h"
 #include "gameview/GameView.h"
 
 namespace {
@@ -142,6 +143,34 @@ int main()
     {
         TGameView view;
         Check(!view.Attach("Varnhold GameView Test Window 2"), "Attach fails for a title no window has");
+    }
+    {
+        TGameView view;
+        view.Attach(Title);
+        TClientSize size = view.ClientSize();
+        Check(size.Width == ClientWidth && size.Height == ClientHeight, "Attach takes the client area's size");
+    }
+    {
+        // Beside the test window, away from the pixels read below: a window whose title
+        // goes on after the test window's, and a hidden one titled exactly like an entry.
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "VarnholdGameViewOther";
+        RegisterClassA(&wc);
+        HWND notes = CreateWindowA("VarnholdGameViewOther", "Varnhold GameView Test Window: notes", WS_POPUP,
+                                   600, 400, 60, 40, nullptr, nullptr, wc.hInstance, nullptr);
+        ShowWindow(notes, SW_SHOWNOACTIVATE);
+        HWND hidden = CreateWindowA("VarnholdGameViewOther", "Varnhold GameView Hidden Window", WS_POPUP, 700, 400,
+                                    60, 40, nullptr, nullptr, wc.hInstance, nullptr);
+        Check(FindGameWindow(Title) == TestWindow, "an exact title wins over a later window whose title goes on");
+        Check(FindGameWindow("varnhold gameview test") != nullptr,
+              "a title going on with a space matches, whatever the case");
+        Check(FindGameWindow("Varnhold GameView Test Win") == nullptr, "a title going on with a letter does not");
+        Check(FindGameWindow("Varnhold GameView Test Window: notes") == notes, "the other window by its own title");
+        Check(FindGameWindow("Varnhold GameView Hidden Window") == nullptr, "a hidden window is not the game's");
+        DestroyWindow(notes);
+        DestroyWindow(hidden);
     }
     {
         TGameView view;

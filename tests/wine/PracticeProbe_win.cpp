@@ -2,6 +2,10 @@
 // another process, asks it for its state, waits for Varnhold's start-up, windows and message
 // boxes, and holds a hotkey as another program would.
 //
+//   PracticeProbe [--title T] [--client WxH] [--colours M] <command> ...
+//       the practice screen's own options (practice/ScreenOptions.h): which window is the
+//       practice screen, where its screen lies in the client area, how its colours show
+//
 //   PracticeProbe pixels <position-file> <seconds>   every probe point shows the model's colour
 //   PracticeProbe state                              the practice screen writes its state file
 //   PracticeProbe expect <position-file> <hotkey>    prints how many presses the hotkey's action
@@ -14,6 +18,9 @@
 //   PracticeProbe hold-f10 <seconds>                 holds F10 that long (prints "held")
 //   PracticeProbe window <title> <seconds>           a top-level window of that title exists
 //   PracticeProbe close <title> <seconds>            close that window and wait until it is gone
+//   PracticeProbe foreground <seconds>               the practice screen is the foreground window
+//
+// A <title> may give bytes as "\xNN", as the practice screen's --title does.
 //
 // Exit status 0 when the condition holds (within the deadline), 1 when not, 2 on bad usage.
 #include <windows.h>
@@ -23,17 +30,21 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "automation/HotkeyAction.h"
 #include "practice/ExchangeModel.h"
 #include "practice/Position.h"
 #include "practice/PracticeProbes.h"
+#include "practice/ScreenOptions.h"
 #include "practice/StandInWindow.h"
 #include "tests/wine/ShellHarness.h"
 
 namespace {
 
 const char* const GameTitle = "Heroes of Might and Magic III";
+// The practice screen as its options describe it.
+TScreenOptions Screen;
 
 // Every point the stand-in's log shows read.
 std::set<std::pair<int, int>> PointsRead(const TStandInWindow& window)
@@ -77,17 +88,21 @@ int Pixels(const char* path, double seconds)
     for (;;) {
         int wrong = 0;
         std::string report;
-        HWND window = FindWindowA(nullptr, GameTitle);
-        // The probe points are those of an 800 x 600 game screen.
+        HWND window = FindWindowA(nullptr, Screen.Title.c_str());
+        // The probe points are those of an 800 x 600 game screen, placed in the client area.
         RECT client = {};
-        if (window != nullptr && GetClientRect(window, &client) && (client.right != 800 || client.bottom != 600)) {
-            std::printf("the client area is %ld x %ld, not 800 x 600\n", client.right, client.bottom);
+        if (window != nullptr && GetClientRect(window, &client) &&
+            (client.right != Screen.ClientWidth || client.bottom != Screen.ClientHeight)) {
+            std::printf("the client area is %ld x %ld, not %d x %d\n", client.right, client.bottom,
+                        Screen.ClientWidth, Screen.ClientHeight);
             return 1;
         }
+        int cornerX = 0, cornerY = 0;
+        ScreenCorner(Screen, cornerX, cornerY);
         HDC dc = window != nullptr ? GetDC(window) : nullptr;
         for (const auto& [x, y] : points) {
-            COLORREF expected = model.PixelAt(x, y);
-            COLORREF seen = dc != nullptr ? GetPixel(dc, x, y) : CLR_INVALID;
+            COLORREF expected = ShownColour(model.PixelAt(x, y), Screen.Colours, x, y);
+            COLORREF seen = dc != nullptr ? GetPixel(dc, x + cornerX, y + cornerY) : CLR_INVALID;
             if (seen != expected) {
                 ++wrong;
                 char line[96];
@@ -127,7 +142,7 @@ int Expect(const char* path, int hotkey)
 
 int State()
 {
-    HWND window = FindWindowA(nullptr, GameTitle);
+    HWND window = FindWindowA(nullptr, Screen.Title.c_str());
     if (window == nullptr) {
         std::fprintf(stderr, "no practice screen\n");
         return 1;
@@ -217,6 +232,22 @@ int Window(const char* title, double seconds)
     return 0;
 }
 
+int Foreground(double seconds)
+{
+    // Varnhold takes the foreground window among several that answer to its title.
+    DWORD start = GetTickCount();
+    for (;;) {
+        HWND window = FindWindowA(nullptr, Screen.Title.c_str());
+        if (window != nullptr && GetForegroundWindow() == window)
+            return 0;
+        if (Deadline(start, seconds)) {
+            std::printf("the practice screen is %s\n", window == nullptr ? "not there" : "not the foreground window");
+            return 1;
+        }
+        Sleep(50);
+    }
+}
+
 int Close(const char* title, double seconds)
 {
     // A program may own more than one window of the title (an owner window beside its
@@ -243,7 +274,19 @@ int Close(const char* title, double seconds)
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::size_t next = 0;
+    std::string error;
+    while (TakeScreenOption(args, next, Screen, error)) {
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    argc -= static_cast<int>(next);
+    argv += next;
     std::string command = argc > 1 ? argv[1] : "";
+    std::string title = argc > 2 ? DecodeTitle(argv[2]) : "";
     if (command == "pixels" && argc == 4)
         return Pixels(argv[2], std::atof(argv[3]));
     if (command == "expect" && argc == 4)
@@ -261,10 +304,13 @@ int main(int argc, char** argv)
     if (command == "hold-f10" && argc == 3)
         return HoldF10(std::atof(argv[2]));
     if (command == "window" && argc == 4)
-        return Window(argv[2], std::atof(argv[3]));
+        return Window(title.c_str(), std::atof(argv[3]));
     if (command == "close" && argc == 4)
-        return Close(argv[2], std::atof(argv[3]));
+        return Close(title.c_str(), std::atof(argv[3]));
+    if (command == "foreground" && argc == 3)
+        return Foreground(std::atof(argv[2]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | state | expect <position> <hotkey> | "
-                         "started <s> | hotkeys | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | close <title> <s>\n");
+                         "started <s> | hotkeys | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
+                         "close <title> <s> | foreground <s>\n");
     return 2;
 }

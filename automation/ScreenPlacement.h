@@ -1,0 +1,29 @@
+// Where the exchange screen lies in the game's client area: at the top-left corner, or, when
+// the game runs at a larger resolution, unscaled at the centre of the larger area.
+#pragma once
+
+#include "automation/Screen.h"
+
+// The top-left corner of the 800 x 600 exchange screen in client coordinates.
+struct TScreenOrigin {
+    int X = 0;
+    int Y = 0;
+};
+
+// The corners to try for a client area of `width` x `height`, in order: (0, 0); then, when
+// the area is at least 800 x 600 and larger in some direction, ((width - 800) / 2,
+// (height - 600) / 2), unless that is (0, 0) again. Returns how many were written (1 or 2).
+int ScreenOrigins(int width, int height, TScreenOrigin origins[2]);
+
+// The game's screen seen through one corner: every read and press given in exchange-screen
+// coordinates reaches the window moved by that corner.
+class TPlacedScreen : public TScreen {
+public:
+    TPlacedScreen(TScreen& window, TScreenOrigin origin) : Window(window), Origin(origin) {}
+    COLORREF PixelAt(int x, int y) override { return Window.PixelAt(x + Origin.X, y + Origin.Y); }
+    void PressAt(int x, int y) override { Window.PressAt(x + Origin.X, y + Origin.Y); }
+
+private:
+    TScreen& Window;
+    TScreenOrigin Origin;
+};

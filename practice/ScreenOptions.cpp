@@ -1,0 +1,118 @@
+#include "practice/ScreenOptions.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+// A low-bits value of `width` bits, not zero and not `own`, picked by `h`.
+std::uint32_t OtherLowBits(std::uint32_t own, int width, std::uint32_t h)
+{
+    std::uint32_t count = (1u << width) - 1;  // the non-zero values
+    std::uint32_t v = 1 + h % count;
+    if (v == own)
+        v = v % count + 1;
+    return v;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string DecodeTitle(const std::string& text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' && HexDigit(text[i + 2]) >= 0 &&
+            HexDigit(text[i + 3]) >= 0) {
+            bytes += static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
+            i += 3;
+        } else {
+            bytes += text[i];
+        }
+    }
+    return bytes;
+}
+
+COLORREF ShownColour(COLORREF colour, TColourMode mode, int x, int y)
+{
+    if (mode == TColourMode::Exact || colour == CLR_INVALID)
+        return colour;
+    COLORREF top = colour & GameColourBits;
+    if (mode == TColourMode::Shift)
+        return top;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    std::uint32_t red = OtherLowBits(colour & 0x07, 3, h);
+    std::uint32_t green = OtherLowBits((colour >> 8) & 0x03, 2, h >> 8);
+    std::uint32_t blue = OtherLowBits((colour >> 16) & 0x07, 3, h >> 16);
+    return top | red | green << 8 | blue << 16;
+}
+
+bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScreenOptions& options,
+                      std::string& error)
+{
+    if (i >= args.size() || args[i].rfind("--", 0) != 0)
+        return false;
+    const std::string& name = args[i];
+    if (name != "--title" && name != "--client" && name != "--colours" && name != "--at") {
+        error = "unknown option " + name;
+        return false;
+    }
+    if (i + 1 >= args.size()) {
+        error = name + " needs a value";
+        return false;
+    }
+    const std::string& value = args[i + 1];
+    char rest = 0;
+    if (name == "--title") {
+        options.Title = DecodeTitle(value);
+    } else if (name == "--client") {
+        int w = 0, h = 0;
+        if (std::sscanf(value.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 800 || h < 600 || w > 8192 ||
+            h > 8192) {
+            error = "--client wants WxH of at least 800x600, not " + value;
+            return false;
+        }
+        options.ClientWidth = w;
+        options.ClientHeight = h;
+    } else if (name == "--colours") {
+        if (value == "exact")
+            options.Colours = TColourMode::Exact;
+        else if (value == "shift")
+            options.Colours = TColourMode::Shift;
+        else if (value == "true")
+            options.Colours = TColourMode::True;
+        else {
+            error = "--colours wants exact, shift or true, not " + value;
+            return false;
+        }
+    } else {
+        int x = 0, y = 0;
+        if (std::sscanf(value.c_str(), "%d,%d%c", &x, &y, &rest) != 2) {
+            error = "--at wants X,Y, not " + value;
+            return false;
+        }
+        options.WindowX = x;
+        options.WindowY = y;
+    }
+    i += 2;
+    return true;
+}
+
+void ScreenCorner(const TScreenOptions& options, int& x, int& y)
+{
+    x = (options.ClientWidth - 800) / 2;
+    y = (options.ClientHeight - 600) / 2;
+}

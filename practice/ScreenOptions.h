@@ -1,0 +1,44 @@
+// How the practice exchange screen presents itself, so that it can stand in for the game as
+// players run it: its window title, its client size (the 800 x 600 screen drawn unscaled at
+// the centre of a larger area) and how its 16-bit colours reach a 32-bit screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "automation/Colour.h"
+
+// Exact: the colours as listed (each 5-6-5 value widened by repeating its top bits).
+// Shift: the 5-6-5 value widened by a plain shift, the low bits zero.
+// True: the low bits filled with other values that keep the 5-6-5 value, differing from
+// point to point, as the original true-colour art would.
+enum class TColourMode { Exact, Shift, True };
+
+// The colour the screen shows in `mode` at its point (x, y) where the model shows `colour`.
+// Whatever the mode, the result has the top 5-6-5 bits of `colour`; in Shift and True modes
+// every channel's low bits differ from those of `colour` (unless a Shift channel's were zero).
+COLORREF ShownColour(COLORREF colour, TColourMode mode, int x, int y);
+
+struct TScreenOptions {
+    std::string Title = "Heroes of Might and Magic III";
+    int ClientWidth = 800;
+    int ClientHeight = 600;
+    TColourMode Colours = TColourMode::Exact;
+    // Where the window's top-left corner goes on the desktop.
+    int WindowX = 0;
+    int WindowY = 0;
+};
+
+// Takes the option at args[i] when it is one ("--title T", "--client WxH", "--colours
+// exact|shift|true", "--at X,Y"), advancing i past it; false when args[i] is no option, or
+// with `error` set when it is a bad one. In a title "\xNN" stands for the byte NN, so that a
+// Windows-1251 title can be given from any terminal; other bytes pass through as they are.
+// A client area smaller than 800 x 600 is refused: the screen would not fit.
+bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScreenOptions& options,
+                      std::string& error);
+
+// `text` with every "\xNN" turned into the byte NN.
+std::string DecodeTitle(const std::string& text);
+
+// The client point where the 800 x 600 screen begins in a client area of that size.
+void ScreenCorner(const TScreenOptions& options, int& x, int& y);

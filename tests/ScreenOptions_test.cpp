@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "automation/Colour.h"
+#include "practice/ExchangeModel.h"
+#include "practice/PracticeProbes.h"
+#include "practice/ScreenOptions.h"
+
+namespace {
+
+struct ShownCase {
+    COLORREF Colour;
+    TColourMode Mode;
+    int X;
+    int Y;
+    COLORREF Shown;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os)
+{
+    *os << std::hex << "0x" << c.Colour << " mode " << static_cast<int>(c.Mode);
+}
+
+class ColourModes : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ColourModes, ShowTheColourAsTheModeSays)
+{
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(ShownColour(c.Colour, c.Mode, c.X, c.Y), c.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, ColourModes, ::testing::Values(
+    ShownCase{0x101831, TColourMode::Exact, 400, 200, 0x101831},
+    ShownCase{0x101831, TColourMode::Shift, 400, 200, 0x101830},
+    ShownCase{0x21385a, TColourMode::Shift, 420, 400, 0x203858},
+    ShownCase{0xa5ffff, TColourMode::Shift, 300, 200, 0xa0fcf8},
+    ShownCase{0x000000, TColourMode::Shift, 0, 0, 0x000000},
+    ShownCase{CLR_INVALID, TColourMode::Shift, 0, 0, CLR_INVALID},
+    ShownCase{CLR_INVALID, TColourMode::True, 0, 0, CLR_INVALID}));
+
+// True colours keep the game's colour and change every channel's low bits, differently from
+// point to point: the end-to-end tests with them fail unless the colours are compared as
+// the game's.
+TEST(ColourModes, TrueColoursKeepTheTopBitsAndChangeEveryChannelsLowBits)
+{
+    TExchangeModel model;
+    model.Left[1] = {4, 10};
+    model.RightItem[7] = 12;
+    std::set<COLORREF> lowBits;
+    for (const TPress& p : AllProbePoints()) {
+        COLORREF c = model.PixelAt(p.X, p.Y);
+        COLORREF shown = ShownColour(c, TColourMode::True, p.X, p.Y);
+        EXPECT_TRUE(SameColour(shown, c)) << p.X << "," << p.Y;
+        EXPECT_NE(shown & 0x000007, c & 0x000007) << p.X << "," << p.Y;
+        EXPECT_NE(shown & 0x000300, c & 0x000300) << p.X << "," << p.Y;
+        EXPECT_NE(shown & 0x070000, c & 0x070000) << p.X << "," << p.Y;
+        EXPECT_NE(shown, c & GameColourBits);
+        EXPECT_EQ(shown & 0xFF000000u, 0u);
+        lowBits.insert(shown & 0x070307);
+    }
+    EXPECT_GT(lowBits.size(), 20u);
+}
+
+struct OptionsCase {
+    std::vector<std::string> Args;
+    bool Ok;
+    std::size_t Taken = 0;  // arguments taken as options
+    std::string Title = {};
+    int Width = 0;
+    int Height = 0;
+    TColourMode Colours = TColourMode::Exact;
+    int CornerX = 0;
+    int CornerY = 0;
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os)
+{
+    for (const std::string& a : c.Args)
+        *os << a << " ";
+}
+
+class PracticeOptions : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(PracticeOptions, ParseAndPlaceTheScreen)
+{
+    const OptionsCase& c = GetParam();
+    TScreenOptions options;
+    std::size_t next = 0;
+    std::string error;
+    while (TakeScreenOption(c.Args, next, options, error)) {
+    }
+    EXPECT_EQ(error.empty(), c.Ok) << error;
+    if (!c.Ok)
+        return;
+    EXPECT_EQ(next, c.Taken);
+    EXPECT_EQ(options.Title, c.Title);
+    EXPECT_EQ(options.ClientWidth, c.Width);
+    EXPECT_EQ(options.ClientHeight, c.Height);
+    EXPECT_EQ(options.Colours, c.Colours);
+    int x = -1, y = -1;
+    ScreenCorner(options, x, y);
+    EXPECT_EQ(x, c.CornerX);
+    EXPECT_EQ(y, c.CornerY);
+}
+
+const std::string Game = "Heroes of Might and Magic III";
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, PracticeOptions, ::testing::Values(
+    OptionsCase{{"demo.txt"}, true, 0, Game, 800, 600, TColourMode::Exact, 0, 0},
+    OptionsCase{{"--client", "1024x768", "--colours", "true", "demo.txt", "state.txt"}, true, 4, Game, 1024, 768,
+                TColourMode::True, 112, 84},
+    OptionsCase{{"--client", "1366x768", "--colours", "shift", "demo.txt"}, true, 4, Game, 1366, 768,
+                TColourMode::Shift, 283, 84},
+    OptionsCase{{"--client", "1025x769", "demo.txt"}, true, 2, Game, 1025, 769, TColourMode::Exact, 112, 84},
+    OptionsCase{{"--title", "Heroes of Might and Magic III: Complete", "demo.txt"}, true, 2,
+                "Heroes of Might and Magic III: Complete", 800, 600, TColourMode::Exact, 0, 0},
+    OptionsCase{{"--title", "\\xC3\\xE5\\xF0\\xEE\\xE8 III: \\xcf\\x", "demo.txt"}, true, 2,
+                "\xC3\xE5\xF0\xEE\xE8 III: \xCF\\x", 800, 600, TColourMode::Exact, 0, 0},
+    OptionsCase{{"--colours", "exact", "--at", "0,800", "demo.txt"}, true, 4, Game, 800, 600, TColourMode::Exact, 0,
+                0},
+    OptionsCase{{"--client", "640x480", "demo.txt"}, false},
+    OptionsCase{{"--client", "1024", "demo.txt"}, false},
+    OptionsCase{{"--colours", "16bit", "demo.txt"}, false},
+    OptionsCase{{"--size", "1024x768", "demo.txt"}, false},
+    OptionsCase{{"--title"}, false}));
+
+}  // namespace
