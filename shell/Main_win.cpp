@@ -5,6 +5,7 @@
 
 #include "automation/HotkeyAction.h"
 #include "gameview/GameView.h"
+#include "shell/KeyHook_win.h"
 #include "shell/Settings_win.h"
 #include "shell/Titles.h"
 
@@ -51,6 +52,9 @@ void TFMain::FormCreate()
         // Explorer announces a new notification area with this message; the icon has to be
         // added again then, or a hidden window could never be brought back.
         TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+        // Set before the hotkeys are taken, so that no press reaches them unjudged: F10 and
+        // F11 stay with the program in front unless the game shows the exchange screen.
+        InstallKeyHook(Handle, [] { return TitleLookupBytes(FMain->CB_HV.ItemIndex()); });
         // MOD_NOREPEAT keeps a held key from repeating its action where the system honours
         // it; the latches in WMHotkey cover the systems that do not.
         if (!RegisterHotKey(Handle, 1, MOD_NOREPEAT, VK_F10))

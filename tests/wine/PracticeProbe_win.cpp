@@ -8,18 +8,28 @@
 //   PracticeProbe hotkeys <seconds>                  F10 and F11 are held by some program
 //   PracticeProbe window <title> <seconds>           a top-level window of that title exists
 //   PracticeProbe close <title> <seconds>            close that window and wait until it is gone
+//   PracticeProbe load <position-file>               the practice screen starts afresh on that position
+//   PracticeProbe foreground <title> <seconds>       Wine reports a window of that title foreground
+//   PracticeProbe started <left> <top> <seconds>     Varnhold's window stands at left, top: its
+//                                                    start-up has loaded the settings, its last step
+//   PracticeProbe keys <title> <left>                another program: a plain window of that title
+//                                                    at left, 0 that prints each key message it gets
 //
 // Exit status 0 when the condition holds (within the deadline), 1 when not, 2 on bad usage.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "automation/HotkeyAction.h"
 #include "practice/ExchangeModel.h"
+#include "practice/KeyMessageName_win.h"
 #include "practice/Position.h"
 #include "practice/PracticeProbes.h"
 #include "practice/StandInWindow.h"
@@ -187,6 +197,114 @@ int Close(const char* title, double seconds)
     }
 }
 
+int Load(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 2;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    HWND window = FindWindowA(nullptr, GameTitle);
+    if (window == nullptr) {
+        std::printf("no practice screen\n");
+        return 1;
+    }
+    COPYDATASTRUCT data = {};
+    data.dwData = 0x5668506F;
+    data.cbData = static_cast<DWORD>(text.size());
+    data.lpData = text.data();
+    DWORD_PTR result = FALSE;
+    if (!SendMessageTimeoutA(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 10000, &result) ||
+        result != TRUE) {
+        std::printf("the practice screen did not take %s\n", path);
+        return 1;
+    }
+    return 0;
+}
+
+int Foreground(const char* title, double seconds)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        char text[256] = {};
+        HWND front = GetForegroundWindow();
+        if (front != nullptr)
+            GetWindowTextA(front, text, sizeof text);
+        if (front != nullptr && std::strcmp(text, title) == 0)
+            return 0;
+        if (Deadline(start, seconds)) {
+            std::printf("\"%s\" is not the foreground window (it is \"%s\")\n", title, text);
+            return 1;
+        }
+        Sleep(50);
+    }
+}
+
+int Started(int left, int top, double seconds)
+{
+    // Varnhold's window is hidden while it runs; its place is set from the settings file
+    // at the end of start-up, after the hotkeys are registered.
+    DWORD start = GetTickCount();
+    for (;;) {
+        HWND form = FindWindowA("TFMain", "Varnhold");
+        RECT rect = {};
+        if (form != nullptr && GetWindowRect(form, &rect) && rect.left == left && rect.top == top)
+            return 0;
+        if (Deadline(start, seconds)) {
+            std::printf(form == nullptr ? "no Varnhold window\n" : "Varnhold's window stands at %ld, %ld\n",
+                        rect.left, rect.top);
+            return 1;
+        }
+        Sleep(50);
+    }
+}
+
+LRESULT CALLBACK KeysProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        std::printf("%s\n", KeyMessageName(message, wParam, lParam).c_str());
+        std::fflush(stdout);
+        // Left to the default handling, F10 would open the window menu and hold the
+        // window in the menu's loop.
+        if (wParam == VK_F10 || wParam == VK_F11)
+            return 0;
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+int Keys(const char* title, int left)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = KeysProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "VarnholdKeysWindow";
+    if (!RegisterClassA(&wc))
+        return 1;
+    HWND window = CreateWindowA("VarnholdKeysWindow", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, 0, 320, 200,
+                                nullptr, nullptr, wc.hInstance, nullptr);
+    if (window == nullptr)
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -204,7 +322,16 @@ int main(int argc, char** argv)
         return Window(argv[2], std::atof(argv[3]));
     if (command == "close" && argc == 4)
         return Close(argv[2], std::atof(argv[3]));
+    if (command == "load" && argc == 3)
+        return Load(argv[2]);
+    if (command == "foreground" && argc == 4)
+        return Foreground(argv[2], std::atof(argv[3]));
+    if (command == "started" && argc == 5)
+        return Started(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]));
+    if (command == "keys" && argc == 4)
+        return Keys(argv[2], std::atoi(argv[3]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | state | expect <position> <hotkey> | "
-                         "hotkeys <s> | window <title> <s> | close <title> <s>\n");
+                         "hotkeys <s> | window <title> <s> | close <title> <s> | load <position> | foreground <title> <s> | "
+                         "started <left> <top> <s> | keys <title> <left>\n");
     return 2;
 }
