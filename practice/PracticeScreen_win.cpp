@@ -213,6 +213,7 @@ private:
         KeysReleased.clear();
         KeysSeen.clear();
         Show();
+        WriteState();
         return TRUE;
     }
 

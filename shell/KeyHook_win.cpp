@@ -1,8 +1,9 @@
 // The keyboard hook behind the hotkeys: at the first key-down of each F10 or F11 press it
-// looks whether the game is in front on the exchange screen. If so the key goes on to the
-// registered hotkey, and the action runs from the message loop (WM_HOTKEY); if not, the
-// hotkey is unregistered before the key goes on, so the program in front gets the press,
-// its repeats and its release, and it is registered again at the release.
+// looks whether the game is in front on the exchange screen. If so, the key goes on to the
+// registered hotkey and the action runs from the message loop (WM_HOTKEY), which also learns
+// of the press's release (WM_HOTKEYRELEASED). If not, the hotkey is unregistered before the
+// key goes on, so the program in front gets the press, its repeats and its release, and it
+// is registered again at the release.
 //
 // A low-level hook runs ahead of the hotkeys, so the choice is made before the system
 // decides whether a key is a hotkey. The hook's own work is a window lookup and, with the
@@ -91,6 +92,8 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
                 GivenUp[index] = false;
                 TakeHotkey(index);
             }
+            if (route.EndsKeptPress)
+                PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, index + 1, 0);
         }
     }
     return CallNextHookEx(nullptr, code, message, data);

@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+// Posted to the hotkeys' window with the hotkey number when a press that went to the hotkey
+// ends: the next WM_HOTKEY of that key is a new press, not a repeat.
+constexpr UINT WM_HOTKEYRELEASED = WM_USER + 124;
+
 // Watches F10 and F11 for the hotkeys 1 and 2 registered to `window`; `title` gives the
 // game window's title at the moment of a press. Returns false when the hook cannot be set
 // (the keys then stay with the hotkeys, as without it).

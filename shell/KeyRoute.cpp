@@ -11,6 +11,7 @@ TKeyRoute RouteKey(TKeyHold& hold, bool keyDown, TGameSight sight)
     TKeyRoute route;
     if (!keyDown) {
         route.RetakeHotkey = hold == TKeyHold::Passed;
+        route.EndsKeptPress = hold == TKeyHold::Kept;
         hold = TKeyHold::Up;
         return route;
     }

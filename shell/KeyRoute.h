@@ -21,6 +21,7 @@ struct TGameSight {
 struct TKeyRoute {
     bool GiveUpHotkey = false;  // unregister the hotkey first: the program in front gets the key
     bool RetakeHotkey = false;  // register it again: the passed press has ended with this release
+    bool EndsKeptPress = false; // the release of a kept press: the next down is a new press
 };
 
 // True when this event begins a press, so the game has to be looked at before RouteKey;

@@ -142,6 +142,9 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         WMTimer(wParam);
         return 0;
+    case WM_HOTKEYRELEASED:
+        WMHotkeyReleased(wParam);
+        return 0;
     case WM_ENDSESSION:
         // The session ends without closing the window: keep what the user chose.
         if (wParam)
@@ -177,6 +180,17 @@ void TFMain::WMTimer(WPARAM timer)
     bool down = (GetAsyncKeyState(HotkeyKeys[index]) & 0x8000) != 0;
     if (HotkeyPolled(Latches[index], down))
         KillTimer(Handle, timer);
+}
+
+void TFMain::WMHotkeyReleased(WPARAM hotkey)
+{
+    // The keyboard hook saw the press end: queued behind that press's WM_HOTKEY and ahead
+    // of the next press's, so even a quick second tap, released and pressed again between
+    // two looks of the timer, runs its own action.
+    if (hotkey != 1 && hotkey != 2)
+        return;
+    if (HotkeyPolled(Latches[hotkey - 1], false))
+        KillTimer(Handle, HotkeyWatchTimer + hotkey - 1);
 }
 
 LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)

@@ -11,8 +11,8 @@ namespace {
 // another screen, 'O' one with another program in front (the game on the exchange screen
 // behind it), 'd' a down seen while the key is already down (a repeat), 'u' the release.
 // Returns one letter per event: 'k' kept for the hotkey, 'g' given up (unregister, pass
-// on), 'p' passed on, 'r' passed on and the hotkey taken again, '-' a release left alone
-// (of a kept key, or without a press seen), '!' a route that both gives up and takes back;
+// on), 'p' passed on, 'r' passed on and the hotkey taken again, 'e' the end of a kept press
+// (the release goes on), '-' a release without a press seen, '!' a route of two of these;
 // a '?' after the letter marks an event that made Varnhold look at the game.
 std::string Play(const std::string& events)
 {
@@ -25,10 +25,14 @@ std::string Play(const std::string& events)
         bool looked = BeginsPress(hold, down);
         TKeyRoute route = RouteKey(hold, down, sight);
         char letter = '-';
-        if (route.GiveUpHotkey)
-            letter = route.RetakeHotkey ? '!' : 'g';
+        if (route.GiveUpHotkey + route.RetakeHotkey + route.EndsKeptPress > 1)
+            letter = '!';
+        else if (route.GiveUpHotkey)
+            letter = 'g';
         else if (route.RetakeHotkey)
             letter = 'r';
+        else if (route.EndsKeptPress)
+            letter = 'e';
         else if (down)
             letter = hold == TKeyHold::Kept ? 'k' : 'p';
         out += letter;
@@ -44,6 +48,11 @@ struct Case {
     const char* Routes;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.Events;
+}
+
 class KeyRoute : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KeyRoute, RoutesEveryEventOfAPressByItsFirstDown)
@@ -52,14 +61,14 @@ TEST_P(KeyRoute, RoutesEveryEventOfAPressByItsFirstDown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, KeyRoute, ::testing::Values(
-    Case{"exchange screen in front: kept, the release goes on", "Du", "k?-"},
+    Case{"exchange screen in front: kept, the release ends the press", "Du", "k?e"},
     Case{"another screen of the game: given up, taken back at the release", "Su", "g?r"},
     Case{"another program in front: given up, taken back at the release", "Ou", "g?r"},
     Case{"held on another screen: repeats pass without a look", "Sddddu", "g?ppppr"},
-    Case{"held on the exchange screen: repeats stay with the hotkey", "Ddddu", "k?kkk-"},
-    Case{"a passed press, then the exchange screen: kept again", "SdduDu", "g?pprk?-"},
-    Case{"two presses on the exchange screen: each judged", "DuDu", "k?-k?-"},
+    Case{"held on the exchange screen: repeats stay with the hotkey", "Ddddu", "k?kkke"},
+    Case{"a passed press, then the exchange screen: kept again", "SdduDu", "g?pprk?e"},
+    Case{"two presses on the exchange screen: each judged", "DuDu", "k?ek?e"},
     Case{"a repeat never changes the verdict when the screen changes", "SDDu", "g?ppr"},
-    Case{"a release without a press seen (pressed before start): passed alone", "uDu", "-k?-"}));
+    Case{"a release without a press seen (pressed before start): passed alone", "uDu", "-k?e"}));
 
 }  // namespace

@@ -227,14 +227,19 @@ int Foreground(const char* title, double seconds)
 {
     DWORD start = GetTickCount();
     for (;;) {
-        char text[256] = {};
+        char text[256] = {}, kind[256] = {};
         HWND front = GetForegroundWindow();
-        if (front != nullptr)
+        if (front != nullptr) {
             GetWindowTextA(front, text, sizeof text);
+            GetClassNameA(front, kind, sizeof kind);
+        }
         if (front != nullptr && std::strcmp(text, title) == 0)
             return 0;
         if (Deadline(start, seconds)) {
-            std::printf("\"%s\" is not the foreground window (it is \"%s\")\n", title, text);
+            if (front == nullptr)
+                std::printf("\"%s\" is not the foreground window (none is)\n", title);
+            else
+                std::printf("\"%s\" is not the foreground window (\"%s\" of class %s is)\n", title, text, kind);
             return 1;
         }
         Sleep(50);
