@@ -40,6 +40,7 @@ for f in "$screen_exe" "$probe" "$varnhold"; do
   [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
 done
 command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
+source "$source/tests/wine/focus.sh"
 
 # Waits up to $2 seconds for process $1 to end.
 wait_exit() {
@@ -86,10 +87,13 @@ run_case() {
   fi
 
   if [ -z "$problem" ]; then
-    local window
-    window=$(xdotool search --name "^$title\$" | head -n1)
-    xdotool windowfocus --sync "$window" && xdotool key "$key"
-    wait_line "$state" "^# keys released:.* $key" 20 || problem="the practice screen never saw $key released"
+    # Varnhold takes the key only with the practice screen in front.
+    if focus_window "$title" "$probe" "$run"; then
+      xdotool key "$key"
+      wait_line "$state" "^# keys released:.* $key" 20 || problem="the practice screen never saw $key released"
+    else
+      problem="the practice screen never became the foreground window"
+    fi
   fi
   if [ -n "$varnhold_pid" ]; then
     "$run" "$probe" close Varnhold 20 >/dev/null 2>&1

@@ -42,6 +42,7 @@ for f in "$screen_exe" "$probe" "$varnhold"; do
   [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
 done
 command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
+source "$source/tests/wine/focus.sh"
 
 # Waits up to $2 seconds for process $1 to end.
 wait_exit() {
@@ -119,16 +120,10 @@ step() {
   other_mark=$(wc -l <"$other_log")
   local target=$title
   [ "$focus" = other ] && target=$other_title
-  local window deadline=$((SECONDS + 30))
-  window=$(xdotool search --name "^$target\$" | head -n1)
-  # Focus given while another window is still being shown (the tray window at Varnhold's
-  # start) can be taken away again: focus until Wine reports the window foreground.
-  until xdotool windowfocus --sync "$window" && "$run" "$probe" foreground "$target" 1 >"$log" 2>&1; do
-    if [ $SECONDS -ge $deadline ]; then
-      problem="$(cat "$log")"
-      return
-    fi
-  done
+  if ! focus_window "$target" "$probe" "$run"; then
+    problem="\"$target\" never became the foreground window"
+    return
+  fi
   local key
   local -A pressed=()
   for key in $keys; do
