@@ -12,10 +12,11 @@
 // use the screen's own coordinates, whatever the client area.
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
-// presses received, the faults, and the F10/F11 key releases it saw) when it closes, on each
-// such release, and whenever a window sends it the registered message
-// "VarnholdPracticeWriteState"; that send returns 1 once written. Another program may also
-// hand it a new position with WM_COPYDATA (tag 0x5668506F, the text of a position file).
+// presses received, the faults, the F10/F11 key releases it saw and every F10/F11 key
+// message it received) when it closes, on each such key message, and whenever a window sends
+// it the registered message "VarnholdPracticeWriteState"; that send returns 1 once written.
+// Another program may also hand it a new position with WM_COPYDATA (tag 0x5668506F, the
+// text of a position file), which starts the presses and the keys afresh.
 #include <windows.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "practice/ExchangeModel.h"
+#include "practice/KeyMessageName_win.h"
 #include "practice/Position.h"
 #include "practice/PracticeDraw_win.h"
 #include "practice/ScreenOptions.h"
@@ -90,6 +92,8 @@ private:
     int CornerY = 0;
     UINT WriteStateMessage = 0;
     std::string KeysReleased;
+    // Every F10/F11 key message, as KeyMessageName writes it.
+    std::string KeysSeen;
 
     static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -106,12 +110,14 @@ private:
         case WM_ERASEBKGND: return 1;
         case WM_PAINT: return self->OnPaint();
         case WM_LBUTTONDOWN: return self->OnLButtonDown(lParam);
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
         case WM_KEYUP:
         case WM_SYSKEYUP:
             // F10 arrives as a system key; left to the default handling, its release
             // would open the window menu and hold the screen in the menu's loop.
             if (wParam == VK_F10 || wParam == VK_F11)
-                return self->OnKeyUp(wParam);
+                return self->OnKey(message, wParam, lParam);
             break;
         case WM_COPYDATA: return self->OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         case WM_DESTROY: return self->OnDestroy();
@@ -227,16 +233,22 @@ private:
         if (!ParsePosition(text, model, error))
             return FALSE;
         Model = model;
+        KeysReleased.clear();
+        KeysSeen.clear();
         Show();
+        WriteState();
         return TRUE;
     }
 
-    LRESULT OnKeyUp(WPARAM key)
+    LRESULT OnKey(UINT message, WPARAM key, LPARAM flags)
     {
+        KeysSeen += ' ';
+        KeysSeen += KeyMessageName(message, key, flags);
         // A hotkey's key-down goes to the program holding it, its release comes here (this
         // window has the keyboard). Once a release is counted, the hotkey message is in the
         // holder's queue, ahead of anything posted to it afterwards.
-        KeysReleased += key == VK_F10 ? " F10" : " F11";
+        if (message == WM_KEYUP || message == WM_SYSKEYUP)
+            KeysReleased += key == VK_F10 ? " F10" : " F11";
         WriteState();
         return 0;
     }
@@ -259,7 +271,8 @@ private:
         std::string temporary = StatePath + ".new";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << FormatPosition(Model, true) << "# keys released:" << KeysReleased << "\n";
+            out << FormatPosition(Model, true) << "# keys released:" << KeysReleased << "\n"
+                << "# keys seen:" << KeysSeen << "\n";
             if (!out.flush())
                 return false;
         }

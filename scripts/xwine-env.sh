@@ -30,6 +30,13 @@ xwine_use_prefix() {
     wineboot -i >/dev/null 2>&1
     wineserver -w
   fi
+  # Without a window manager Wine keeps the last window created as the foreground window
+  # whatever has the X focus; with UseTakeFocus off it follows the focus, as the foreground
+  # follows the player's clicks on Windows.
+  if ! grep -qs '"UseTakeFocus"="N"' "$WINEPREFIX/user.reg"; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /t REG_SZ /d N /f >/dev/null 2>&1
+    wineserver -w
+  fi
 }
 
 # A fresh Wine prefix at $1: whatever was there is removed first.

@@ -5,6 +5,7 @@
 
 #include "automation/HotkeyAction.h"
 #include "gameview/GameView.h"
+#include "shell/KeyHook_win.h"
 #include "shell/Settings_win.h"
 #include "shell/Titles.h"
 
@@ -51,6 +52,9 @@ void TFMain::FormCreate()
         // Explorer announces a new notification area with this message; the icon has to be
         // added again then, or a hidden window could never be brought back.
         TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+        // Set before the hotkeys are taken, so that no press reaches them unjudged: F10 and
+        // F11 stay with the program in front unless the game shows the exchange screen.
+        InstallKeyHook(Handle, [] { return TitleLookupBytes(FMain->CB_HV.ItemIndex()); });
         // MOD_NOREPEAT keeps a held key from repeating its action where the system honours
         // it; the latches in WMHotkey cover the systems that do not.
         if (!RegisterHotKey(Handle, 1, MOD_NOREPEAT, VK_F10))
@@ -138,6 +142,9 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         WMTimer(wParam);
         return 0;
+    case WM_HOTKEYRELEASED:
+        WMHotkeyReleased(wParam);
+        return 0;
     case WM_ENDSESSION:
         // The session ends without closing the window: keep what the user chose.
         if (wParam)
@@ -173,6 +180,17 @@ void TFMain::WMTimer(WPARAM timer)
     bool down = (GetAsyncKeyState(HotkeyKeys[index]) & 0x8000) != 0;
     if (HotkeyPolled(Latches[index], down))
         KillTimer(Handle, timer);
+}
+
+void TFMain::WMHotkeyReleased(WPARAM hotkey)
+{
+    // The keyboard hook saw the press end: queued behind that press's WM_HOTKEY and ahead
+    // of the next press's, so even a quick second tap, released and pressed again between
+    // two looks of the timer, runs its own action.
+    if (hotkey != 1 && hotkey != 2)
+        return;
+    if (HotkeyPolled(Latches[hotkey - 1], false))
+        KillTimer(Handle, HotkeyWatchTimer + hotkey - 1);
 }
 
 LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)

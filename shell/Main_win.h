@@ -27,6 +27,7 @@ private:
     LRESULT WMGetSysCommand(WPARAM command, LPARAM lParam);
     void WMTRAYICONNOTIFY(LPARAM mouseMessage);
     void WMTimer(WPARAM timer);
+    void WMHotkeyReleased(WPARAM hotkey);
 
     bool RestoredOnce = false;
     // The message the shell broadcasts when the notification area has been (re)created.

@@ -44,6 +44,7 @@ for f in "$screen_exe" "$probe" "$varnhold"; do
   [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
 done
 command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
+source "$source/tests/wine/focus.sh"
 
 # Waits up to $2 seconds for process $1 to end.
 wait_exit() {
@@ -114,10 +115,15 @@ run_case() {
   fi
 
   if [ -z "$problem" ]; then
+    # Varnhold takes the key only with the practice screen in front.
     local window
     window=$(xdotool search --onlyvisible --pid "$screen_pid" | head -n1)
-    timeout 20 xdotool windowfocus --sync "$window" && xdotool key "$key"
-    wait_line "$state" "^# keys released:.* $key" 20 || problem="the practice screen never saw $key released"
+    if focus_window "$screen_title" "$probe" "$run" "$window"; then
+      xdotool key "$key"
+      wait_line "$state" "^# keys released:.* $key" 20 || problem="the practice screen never saw $key released"
+    else
+      problem="the practice screen never became the foreground window"
+    fi
   fi
   if [ -n "$varnhold_pid" ]; then
     "$run" "$probe" close Varnhold 20 >/dev/null 2>&1

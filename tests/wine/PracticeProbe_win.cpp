@@ -18,7 +18,11 @@
 //   PracticeProbe hold-f10 <seconds>                 holds F10 that long (prints "held")
 //   PracticeProbe window <title> <seconds>           a top-level window of that title exists
 //   PracticeProbe close <title> <seconds>            close that window and wait until it is gone
-//   PracticeProbe foreground <seconds>               the practice screen is the foreground window
+//   PracticeProbe load <position-file>               the practice screen starts afresh on that position
+//   PracticeProbe foreground [<title>] <seconds>     Wine reports the practice screen (or the window
+//                                                    of that title) foreground
+//   PracticeProbe keys <title> <left>                another program: a plain window of that title
+//                                                    at left, 0 that prints each key message it gets
 //
 // A <title> may give bytes as "\xNN", as the practice screen's --title does.
 //
@@ -27,6 +31,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,6 +41,7 @@
 
 #include "automation/HotkeyAction.h"
 #include "practice/ExchangeModel.h"
+#include "practice/KeyMessageName_win.h"
 #include "practice/Position.h"
 #include "practice/PracticeProbes.h"
 #include "practice/ScreenOptions.h"
@@ -232,22 +240,6 @@ int Window(const char* title, double seconds)
     return 0;
 }
 
-int Foreground(double seconds)
-{
-    // Varnhold takes the foreground window among several that answer to its title.
-    DWORD start = GetTickCount();
-    for (;;) {
-        HWND window = FindWindowA(nullptr, Screen.Title.c_str());
-        if (window != nullptr && GetForegroundWindow() == window)
-            return 0;
-        if (Deadline(start, seconds)) {
-            std::printf("the practice screen is %s\n", window == nullptr ? "not there" : "not the foreground window");
-            return 1;
-        }
-        Sleep(50);
-    }
-}
-
 int Close(const char* title, double seconds)
 {
     // A program may own more than one window of the title (an owner window beside its
@@ -268,6 +260,100 @@ int Close(const char* title, double seconds)
         }
         Sleep(50);
     }
+}
+
+int Load(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 2;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    HWND window = FindWindowA(nullptr, Screen.Title.c_str());
+    if (window == nullptr) {
+        std::printf("no practice screen\n");
+        return 1;
+    }
+    COPYDATASTRUCT data = {};
+    data.dwData = 0x5668506F;
+    data.cbData = static_cast<DWORD>(text.size());
+    data.lpData = text.data();
+    DWORD_PTR result = FALSE;
+    if (!SendMessageTimeoutA(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 10000, &result) ||
+        result != TRUE) {
+        std::printf("the practice screen did not take %s\n", path);
+        return 1;
+    }
+    return 0;
+}
+
+int Foreground(const char* title, double seconds)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        char text[256] = {}, kind[256] = {};
+        HWND front = GetForegroundWindow();
+        if (front != nullptr) {
+            GetWindowTextA(front, text, sizeof text);
+            GetClassNameA(front, kind, sizeof kind);
+        }
+        if (front != nullptr && std::strcmp(text, title) == 0)
+            return 0;
+        if (Deadline(start, seconds)) {
+            if (front == nullptr)
+                std::printf("\"%s\" is not the foreground window (none is)\n", title);
+            else
+                std::printf("\"%s\" is not the foreground window (\"%s\" of class %s is)\n", title, text, kind);
+            return 1;
+        }
+        Sleep(50);
+    }
+}
+
+LRESULT CALLBACK KeysProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        std::printf("%s\n", KeyMessageName(message, wParam, lParam).c_str());
+        std::fflush(stdout);
+        // Left to the default handling, F10 would open the window menu and hold the
+        // window in the menu's loop.
+        if (wParam == VK_F10 || wParam == VK_F11)
+            return 0;
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+int Keys(const char* title, int left)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = KeysProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "VarnholdKeysWindow";
+    if (!RegisterClassA(&wc))
+        return 1;
+    HWND window = CreateWindowA("VarnholdKeysWindow", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, 0, 320, 200,
+                                nullptr, nullptr, wc.hInstance, nullptr);
+    if (window == nullptr)
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -307,10 +393,16 @@ int main(int argc, char** argv)
         return Window(title.c_str(), std::atof(argv[3]));
     if (command == "close" && argc == 4)
         return Close(title.c_str(), std::atof(argv[3]));
+    if (command == "load" && argc == 3)
+        return Load(argv[2]);
     if (command == "foreground" && argc == 3)
-        return Foreground(std::atof(argv[2]));
+        return Foreground(Screen.Title.c_str(), std::atof(argv[2]));
+    if (command == "foreground" && argc == 4)
+        return Foreground(title.c_str(), std::atof(argv[3]));
+    if (command == "keys" && argc == 4)
+        return Keys(argv[2], std::atoi(argv[3]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | state | expect <position> <hotkey> | "
                          "started <s> | hotkeys | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
-                         "close <title> <s> | foreground <s>\n");
+                         "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left>\n");
     return 2;
 }

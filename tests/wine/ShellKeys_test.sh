@@ -69,14 +69,12 @@ presses() {
 presses_at_least() { [ "$(presses)" -ge "$1" ]; }
 
 # Keys go to the focused X window; a Wine window must have the focus for Wine to see them
-# (and so to deliver its hotkeys), as the game's window has while a player plays.
+# (and so to deliver its hotkeys), as the game's window has while a player plays, and
+# Varnhold takes a key only while the game is the foreground window.
+source "$source/tests/wine/focus.sh"
 focus_game() {
-    local id
-    id=$(xdotool search --name '^Heroes of Might and Magic III$' | head -1)
-    [ -n "$id" ] || return 1
     xdotool mousemove 400 400
-    xdotool windowfocus "$id"
-    wait_until 10 test "$(xdotool getwindowfocus 2>/dev/null)" = "$id"
+    focus_window "Heroes of Might and Magic III" "$build/practice/PracticeProbe.exe" "$wine_run"
 }
 
 # No further presses arrive: the action that would follow a held key's repeats runs within
@@ -157,6 +155,7 @@ check "Varnhold runs on after the box" $?
 run "$probe" no-box
 check "the message box showed once" $?
 focus_game
+check "the game window is in front again after the box" $?
 before=$(presses)
 xdotool key F11
 wait_until 20 presses_at_least $((before + 1))

@@ -1,0 +1,115 @@
+// The keyboard hook behind the hotkeys: at the first key-down of each F10 or F11 press it
+// looks whether the game is in front on the exchange screen. If so, the key goes on to the
+// registered hotkey and the action runs from the message loop (WM_HOTKEY), which also learns
+// of the press's release (WM_HOTKEYRELEASED). If not, the hotkey is unregistered before the
+// key goes on, so the program in front gets the press, its repeats and its release, and it
+// is registered again at the release.
+//
+// A low-level hook runs ahead of the hotkeys, so the choice is made before the system
+// decides whether a key is a hotkey. The hook's own work is a window lookup and, with the
+// game in front, ten pixel reads: well inside the time the system allows a hook.
+#include "shell/KeyHook_win.h"
+
+#include "automation/HotkeyAction.h"
+#include "shell/KeyRoute.h"
+
+namespace {
+
+const UINT HookedKeys[2] = {VK_F10, VK_F11};
+
+HWND HotkeyWindow = nullptr;
+const char* (*GameTitle)() = nullptr;
+TKeyHold Holds[2];
+// Whether the hotkey was ours when a press was passed on, so the release takes it back;
+// a key another program holds is never taken from it.
+bool GivenUp[2];
+
+// The game window's client area, read for the exchange-screen signature; never pressed.
+class TWindowPixels : public TScreen {
+public:
+    explicit TWindowPixels(HWND window) : Window(window), Dc(GetDC(window)) {}
+    ~TWindowPixels() override
+    {
+        if (Dc != nullptr)
+            ReleaseDC(Window, Dc);
+    }
+    COLORREF PixelAt(int x, int y) override { return Dc != nullptr ? GetPixel(Dc, x, y) : CLR_INVALID; }
+    void PressAt(int, int) override {}
+
+private:
+    HWND Window;
+    HDC Dc;
+};
+
+bool InFront(HWND game)
+{
+    // The game's own dialogs and menus are windows it owns.
+    HWND front = GetForegroundWindow();
+    for (int depth = 0; front != nullptr && depth < 16; ++depth) {
+        if (front == game)
+            return true;
+        front = GetWindow(front, GW_OWNER);
+    }
+    return false;
+}
+
+TGameSight LookAtGame()
+{
+    TGameSight sight;
+    HWND game = GameWindowForKeys(GameTitle());
+    if (game == nullptr)
+        return sight;
+    sight.Foreground = InFront(game);
+    if (sight.Foreground) {
+        TWindowPixels pixels(game);
+        sight.ExchangeScreen = IsExchangeScreen(pixels);
+    }
+    return sight;
+}
+
+void TakeHotkey(int index)
+{
+    // As at start: no repeats where the system offers that, plain where it does not.
+    int id = index + 1;
+    if (!RegisterHotKey(HotkeyWindow, id, MOD_NOREPEAT, HookedKeys[index]))
+        RegisterHotKey(HotkeyWindow, id, 0, HookedKeys[index]);
+}
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
+{
+    if (code == HC_ACTION) {
+        const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
+        int index = key->vkCode == VK_F10 ? 0 : key->vkCode == VK_F11 ? 1 : -1;
+        if (index >= 0) {
+            bool down = (key->flags & LLKHF_UP) == 0;
+            TGameSight sight;
+            if (BeginsPress(Holds[index], down))
+                sight = LookAtGame();
+            TKeyRoute route = RouteKey(Holds[index], down, sight);
+            if (route.GiveUpHotkey)
+                GivenUp[index] = UnregisterHotKey(HotkeyWindow, index + 1) != 0;
+            if (route.RetakeHotkey && GivenUp[index]) {
+                GivenUp[index] = false;
+                TakeHotkey(index);
+            }
+            if (route.EndsKeptPress)
+                PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, index + 1, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
+}  // namespace
+
+HWND GameWindowForKeys(const char* title)
+{
+    return FindWindowA(nullptr, title);
+}
+
+bool InstallKeyHook(HWND window, const char* (*title)())
+{
+    HotkeyWindow = window;
+    GameTitle = title;
+    // Removed by the system when the thread ends.
+    return SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleW(nullptr), 0) != nullptr;
+}

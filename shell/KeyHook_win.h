@@ -1,0 +1,18 @@
+// The keyboard hook that lets F10 and F11 through to the program in front whenever Varnhold
+// would not act on them: the hotkeys stay registered while idle and are given up only for
+// the length of a press that belongs to another program.
+#pragma once
+
+#include <windows.h>
+
+// Posted to the hotkeys' window with the hotkey number when a press that went to the hotkey
+// ends: the next WM_HOTKEY of that key is a new press, not a repeat.
+constexpr UINT WM_HOTKEYRELEASED = WM_USER + 124;
+
+// Watches F10 and F11 for the hotkeys 1 and 2 registered to `window`; `title` gives the
+// game window's title at the moment of a press. Returns false when the hook cannot be set
+// (the keys then stay with the hotkeys, as without it).
+bool InstallKeyHook(HWND window, const char* (*title)());
+
+// The one lookup of the game window for the decision to keep a key.
+HWND GameWindowForKeys(const char* title);

@@ -1,0 +1,33 @@
+// Which presses of F10 and F11 Varnhold keeps for itself and which it lets through to the
+// program in front, as if Varnhold were not running. A press is judged once, when its first
+// key-down arrives; its repeats and its release follow that verdict, so a key passed on is
+// never acted on and a kept key never reaches the program in front halfway.
+#pragma once
+
+// Where one key stands between its press and its release.
+enum class TKeyHold {
+    Up,      // not pressed, or its press was never seen
+    Kept,    // pressed while the game showed the exchange screen in front: the hotkey takes it
+    Passed,  // pressed anywhere else: the program in front gets it, repeats and release too
+};
+
+// What Varnhold saw when a press began.
+struct TGameSight {
+    bool Foreground = false;      // the game's window is the foreground window or owns it
+    bool ExchangeScreen = false;  // and it shows the exchange screen
+};
+
+// What the key event needs before it goes on.
+struct TKeyRoute {
+    bool GiveUpHotkey = false;  // unregister the hotkey first: the program in front gets the key
+    bool RetakeHotkey = false;  // register it again: the passed press has ended with this release
+    bool EndsKeptPress = false; // the release of a kept press: the next down is a new press
+};
+
+// True when this event begins a press, so the game has to be looked at before RouteKey;
+// repeats and releases are routed without looking.
+bool BeginsPress(TKeyHold hold, bool keyDown);
+
+// Routes one key event (down, repeat or release) of a key in state `hold`, which it updates.
+// `sight` matters only when the event begins a press.
+TKeyRoute RouteKey(TKeyHold& hold, bool keyDown, TGameSight sight);

@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# F10 and F11 stay usable everywhere else: real key presses (xdotool, through the X server)
+# with the real Varnhold.exe running. Varnhold takes a key only when the practice screen is
+# in front showing the exchange screen; otherwise the window in front gets the press as if
+# Varnhold were not running. The practice screen and a plain window standing for another
+# program, side by side, write down every F10/F11 key message they receive.
+# Run as: bash KeyPassing_test.sh <build-dir> <source-dir> with DISPLAY and WINEPREFIX set.
+set -uo pipefail
+build=$1
+source=$2
+: "${DISPLAY:?needs DISPLAY}" "${WINEPREFIX:?needs WINEPREFIX}"
+
+run=$source/scripts/wine-run
+screen_exe=$build/practice/PracticeScreen.exe
+probe=$build/practice/PracticeProbe.exe
+varnhold=$build/Varnhold.exe
+positions=$source/practice/positions
+title="Heroes of Might and Magic III"
+other_title="Another program"
+ini=$WINEPREFIX/drive_c/windows/Varnhold.ini
+work=$(mktemp -d)
+state=$work/state.txt
+other_log=$work/other.txt
+log=$work/log.txt
+failed=0
+pids=()
+
+saved_ini=
+if [ -f "$ini" ]; then
+  saved_ini=$work/Varnhold.ini.saved
+  cp "$ini" "$saved_ini"
+fi
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  if [ -n "$saved_ini" ]; then cp "$saved_ini" "$ini"; else rm -f "$ini"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for f in "$screen_exe" "$probe" "$varnhold"; do
+  [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
+done
+command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
+source "$source/tests/wine/focus.sh"
+
+# Waits up to $2 seconds for process $1 to end.
+wait_exit() {
+  local deadline=$((SECONDS + $2))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.05
+  done
+}
+
+# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.05
+  done
+}
+
+# The F10/F11 key messages each window received since the step began, one space before each.
+screen_keys() { sed -n 's/^# keys seen://p' "$state" 2>/dev/null; }
+other_keys() { tail -n +"$((other_mark + 1))" "$other_log" | grep -E '^F1[01]:' | sed 's/^/ /' | tr -d '\r\n'; }
+# How many releases of key $2 window $1 ("game" or "other") has received in the step.
+releases() {
+  if [ "$1" = game ]; then
+    sed -n 's/^# keys released://p' "$state" 2>/dev/null | tr ' ' '\n' | grep -cx "$2"
+  else
+    other_keys | tr ' ' '\n' | grep -cE "^$2:(sys)?up$"
+  fi
+}
+releases_reach() { [ "$(releases "$1" "$2")" -ge "$3" ]; }
+
+# The practice screen, with a state file, and the other program beside it (a window read
+# under another shows the pixels of the one on top).
+"$run" "$screen_exe" "Z:$positions/single-stacks.txt" "Z:$state" >/dev/null 2>&1 &
+pids+=($!)
+"$run" "$probe" keys "$other_title" 830 >"$other_log" 2>&1 &
+pids+=($!)
+if ! "$run" "$probe" pixels "Z:$positions/single-stacks.txt" 60 >"$log" 2>&1; then
+  echo "FAIL the practice screen does not show the model's colours: $(cat "$log")"
+  exit 1
+fi
+wait_until 60 grep -q '^ready' "$other_log" || { echo "FAIL the other program's window never opened"; exit 1; }
+
+# A case runs in one Varnhold: begin, then steps, then end with the presses the game got in
+# the case's last step.
+name=
+problem=
+varnhold_pid=
+begin() {
+  name=$1
+  problem=
+  printf '812\r\n3\r\n1\r\n' >"$ini"
+  "$run" "$varnhold" >/dev/null 2>&1 &
+  varnhold_pid=$!
+  pids+=("$varnhold_pid")
+  "$run" "$probe" started 30 >"$log" 2>&1 || problem="Varnhold.exe did not start: $(cat "$log")"
+}
+
+# step POSITION FOCUS KEYS SCREEN_KEYS OTHER_KEYS: the practice screen starts afresh on
+# POSITION, the window FOCUS ("game" or "other") gets the keyboard, each of KEYS is pressed
+# ("F10", or "F10-held" for a second and a half) and seen released; then the key messages
+# the practice screen and the other program received must match the patterns (extended
+# regular expressions over " F10:sysdown F10:sysup" and the like).
+step() {
+  local position=$positions/$1 focus=$2 keys=$3 want_screen=$4 want_other=$5
+  [ -n "$problem" ] && return
+  if ! "$run" "$probe" load "Z:$position" >"$log" 2>&1; then
+    problem="the practice screen did not take $1: $(cat "$log")"
+    return
+  fi
+  other_mark=$(wc -l <"$other_log")
+  local target=$title
+  [ "$focus" = other ] && target=$other_title
+  if ! focus_window "$target" "$probe" "$run"; then
+    problem="\"$target\" never became the foreground window"
+    return
+  fi
+  local key
+  local -A pressed=()
+  for key in $keys; do
+    case $key in
+      *-held) xdotool keydown "${key%-held}"; sleep 1.5; xdotool keyup "${key%-held}" ;;
+      *) xdotool key "$key" ;;
+    esac
+    key=${key%-held}
+    pressed[$key]=$(( ${pressed[$key]:-0} + 1 ))
+    # Each press is seen released before the next one begins.
+    if ! wait_until 20 releases_reach "$focus" "$key" "${pressed[$key]}"; then
+      problem="the $focus window saw $key released $(releases "$focus" "$key") of ${pressed[$key]} times"
+      return
+    fi
+  done
+  local got
+  got=$(screen_keys)
+  grep -qE "$want_screen" <<<"$got" || problem="the practice screen got key messages \"$got\", wanted /$want_screen/"
+  got=$(other_keys)
+  grep -qE "$want_other" <<<"$got" ||
+    problem="${problem:+$problem; }the other program got key messages \"$got\", wanted /$want_other/"
+}
+
+# end PRESSES: closes Varnhold, which handles the close after every hotkey message queued
+# before it; then the presses of the last step must be PRESSES ("none" or "x,y x,y ...").
+end() {
+  local want=$1
+  if [ -n "$varnhold_pid" ]; then
+    "$run" "$probe" close Varnhold 20 >/dev/null 2>&1
+    wait_exit "$varnhold_pid" 20 || { [ -z "$problem" ] && problem="Varnhold.exe did not exit on close"; }
+    kill "$varnhold_pid" 2>/dev/null
+    varnhold_pid=
+  fi
+  if [ -z "$problem" ]; then
+    if ! "$run" "$probe" state >"$log" 2>&1; then
+      problem="no state from the practice screen: $(cat "$log")"
+    else
+      local presses
+      presses=$(sed -n 's/^press \([0-9-]*\) \([0-9-]*\)$/\1,\2/p' "$state" | tr '\n' ' ' | sed 's/ $//')
+      [ -z "$presses" ] && presses=none
+      [ "$presses" = "$want" ] || problem="expected presses $want, got $presses"
+      grep -q '^fault ' "$state" && problem="${problem:+$problem; }faults: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')"
+    fi
+  fi
+  if [ -z "$problem" ]; then
+    echo "ok   $name"
+  else
+    echo "FAIL $name: $problem"
+    failed=$((failed + 1))
+  fi
+}
+
+swap="124,145 650,145"  # single-stacks.txt: the stacks in left slot 2 and right slot 5 change places
+
+begin "exchange screen in front, F10: the armies are exchanged, the screen sees no key-down"
+step single-stacks.txt game F10 '^ F10:sysup$' '^$'
+end "$swap"
+
+begin "another screen of the game in front, F10: no press, the screen gets F10 down and up"
+step other-screen.txt game F10 '^ F10:sysdown F10:sysup$' '^$'
+end none
+
+begin "another program in front, the exchange screen beside it, F11: no press, the program gets F11 down and up"
+step single-stacks.txt other F11 '^$' '^ F11:down F11:up$'
+end none
+
+begin "F10 held 1.5 s on another screen repeats there; then F10 on the exchange screen acts once"
+step other-screen.txt game F10-held '^ F10:sysdown( F10:sysdown\+)+ F10:sysup$' '^$'
+step single-stacks.txt game F10 '^ F10:sysup$' '^$'
+end "$swap"
+
+begin "F10 held 1.5 s on the exchange screen: one action, no key-down reaches the screen"
+step single-stacks.txt game F10-held '^ F10:sysup$' '^$'
+end "$swap"
+
+begin "two separate presses of F10 on the exchange screen: two actions"
+step single-stacks.txt game "F10 F10" '^ F10:sysup F10:sysup$' '^$'
+end "$swap $swap"
+
+"$run" "$probe" close "$title" 20 >/dev/null 2>&1
+"$run" "$probe" close "$other_title" 20 >/dev/null 2>&1
+[ $failed -eq 0 ]
