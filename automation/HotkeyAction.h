@@ -7,5 +7,6 @@
 // The ten-probe signature of the exchange screen; up to two mismatches are tolerated.
 bool IsExchangeScreen(TScreen& view);
 
-// Runs the action for hotkey number `hotkey` against the window titled `title`.
+// Runs the action for hotkey number `hotkey` against the window titled `title`; with an
+// empty title (nothing chosen) it does nothing at all.
 void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);

@@ -15,5 +15,5 @@ public:
     void BeginRead() override {}
     void EndRead() override {}
     COLORREF PixelAt(int x, int y) override { return Model.PixelAt(x, y); }
-    void PressAt(int x, int y) override { Model.PressAt(x, y); }
+    bool PressAt(int x, int y) override { return Model.PressAt(x, y); }
 };

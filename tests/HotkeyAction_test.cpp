@@ -69,15 +69,26 @@ TEST(HotkeyAction, NoWindowOpensAndReadsNothing)
     }
 }
 
-TEST(HotkeyAction, TitleIsMatchedWithoutRegardToCaseAndAnEmptyTitleMatchesNothingHere)
+TEST(HotkeyAction, TitleIsMatchedWithoutRegardToCase)
 {
     TModelWindow window;
     RunHotkeyAction(window, "HEROES of might and magic iii", 2);
     EXPECT_EQ(window.Count("BeginRead"), 1);
+}
 
-    TModelWindow other;
-    RunHotkeyAction(other, "", 2);
-    EXPECT_EQ(other.Log, std::vector<std::string>{"Attach"});
+// Nothing chosen in the list: not even a lookup, since an empty title would find any
+// untitled window; here one is on offer and would pass for the game.
+TEST(HotkeyAction, NoTitleMeansNoLookupNoReadNoPress)
+{
+    for (int hotkey : {1, 2}) {
+        TModelWindow untitled;
+        untitled.Title = "";
+        untitled.Model.Left[1] = {1, 10};
+        untitled.Model.Right[2] = {2, 20};
+        untitled.Model.LeftItem[4] = 7;
+        RunHotkeyAction(untitled, "", hotkey);
+        EXPECT_TRUE(untitled.Log.empty()) << "hotkey " << hotkey;
+    }
 }
 
 // Every path that opened the pixel access gives it back, as the very last call.

@@ -48,10 +48,16 @@ public:
             return painted->second;
         return Model.PixelAt(x, y);
     }
-    void PressAt(int x, int y) override
+    // Press number FailingPress (1-based; 0: none) and every one after it fails, as presses
+    // to a game that stopped answering do; a failed press never reaches the model.
+    int FailingPress = 0;
+
+    bool PressAt(int x, int y) override
     {
         Log.push_back("Press " + std::to_string(x) + "," + std::to_string(y));
-        Model.PressAt(x, y);
+        if (FailingPress != 0 && Count("Press") >= FailingPress)
+            return false;
+        return Model.PressAt(x, y);
     }
 
     int Count(const std::string& prefix) const
