@@ -2,7 +2,12 @@
 // model at 800 x 600 and applies the game's rules to every left-button press it receives, so
 // that Varnhold can be tried and tested without the game.
 //
-//   PracticeScreen.exe <position-file> [<state-file>]
+//   PracticeScreen.exe [options] <position-file> [<state-file>]
+//
+// Options:
+//   --hang-after N       after handling its N-th press, stop handling messages, as a game
+//                        that hangs does (the state is written first)
+//   --hang-seconds S     how long such a hang lasts; 60 unless given
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
 // presses received, the faults, and the F10/F11 key releases it saw) when it closes, on each
@@ -13,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -29,10 +35,16 @@ const char* const Title = "Heroes of Might and Magic III";
 // WM_COPYDATA's tag for a position handed over by another program ("VhPo").
 const ULONG_PTR LoadPositionData = 0x5668506F;
 
+struct TPracticeOptions {
+    // 0: never hang.
+    int HangAfter = 0;
+    int HangSeconds = 60;
+};
+
 class TPracticeScreen {
 public:
-    TPracticeScreen(const TExchangeModel& model, std::string statePath)
-        : Model(model), StatePath(std::move(statePath))
+    TPracticeScreen(const TExchangeModel& model, std::string statePath, TPracticeOptions options)
+        : Model(model), StatePath(std::move(statePath)), Options(options)
     {
     }
 
@@ -73,6 +85,8 @@ private:
     std::string StatePath;
     UINT WriteStateMessage = 0;
     std::string KeysReleased;
+    TPracticeOptions Options;
+    int PressesHandled = 0;
 
     static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -170,7 +184,19 @@ private:
         if (before.Hand != Model.Hand || before.HandGroup != Model.HandGroup)
             changed.push_back(HandArea());
         Show(changed);
+        if (++PressesHandled == Options.HangAfter)
+            Hang();
         return 0;
+    }
+
+    // The press that brought the hang is answered first, so its sender sees it handled;
+    // every message after it waits until the hang is over, and a sender that gives up
+    // meanwhile finds its message dropped.
+    void Hang()
+    {
+        WriteState();
+        ReplyMessage(0);
+        Sleep(static_cast<DWORD>(Options.HangSeconds) * 1000);
     }
 
     // Redraws the given parts of the screen, or all of it.
@@ -244,23 +270,48 @@ private:
     }
 };
 
+// Reads the options before the positional arguments; `next` is then the first of those.
+// False on an unknown option or a missing or bad value.
+bool ParseOptions(int argc, char** argv, TPracticeOptions& options, int& next)
+{
+    for (next = 1; next < argc && std::strncmp(argv[next], "--", 2) == 0; next += 2) {
+        if (next + 1 >= argc)
+            return false;
+        char* end = nullptr;
+        long value = std::strtol(argv[next + 1], &end, 10);
+        if (end == argv[next + 1] || *end != '\0' || value < 1 || value > 100000)
+            return false;
+        if (std::strcmp(argv[next], "--hang-after") == 0)
+            options.HangAfter = static_cast<int>(value);
+        else if (std::strcmp(argv[next], "--hang-seconds") == 0)
+            options.HangSeconds = static_cast<int>(value);
+        else
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
-    if (__argc < 2 || __argc > 3) {
-        MessageBoxA(nullptr, "Usage: PracticeScreen <position-file> [<state-file>]", Title, MB_OK | MB_ICONINFORMATION);
+    TPracticeOptions options;
+    int next = 1;
+    if (!ParseOptions(__argc, __argv, options, next) || __argc - next < 1 || __argc - next > 2) {
+        MessageBoxA(nullptr,
+            "Usage: PracticeScreen [--hang-after N] [--hang-seconds S] <position-file> [<state-file>]",
+            Title, MB_OK | MB_ICONINFORMATION);
         return 2;
     }
     TExchangeModel model;
     std::string error;
-    if (!LoadPosition(__argv[1], model, error)) {
-        std::string message = std::string("Cannot read the position file ") + __argv[1] +
+    if (!LoadPosition(__argv[next], model, error)) {
+        std::string message = std::string("Cannot read the position file ") + __argv[next] +
                               (error.empty() ? "" : ":\n" + error);
         MessageBoxA(nullptr, message.c_str(), Title, MB_OK | MB_ICONERROR);
         return 2;
     }
-    TPracticeScreen screen(model, __argc == 3 ? __argv[2] : "");
+    TPracticeScreen screen(model, __argc - next == 2 ? __argv[next + 1] : "", options);
     if (!screen.Create(instance, show))
         return 1;
     MSG msg;
