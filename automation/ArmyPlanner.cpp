@@ -15,14 +15,16 @@ struct TArmyPlan {
     int NewRight = 0;
 };
 
-void PressLeft(TScreen& view, int i)
+// Each press reports whether the game took it; the plan ends at the first one it did not,
+// since the record of the slots no longer tells what the screen shows.
+bool PressLeft(TScreen& view, int i)
 {
-    view.PressAt(36 * i + 52, 145);
+    return view.PressAt(36 * i + 52, 145);
 }
 
-void PressRight(TScreen& view, int i)
+bool PressRight(TScreen& view, int i)
 {
-    view.PressAt(36 * i + 470, 145);
+    return view.PressAt(36 * i + 470, 145);
 }
 
 bool SameProbes(const COLORREF a[4], const COLORREF b[4])
@@ -42,28 +44,30 @@ bool WaitsOnRight(const TArmyPlan& plan, int i)
     return plan.Scan.RightSlot[i] == 2 && plan.Same[i] == 0;
 }
 
-void MoveLeftToRight(TScreen& view, TArmyPlan& plan, int i)
+bool MoveLeftToRight(TScreen& view, TArmyPlan& plan, int i)
 {
-    PressLeft(view, i);
-    PressRight(view, i);
+    if (!PressLeft(view, i) || !PressRight(view, i))
+        return false;
     if (plan.Scan.RightSlot[i] == 0) {
         --plan.NewLeft;
         ++plan.NewRight;
         plan.Scan.LeftFree = static_cast<std::uint8_t>(i);
     }
     std::swap(plan.Scan.LeftSlot[i], plan.Scan.RightSlot[i]);
+    return true;
 }
 
-void MoveRightToLeft(TScreen& view, TArmyPlan& plan, int i)
+bool MoveRightToLeft(TScreen& view, TArmyPlan& plan, int i)
 {
-    PressRight(view, i);
-    PressLeft(view, i);
+    if (!PressRight(view, i) || !PressLeft(view, i))
+        return false;
     if (plan.Scan.LeftSlot[i] == 0) {
         ++plan.NewLeft;
         --plan.NewRight;
         plan.Scan.RightFree = static_cast<std::uint8_t>(i);
     }
     std::swap(plan.Scan.RightSlot[i], plan.Scan.LeftSlot[i]);
+    return true;
 }
 
 void MarkSameCreatures(TArmyPlan& plan)
@@ -79,7 +83,8 @@ void MarkSameCreatures(TArmyPlan& plan)
 
 // Every stack that is not half of a same-creature pair crosses within its own slot
 // number. The side with more stacks gives first so that neither side is ever emptied.
-void ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
+// False when a press failed.
+bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
 {
     TArmyScan& scan = plan.Scan;
     int cur = 1;
@@ -91,30 +96,32 @@ void ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
         for (int i = 1; i <= 7; ++i) {
             if (WaitsOnLeft(plan, i)) {
                 cur = i;
-                MoveLeftToRight(view, plan, i);
+                if (!MoveLeftToRight(view, plan, i))
+                    return false;
                 break;
             }
         }
         for (int i = 1; i <= 7; ++i)
-            if (WaitsOnRight(plan, i))
-                MoveRightToLeft(view, plan, i);
+            if (WaitsOnRight(plan, i) && !MoveRightToLeft(view, plan, i))
+                return false;
         for (int i = cur + 1; i <= 7; ++i)
-            if (WaitsOnLeft(plan, i))
-                MoveLeftToRight(view, plan, i);
+            if (WaitsOnLeft(plan, i) && !MoveLeftToRight(view, plan, i))
+                return false;
     } else if (several) {
         for (int i = 1; i <= 7; ++i) {
             if (WaitsOnRight(plan, i)) {
                 cur = i;
-                MoveRightToLeft(view, plan, i);
+                if (!MoveRightToLeft(view, plan, i))
+                    return false;
                 break;
             }
         }
         for (int i = 1; i <= 7; ++i)
-            if (WaitsOnLeft(plan, i))
-                MoveLeftToRight(view, plan, i);
+            if (WaitsOnLeft(plan, i) && !MoveLeftToRight(view, plan, i))
+                return false;
         for (int i = cur + 1; i <= 7; ++i)
-            if (WaitsOnRight(plan, i))
-                MoveRightToLeft(view, plan, i);
+            if (WaitsOnRight(plan, i) && !MoveRightToLeft(view, plan, i))
+                return false;
     } else if (scan.LeftCount == 1 && scan.RightCount == 1) {
         // A single stack each: one pair makes them change places, each into the slot the
         // other held. The record is not updated; nothing is planned after this.
@@ -123,8 +130,13 @@ void ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
                 cur = i;
         for (int j = 1; j <= 7; ++j) {
             if (WaitsOnRight(plan, j)) {
-                PressLeft(view, cur);
-                PressRight(view, j);
+                // The same creature in another slot: the pair would merge the left hero's
+                // only stack into the right hero's, which the game refuses at best and
+                // which leaves the left hero without an army at worst.
+                if (SameProbes(scan.LeftProbe[cur], scan.RightProbe[j]))
+                    break;
+                if (!PressLeft(view, cur) || !PressRight(view, j))
+                    return false;
                 break;
             }
         }
@@ -132,6 +144,16 @@ void ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
 
     scan.LeftCount = static_cast<std::uint8_t>(plan.NewLeft);
     scan.RightCount = static_cast<std::uint8_t>(plan.NewRight);
+    return true;
+}
+
+// Exchanges the pair in slot i through the third slot t of the `second` side: the
+// `first` side's stack of slot i is parked in t, the `second` side's stack of slot i
+// crosses, and the parked stack moves on into slot i. False when a press failed.
+bool ExchangeThrough(TScreen& view, bool (*first)(TScreen&, int), bool (*second)(TScreen&, int), int i, int t)
+{
+    return first(view, i) && second(view, t) && second(view, i) && first(view, i) &&
+           second(view, t) && second(view, i);
 }
 
 // A same-creature pair cannot be pressed one onto the other (that merges them), so the
@@ -158,36 +180,24 @@ void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
                     t = k;
             if (t == 0)
                 continue;
-            PressLeft(view, i);
-            PressRight(view, t);
-            PressRight(view, i);
-            PressLeft(view, i);
-            PressRight(view, t);
-            PressRight(view, i);
+            if (!ExchangeThrough(view, PressLeft, PressRight, i, t))
+                return;
         }
     } else if (scan.LeftCount > scan.RightCount) {
         int f = scan.RightFree;
         for (int i = 1; i <= 7; ++i) {
             if (plan.Same[i] == 0)
                 continue;
-            PressLeft(view, i);
-            PressRight(view, f);
-            PressRight(view, i);
-            PressLeft(view, i);
-            PressRight(view, f);
-            PressRight(view, i);
+            if (!ExchangeThrough(view, PressLeft, PressRight, i, f))
+                return;
         }
     } else {
         int f = scan.LeftFree;
         for (int i = 1; i <= 7; ++i) {
             if (plan.Same[i] == 0)
                 continue;
-            PressRight(view, i);
-            PressLeft(view, f);
-            PressLeft(view, i);
-            PressRight(view, i);
-            PressLeft(view, f);
-            PressLeft(view, i);
+            if (!ExchangeThrough(view, PressRight, PressLeft, i, f))
+                return;
         }
     }
 }
@@ -199,6 +209,6 @@ void ExchangeArmies(TScreen& view, TArmyScan scan)
     TArmyPlan plan;
     plan.Scan = scan;
     MarkSameCreatures(plan);
-    ExchangeDifferentStacks(view, plan);
-    ExchangeSameCreatures(view, plan);
+    if (ExchangeDifferentStacks(view, plan))
+        ExchangeSameCreatures(view, plan);
 }

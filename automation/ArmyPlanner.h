@@ -1,4 +1,5 @@
-// Plans and presses the exchange of the two armies from one scan, without reading again.
+// Plans and presses the exchange of the two armies from one scan, without reading again;
+// the presses end at the first one the game does not take.
 #pragma once
 
 #include "automation/ArmyScanner.h"

@@ -56,31 +56,34 @@ const TPlainGroup PlainGroups[14] = {
         {{517, 482}, {503, 472}, {495, 462}}, {0x102042, 0x081029, 0x101831}},
 };
 
-void Press(TScreen& view, TPoint p)
+bool Press(TScreen& view, TPoint p)
 {
-    view.PressAt(p.X, p.Y);
+    return view.PressAt(p.X, p.Y);
 }
 
-// The marker item goes across to whichever side lacks it.
-void MoveMarker(TScreen& view, const TMarkerGroup& g)
+// The marker item goes across to whichever side lacks it. False when a press failed.
+bool MoveMarker(TScreen& view, const TMarkerGroup& g)
 {
     COLORREF l = view.PixelAt(g.Left.X, g.Left.Y);
     COLORREF r = view.PixelAt(g.Right.X, g.Right.Y);
-    if (!SameColour(l, g.Marker) && !SameColour(r, g.Marker))
-        return;
-    if (SameColour(r, g.RightEmpty)) {
-        Press(view, g.Left);
-        Press(view, g.Right);
-    } else {
-        Press(view, g.RightTake);
-        Press(view, g.Left);
-    }
+    bool left = SameColour(l, g.Marker);
+    bool right = SameColour(r, g.Marker);
+    if (!left && !right)
+        return true;
+    // The marker shows which item it is, so both heroes hold the same kind: right-then-left
+    // would put the right one down and leave the left one on the cursor, for a later
+    // group's press to drop into a wrong slot. There is nothing to gain; leave both.
+    if (left && right)
+        return true;
+    if (SameColour(r, g.RightEmpty))
+        return Press(view, g.Left) && Press(view, g.Right);
+    return Press(view, g.RightTake) && Press(view, g.Left);
 }
 
 // Exchanges the two slots through the cursor: pick up, put down (taking whatever was there),
 // and put that down where the first item came from. Emptiness is settled by this one reading;
-// the presses in between are not checked.
-void SwapPlain(TScreen& view, const TPlainGroup& g)
+// the presses in between are not checked. False when a press failed.
+bool SwapPlain(TScreen& view, const TPlainGroup& g)
 {
     bool leftEmpty = true;
     bool rightEmpty = true;
@@ -91,24 +94,26 @@ void SwapPlain(TScreen& view, const TPlainGroup& g)
             rightEmpty = false;
     }
     if (!leftEmpty) {
-        Press(view, g.Left[0]);
-        Press(view, g.Right[0]);
-        if (!rightEmpty)
-            Press(view, g.Left[0]);
-    } else if (!rightEmpty) {
-        Press(view, g.Right[0]);
-        Press(view, g.Left[0]);
+        if (!Press(view, g.Left[0]) || !Press(view, g.Right[0]))
+            return false;
+        return rightEmpty || Press(view, g.Left[0]);
     }
+    if (!rightEmpty)
+        return Press(view, g.Right[0]) && Press(view, g.Left[0]);
+    return true;
 }
 
 }  // namespace
 
 // Each group is read just before its own presses, so it sees the screen as the presses of
-// the groups before it left it.
+// the groups before it left it. The first press the game does not take ends the exchange:
+// what the screen shows after it is anybody's guess.
 void ExchangeArtifacts(TScreen& view)
 {
     for (const TMarkerGroup& g : MarkerGroups)
-        MoveMarker(view, g);
+        if (!MoveMarker(view, g))
+            return;
     for (const TPlainGroup& g : PlainGroups)
-        SwapPlain(view, g);
+        if (!SwapPlain(view, g))
+            return;
 }

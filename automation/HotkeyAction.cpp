@@ -25,6 +25,10 @@ bool IsExchangeScreen(TScreen& view)
 
 void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
 {
+    // Without a title there is no game to look for: an empty one would find whatever
+    // untitled window happens to exist and read and press that.
+    if (title == nullptr || title[0] == '\0')
+        return;
     if (!view.Attach(title))
         return;
     view.BeginRead();

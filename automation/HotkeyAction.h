@@ -9,5 +9,6 @@ bool IsExchangeScreen(TScreen& view);
 
 // Runs the action for hotkey number `hotkey` against the game window that the title list
 // entry `title` names, with the exchange screen at the client area's top-left corner or
-// centred in a larger client area.
+// centred in a larger client area; with an empty title (nothing chosen) it does nothing at
+// all.
 void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);

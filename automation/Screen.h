@@ -11,7 +11,9 @@ public:
     // The colour at client point (x, y), or CLR_INVALID when it cannot be read.
     virtual COLORREF PixelAt(int x, int y) = 0;
     // One left-button press at client point (x, y); returns once the game has handled it.
-    virtual void PressAt(int x, int y) = 0;
+    // False when the press could not be delivered or the game did not handle it in time:
+    // the screen is then in a state nobody knows, so the action presses no further.
+    virtual bool PressAt(int x, int y) = 0;
 };
 
 // The size of a window's client area in pixels.

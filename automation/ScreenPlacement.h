@@ -21,7 +21,7 @@ class TPlacedScreen : public TScreen {
 public:
     TPlacedScreen(TScreen& window, TScreenOrigin origin) : Window(window), Origin(origin) {}
     COLORREF PixelAt(int x, int y) override { return Window.PixelAt(x + Origin.X, y + Origin.Y); }
-    void PressAt(int x, int y) override { Window.PressAt(x + Origin.X, y + Origin.Y); }
+    bool PressAt(int x, int y) override { return Window.PressAt(x + Origin.X, y + Origin.Y); }
 
 private:
     TScreen& Window;

@@ -71,12 +71,13 @@ public:
         ReadUs += Now() - start;
         return colour;
     }
-    void PressAt(int x, int y) override
+    bool PressAt(int x, int y) override
     {
         ++Presses;
         double start = Now();
-        View.PressAt(x, y);
+        bool handled = View.PressAt(x, y);
         PressUs += Now() - start;
+        return handled;
     }
 
 private:

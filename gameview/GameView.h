@@ -1,6 +1,6 @@
 // The game window as the automation sees it: found by its title list entry, read pixel by
-// pixel through its client-area device context, pressed with synchronous left-button-down
-// messages.
+// pixel through its client-area device context, pressed with left-button-down messages sent
+// with a time limit.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +17,7 @@ public:
     TClientSize ClientSize() override;
     void BeginRead() override;
     COLORREF PixelAt(int x, int y) override;
-    void PressAt(int x, int y) override;
+    bool PressAt(int x, int y) override;
     void EndRead() override;
 
 private:

@@ -2,6 +2,14 @@
 
 #include "gameview/FindGameWindow.h"
 
+namespace {
+
+// How long one press may take the game: far beyond any press it handles (under a
+// millisecond), short enough that a hung game costs the player a moment, not Varnhold.
+const UINT PressMilliseconds = 2000;
+
+}  // namespace
+
 bool TGameView::Attach(const char* title)
 {
     Window = FindGameWindow(title);
@@ -32,14 +40,19 @@ COLORREF TGameView::PixelAt(int x, int y)
     return GetPixel(Dc, x, y);
 }
 
-void TGameView::PressAt(int x, int y)
+bool TGameView::PressAt(int x, int y)
 {
     // Button-down alone, sent rather than posted: the game has handled the press by the
-    // time SendMessageA returns, so the next press lands on the updated screen.
+    // time the send returns, so the next press lands on the updated screen. The limit keeps
+    // a game that stopped answering from freezing Varnhold's window, tray icon and close
+    // along with it; a press that ran out of time is dropped, not delivered later.
     LPARAM point = static_cast<LPARAM>((static_cast<DWORD>(y & 0xFFFF) << 16) | static_cast<DWORD>(x & 0xFFFF));
-    SendMessageA(Window, WM_LBUTTONDOWN, 0, point);
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(Window, WM_LBUTTONDOWN, 0, point, SMTO_ABORTIFHUNG, PressMilliseconds, &result) == 0)
+        return false;
     Sleep(0);
     Sleep(1);
+    return true;
 }
 
 void TGameView::EndRead()

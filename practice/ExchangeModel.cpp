@@ -33,11 +33,12 @@ COLORREF TExchangeModel::PixelAt(int x, int y)
     return Backdrop;
 }
 
-void TExchangeModel::PressAt(int x, int y)
+bool TExchangeModel::PressAt(int x, int y)
 {
     Presses.push_back({x, y});
     if (!Showing)
-        return;
+        return true;
     if (!ArmyPress(*this, x, y))
         EquipmentPress(*this, x, y);
+    return true;
 }

@@ -58,5 +58,6 @@ public:
     long Reads = 0;
 
     COLORREF PixelAt(int x, int y) override;
-    void PressAt(int x, int y) override;
+    // Always handled: the model never hangs.
+    bool PressAt(int x, int y) override;
 };

@@ -3,13 +3,15 @@
 // that Varnhold can be tried and tested without the game.
 //
 //   PracticeScreen.exe [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y]
-//                      <position-file> [<state-file>]
+//                      [--hang-after N] [--hang-seconds S] <position-file> [<state-file>]
 //
 // The options (practice/ScreenOptions.h) show the screen as the game shows it on players'
 // setups: another window title ("\xNN" for a byte, e.g. of a Windows-1251 title),
 // a larger client area with the screen centred in it, and the three ways its 16-bit colours
 // reach the screen; --at places the window on the desktop. The press log and the state file
 // use the screen's own coordinates, whatever the client area.
+// With --hang-after N, after handling its N-th press the screen stops handling messages for
+// S seconds (60 unless given), as a game that hangs does; the state is written first.
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
 // presses received, the faults, the F10/F11 key releases it saw and every F10/F11 key
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -37,7 +40,7 @@ namespace {
 
 const char* const Usage =
     "Usage: PracticeScreen [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y] "
-    "<position-file> [<state-file>]";
+    "[--hang-after N] [--hang-seconds S] <position-file> [<state-file>]";
 // WM_COPYDATA's tag for a position handed over by another program ("VhPo").
 const ULONG_PTR LoadPositionData = 0x5668506F;
 
@@ -94,6 +97,7 @@ private:
     std::string KeysReleased;
     // Every F10/F11 key message, as KeyMessageName writes it.
     std::string KeysSeen;
+    int PressesHandled = 0;
 
     static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -198,7 +202,19 @@ private:
         if (before.Hand != Model.Hand || before.HandGroup != Model.HandGroup)
             changed.push_back(HandArea());
         Show(changed);
+        if (++PressesHandled == Options.HangAfter)
+            Hang();
         return 0;
+    }
+
+    // The press that brought the hang is answered first, so its sender sees it handled;
+    // every message after it waits until the hang is over, and a sender that gives up
+    // meanwhile finds its message dropped.
+    void Hang()
+    {
+        WriteState();
+        ReplyMessage(0);
+        Sleep(static_cast<DWORD>(Options.HangSeconds) * 1000);
     }
 
     // Redraws the given parts of the screen, or all of it.

@@ -66,7 +66,8 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
     if (i >= args.size() || args[i].rfind("--", 0) != 0)
         return false;
     const std::string& name = args[i];
-    if (name != "--title" && name != "--client" && name != "--colours" && name != "--at") {
+    if (name != "--title" && name != "--client" && name != "--colours" && name != "--at" &&
+        name != "--hang-after" && name != "--hang-seconds") {
         error = "unknown option " + name;
         return false;
     }
@@ -98,6 +99,13 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
             error = "--colours wants exact, shift or true, not " + value;
             return false;
         }
+    } else if (name == "--hang-after" || name == "--hang-seconds") {
+        int n = 0;
+        if (std::sscanf(value.c_str(), "%d%c", &n, &rest) != 1 || n < 0 || n > 3600) {
+            error = name + " wants a number from 0 to 3600, not " + value;
+            return false;
+        }
+        (name == "--hang-after" ? options.HangAfter : options.HangSeconds) = n;
     } else {
         int x = 0, y = 0;
         if (std::sscanf(value.c_str(), "%d,%d%c", &x, &y, &rest) != 2) {

@@ -27,10 +27,14 @@ struct TScreenOptions {
     // Where the window's top-left corner goes on the desktop.
     int WindowX = 0;
     int WindowY = 0;
+    // After handling press number HangAfter (0: never) the screen stops handling messages
+    // for HangSeconds, as a game that hangs does.
+    int HangAfter = 0;
+    int HangSeconds = 60;
 };
 
 // Takes the option at args[i] when it is one ("--title T", "--client WxH", "--colours
-// exact|shift|true", "--at X,Y"), advancing i past it; false when args[i] is no option, or
+// exact|shift|true", "--at X,Y", "--hang-after N", "--hang-seconds S"), advancing i past it; false when args[i] is no option, or
 // with `error` set when it is a bad one. In a title "\xNN" stands for the byte NN, so that a
 // Windows-1251 title can be given from any terminal; other bytes pass through as they are.
 // A client area smaller than 800 x 600 is refused: the screen would not fit.

@@ -65,11 +65,18 @@ public:
         COLORREF colour = Model.PixelAt(x - OriginX, y - OriginY);
         return colour == CLR_INVALID ? 0x000000 : ShownColour(colour, Colours, x - OriginX, y - OriginY);
     }
-    void PressAt(int x, int y) override
+    // Press number FailingPress (1-based; 0: none) and every one after it fails, as presses
+    // to a game that stopped answering do; a failed press never reaches the model.
+    int FailingPress = 0;
+
+    bool PressAt(int x, int y) override
     {
         if (Logging)
             Log.push_back("Press " + std::to_string(x) + "," + std::to_string(y));
-        Model.PressAt(x - OriginX, y - OriginY);
+        ++Presses;
+        if (FailingPress != 0 && Presses >= FailingPress)
+            return false;
+        return Model.PressAt(x - OriginX, y - OriginY);
     }
 
     int Count(const std::string& prefix) const
@@ -84,6 +91,7 @@ public:
 private:
     bool Attached = false;
     bool Reading = false;
+    int Presses = 0;
 
     void Note(const char* call)
     {

@@ -77,10 +77,13 @@ int TApplication::Run()
         ShowWindow(Handle, SW_SHOWNORMAL);
         MainForm->SetVisible(true);
     }
+    // The wide functions, so that a character typed into a Unicode control (the title list)
+    // reaches it as typed instead of through the ANSI code page; ANSI windows get their
+    // messages converted as before.
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     return static_cast<int>(msg.wParam);
 }

@@ -11,6 +11,7 @@
 #include "shell/KeyHook_win.h"
 
 #include "automation/HotkeyAction.h"
+#include "shell/HotkeyRegistration.h"
 #include "shell/KeyRoute.h"
 
 namespace {
@@ -34,7 +35,7 @@ public:
             ReleaseDC(Window, Dc);
     }
     COLORREF PixelAt(int x, int y) override { return Dc != nullptr ? GetPixel(Dc, x, y) : CLR_INVALID; }
-    void PressAt(int, int) override {}
+    bool PressAt(int, int) override { return false; }
 
 private:
     HWND Window;
@@ -70,9 +71,9 @@ TGameSight LookAtGame()
 void TakeHotkey(int index)
 {
     // As at start: no repeats where the system offers that, plain where it does not.
-    int id = index + 1;
-    if (!RegisterHotKey(HotkeyWindow, id, MOD_NOREPEAT, HookedKeys[index]))
-        RegisterHotKey(HotkeyWindow, id, 0, HookedKeys[index]);
+    RegisterWithoutRepeat([&](unsigned modifiers) {
+        return RegisterHotKey(HotkeyWindow, index + 1, modifiers, HookedKeys[index]) != 0;
+    });
 }
 
 LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)

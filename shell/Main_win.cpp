@@ -5,6 +5,7 @@
 
 #include "automation/HotkeyAction.h"
 #include "gameview/GameView.h"
+#include "shell/HotkeyRegistration.h"
 #include "shell/KeyHook_win.h"
 #include "shell/Settings_win.h"
 #include "shell/Titles.h"
@@ -46,37 +47,53 @@ void TFMain::CreateControls()
 
 void TFMain::FormCreate()
 {
-    try {
-        Application.ShowMainForm = false;
-        CreateTrayIcon(1);
-        // Explorer announces a new notification area with this message; the icon has to be
-        // added again then, or a hidden window could never be brought back.
-        TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
-        // Set before the hotkeys are taken, so that no press reaches them unjudged: F10 and
-        // F11 stay with the program in front unless the game shows the exchange screen.
-        InstallKeyHook(Handle, [] { return TitleLookupBytes(FMain->CB_HV.ItemIndex()); });
-        // MOD_NOREPEAT keeps a held key from repeating its action where the system honours
-        // it; the latches in WMHotkey cover the systems that do not.
-        if (!RegisterHotKey(Handle, 1, MOD_NOREPEAT, VK_F10))
-            ShowMessage("Unable to assign <F10> as HotKey!");
-        if (!RegisterHotKey(Handle, 2, MOD_NOREPEAT, VK_F11))
-            ShowMessage("Unable to assign <F11> as HotKey!");
-        LoadSettings();
-    } catch (...) {
-        // Start-up goes on without whatever failed; there is nobody to tell.
-    }
+    Application.ShowMainForm = false;
+    CreateTrayIcon(1);
+    // Explorer announces a new notification area with this message; the icon has to be
+    // added again then, or a hidden window could never be brought back.
+    TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    // Set before the hotkeys are taken, so that no press reaches them unjudged: F10 and
+    // F11 stay with the program in front unless the game shows the exchange screen.
+    InstallKeyHook(Handle, [] { return TitleLookupBytes(FMain->CB_HV.ItemIndex()); });
+    // MOD_NOREPEAT keeps a held key from repeating its action where the system honours it;
+    // the latches in WMHotkey cover the systems that do not, Vista among them, which
+    // refuses the flag outright.
+    if (!AssignHotkey(1, VK_F10))
+        ShowMessage("Unable to assign <F10> as HotKey!");
+    if (!AssignHotkey(2, VK_F11))
+        ShowMessage("Unable to assign <F11> as HotKey!");
+    ApplySettings(LoadSettings());
 }
 
 void TFMain::FormClose()
 {
-    try {
-        if (!SaveSettings())
-            return;
-        UnregisterHotKey(Handle, 1);
-        UnregisterHotKey(Handle, 2);
-        DeleteTrayIcon(1);
-    } catch (...) {
-    }
+    // A save that fails has nothing to undo; the keys and the icon go in any case, or they
+    // would outlive the window.
+    SaveCurrentSettings();
+    UnregisterHotKey(Handle, 1);
+    UnregisterHotKey(Handle, 2);
+    DeleteTrayIcon(1);
+}
+
+bool TFMain::AssignHotkey(int id, UINT key)
+{
+    return RegisterWithoutRepeat([&](unsigned modifiers) { return RegisterHotKey(Handle, id, modifiers, key) != 0; });
+}
+
+void TFMain::ApplySettings(const TSettingsValues& settings)
+{
+    // Applied as read, without a range test; an index outside the list clears the selection.
+    if (settings.Count >= 1)
+        SetLeft(settings.Values[0]);
+    if (settings.Count >= 2)
+        SetTop(settings.Values[1]);
+    if (settings.Count >= 3)
+        CB_HV.SetItemIndex(settings.Values[2]);
+}
+
+bool TFMain::SaveCurrentSettings()
+{
+    return SaveSettings(Left, Top, CB_HV.ItemIndex());
 }
 
 // The first version of the record, which every shell accepts: 88 bytes in 32-bit programs.
@@ -148,8 +165,14 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ENDSESSION:
         // The session ends without closing the window: keep what the user chose.
         if (wParam)
-            SaveSettings();
+            SaveCurrentSettings();
         return 0;
+    case WM_NCDESTROY:
+        // The last message the window gets, after its list is gone: nothing draws with the
+        // font any more.
+        DeleteObject(Font);
+        Font = nullptr;
+        break;
     }
     if (TaskbarCreated != 0 && message == TaskbarCreated) {
         CreateTrayIcon(1);
@@ -195,6 +218,11 @@ void TFMain::WMHotkeyReleased(WPARAM hotkey)
 
 LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)
 {
+    // Compared in all its bits on purpose, the low four included: only the plain minimise
+    // command (the minimise button, or the system menu's Minimise) hides the window into the
+    // tray. The system keeps its own information in those bits, and a command that carries
+    // any goes on to the ordinary minimise of the application below, as the form's default
+    // handling compares with the bits masked off.
     if (command == SC_MINIMIZE) {
         HideMainForm();
         Visible = false;

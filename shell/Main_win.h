@@ -4,6 +4,7 @@
 
 #include "shell/Forms_win.h"
 #include "shell/HotkeyLatch.h"
+#include "shell/Settings.h"
 
 class TFMain : public TForm {
 public:
@@ -28,6 +29,10 @@ private:
     void WMTRAYICONNOTIFY(LPARAM mouseMessage);
     void WMTimer(WPARAM timer);
     void WMHotkeyReleased(WPARAM hotkey);
+    // Hotkey `id` for `key` without modifier keys; false when the key is taken.
+    bool AssignHotkey(int id, UINT key);
+    void ApplySettings(const TSettingsValues& settings);
+    bool SaveCurrentSettings();
 
     bool RestoredOnce = false;
     // The message the shell broadcasts when the notification area has been (re)created.

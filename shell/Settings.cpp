@@ -1,4 +1,4 @@
-// The settings file's text: parsing the lines and formatting the three values.
+// The settings file's text: parsing the lines, formatting the three values, choosing the file.
 #include "shell/Settings.h"
 
 namespace {
@@ -12,6 +12,15 @@ int HexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// A folder and a name in it; a folder given with its separator (a drive's root) keeps it.
+std::string InFolder(std::string_view folder, std::string_view name)
+{
+    std::string path(folder);
+    if (!path.empty() && path.back() != '\\' && path.back() != '/')
+        path += '\\';
+    return path + std::string(name);
 }
 
 }  // namespace
@@ -92,6 +101,22 @@ int ReadSettingsText(std::string_view text, int32_t values[3])
         if (!ParseSettingsLine(SettingsLine(text, i), values[i]))
             return i;
     return 3;
+}
+
+TSettingsFiles SettingsFiles(std::string_view windowsFolder, std::string_view appDataFolder)
+{
+    TSettingsFiles files;
+    files.Windows = InFolder(windowsFolder, "Varnhold.ini");
+    if (!appDataFolder.empty()) {
+        files.UserFolder = InFolder(appDataFolder, "Varnhold");
+        files.User = InFolder(files.UserFolder, "Varnhold.ini");
+    }
+    return files;
+}
+
+const std::string& SettingsFileToRead(const TSettingsFiles& files, bool userFileExists)
+{
+    return userFileExists && !files.User.empty() ? files.User : files.Windows;
 }
 
 std::string FormatSettings(int32_t left, int32_t top, int32_t itemIndex)

@@ -1,6 +1,6 @@
 // The settings file's text: three lines of decimal integers (window left, window top,
-// selected title). Reading and writing the text; the file itself is handled in
-// Settings_win.cpp.
+// selected title), and where the file lives. Reading and writing the text and choosing the
+// file; the file itself is handled in Settings_win.cpp.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +23,25 @@ int ReadSettingsText(std::string_view text, int32_t values[3]);
 
 // The file's text for the given window position and selected index.
 std::string FormatSettings(int32_t left, int32_t top, int32_t itemIndex);
+
+// What a settings file held: the first Count of left, top and selected index (0 to 3 of
+// them, up to the first line that is not a number).
+struct TSettingsValues {
+    int Count = 0;
+    int32_t Values[3] = {};
+};
+
+// The two places the file may be. The Windows folder is where it has always been; a normal
+// user may not write there on today's Windows (a 64-bit program is not even redirected), so
+// a save that fails there goes to the user's own application-data folder instead.
+struct TSettingsFiles {
+    std::string Windows;     // <Windows folder>\Varnhold.ini
+    std::string UserFolder;  // <application data>\Varnhold; empty when that folder is unknown
+    std::string User;        // <application data>\Varnhold\Varnhold.ini; empty likewise
+};
+
+TSettingsFiles SettingsFiles(std::string_view windowsFolder, std::string_view appDataFolder);
+
+// The file to read: the user's own one when it exists, for it is only ever written when the
+// Windows folder could not be; otherwise the one in the Windows folder.
+const std::string& SettingsFileToRead(const TSettingsFiles& files, bool userFileExists);

@@ -1,25 +1,32 @@
-// Reading and writing Varnhold.ini in the Windows directory.
+// Reading and writing Varnhold.ini in the Windows folder or the user's application data.
 #include "shell/Settings_win.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 
-#include "shell/Main_win.h"
-#include "shell/Settings.h"
-
 namespace {
 
-std::string SettingsPath;
-
-const std::string& Path()
+// Found once, at the first load, and kept for the save at close.
+const TSettingsFiles& Files()
 {
-    if (SettingsPath.empty()) {
-        char dir[260] = {};
-        GetWindowsDirectoryA(dir, 260);
-        SettingsPath = std::string(dir) + "\\Varnhold.ini";
-    }
-    return SettingsPath;
+    static const TSettingsFiles files = [] {
+        char windows[MAX_PATH] = {};
+        GetWindowsDirectoryA(windows, MAX_PATH);
+        char appData[MAX_PATH] = {};
+        if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData)))
+            appData[0] = '\0';
+        return SettingsFiles(windows, appData);
+    }();
+    return files;
+}
+
+// A directory of that name counts as no file.
+bool IsFile(const std::string& path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The file's first three lines (or all of it when shorter); false when it cannot be read.
@@ -38,37 +45,9 @@ bool ReadHead(HANDLE file, std::string& text)
     return true;
 }
 
-}  // namespace
-
-void LoadSettings()
+// Puts `text` in place of the file at `path`.
+bool WriteWhole(const std::string& path, const std::string& text)
 {
-    const std::string& path = Path();
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    std::string text;
-    bool read = ReadHead(file, text);
-    CloseHandle(file);
-    if (!read)
-        return;
-
-    int32_t values[3];
-    int count = ReadSettingsText(text, values);
-    if (count >= 1)
-        FMain->SetLeft(values[0]);
-    if (count >= 2)
-        FMain->SetTop(values[1]);
-    if (count >= 3)
-        FMain->CB_HV.SetItemIndex(values[2]);
-}
-
-bool SaveSettings()
-{
-    const std::string& path = Path();
     // A read-only settings file is left alone, as it would be if it were rewritten in place.
     DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
@@ -76,7 +55,6 @@ bool SaveSettings()
 
     // The new text goes to a file beside the old one and then takes its place in one
     // step: a failure at any point leaves the old file as it was, never empty or cut short.
-    std::string text = FormatSettings(FMain->Left, FMain->Top, FMain->CB_HV.ItemIndex());
     std::string temporary = path + ".new";
     HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -91,4 +69,42 @@ bool SaveSettings()
     if (!ok)
         DeleteFileA(temporary.c_str());
     return ok;
+}
+
+}  // namespace
+
+TSettingsValues LoadSettings()
+{
+    TSettingsValues values;
+    const TSettingsFiles& files = Files();
+    const std::string& path = SettingsFileToRead(files, IsFile(files.User));
+    if (!IsFile(path))
+        return values;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return values;
+    std::string text;
+    bool read = ReadHead(file, text);
+    CloseHandle(file);
+    if (read)
+        values.Count = ReadSettingsText(text, values.Values);
+    return values;
+}
+
+bool SaveSettings(int32_t left, int32_t top, int32_t itemIndex)
+{
+    const TSettingsFiles& files = Files();
+    std::string text = FormatSettings(left, top, itemIndex);
+    if (WriteWhole(files.Windows, text)) {
+        // The Windows folder's file is current now; a user's file left from a time the
+        // folder could not be written would otherwise be read in its place.
+        if (!files.User.empty())
+            DeleteFileA(files.User.c_str());
+        return true;
+    }
+    if (files.User.empty())
+        return false;
+    CreateDirectoryA(files.UserFolder.c_str(), nullptr);
+    return WriteWhole(files.User, text);
 }

@@ -1,11 +1,17 @@
-// The settings file Varnhold.ini in the Windows directory: the main window's position and
-// the chosen game title, read at start-up and written at close.
+// The settings file Varnhold.ini: the main window's position and the chosen game title,
+// read at start-up and written at close. It lives in the Windows folder, or in the user's
+// application-data folder where the Windows folder cannot be written (see Settings.h).
 #pragma once
 
-// Applies the file's values to FMain and its title list, line by line, up to the first line
-// that is not a number. A missing or unreadable file changes nothing.
-void LoadSettings();
+#include <cstdint>
 
-// Writes the current values. The old file is replaced in one step, so it is either left as
-// it was or replaced whole; false when the file could not be written.
-bool SaveSettings();
+#include "shell/Settings.h"
+
+// The file's values, line by line up to the first line that is not a number. A missing or
+// unreadable file gives none.
+TSettingsValues LoadSettings();
+
+// Writes the three values, to the Windows folder when it can be written and otherwise to
+// the user's own file. Each file is replaced in one step, so it is either left as it was or
+// replaced whole; false when neither could be written.
+bool SaveSettings(int32_t left, int32_t top, int32_t itemIndex);

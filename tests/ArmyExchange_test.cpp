@@ -83,11 +83,10 @@ TPrediction Predict(const TArmies& before)
         }
         if (before.Left[a].Creature == before.Right[b].Creature) {
             // Exchanging the two would take each hero's last stack to the other, which
-            // the game refuses. In one slot the plan sees this and presses nothing; apart,
-            // its one pair is a merge of the left's last stack, and the game refuses it.
+            // the game refuses, and the one pair of presses would merge them: in one slot
+            // or apart, the plan presses nothing.
             p.Class = a == b ? TClass::SingleSameSlot : TClass::SingleSameCreatureApart;
-            p.Faults = a == b ? 0 : 1;
-            p.NoPress = a == b;
+            p.NoPress = true;
             return p;
         }
         // The two change places, each into the slot the other held.

@@ -1,6 +1,7 @@
 // The presses the army exchange planner issues for given armies.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <ostream>
 #include <string>
@@ -41,6 +42,18 @@ std::string PressNames(const std::vector<TPress>& presses)
             s << '@' << p.Y;
     }
     return s.str();
+}
+
+// The presses of a call log, named as PressNames does.
+std::vector<std::string> PressNamesOf(const std::vector<std::string>& log)
+{
+    std::vector<std::string> names;
+    for (const std::string& entry : log) {
+        int x = 0, y = 0;
+        if (std::sscanf(entry.c_str(), "Press %d,%d", &x, &y) == 2)
+            names.push_back(PressNames({{x, y}}));
+    }
+    return names;
 }
 
 struct PlanCase {
@@ -107,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Armies, ArmyPlans, ::testing::Values(
              "R2 L2 L3 R3 L4 R4 L5 R5 L6 R6 L7 R7 L1 R3 R1 L1 R3 R1", true, 0},
     PlanCase{"FullWithNoThirdSlotLeavesThePair", "AAAAAAA", "ABBBBBB",
              "R2 L2 L3 R3 L4 R4 L5 R5 L6 R6 L7 R7", false, 0},
-    // The one pair would merge the left's last stack into the right's; the game refuses.
-    PlanCase{"SingleStacksOfOneCreatureApart", ".A.....", "....A..", "L2 R5", false, 1}),
+    // The one pair would merge the left's last stack into the right's: no press, as in
+    // one slot.
+    PlanCase{"SingleStacksOfOneCreatureApart", ".A.....", "....A..", "", false, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ArmyPlans, FullWithNoThirdSlotStillExchangesEveryOtherSlot)
@@ -138,6 +152,39 @@ TEST(ArmyPlans, F10ExchangesThroughTheHotkeyAction)
     }
     EXPECT_TRUE(window.Model.Faults.empty());
     EXPECT_EQ(window.Log.back(), "EndRead");
+}
+
+// A press the game does not take ends the plan there, in either phase: the one that failed
+// is the last one tried.
+TEST(ArmyPlans, StopAtTheFirstPressTheGameDoesNotTake)
+{
+    struct Case {
+        const char* Left;
+        const char* Right;
+        std::vector<int> Failing;
+    };
+    const Case cases[] = {
+        {"ABC....", "....D..", {1, 2, 3, 8}},
+        {"..A....", ".....B.", {1, 2}},
+        {"ABC....", "A..D...", {1, 6, 7, 8, 12}},
+        {"ABCDEFG", "AHIJKLM", {12, 13, 18}},
+    };
+    for (const Case& c : cases) {
+        TStandInWindow full;
+        Place(full.Model, c.Left, c.Right);
+        RunHotkeyAction(full, full.Title.c_str(), 1);
+        std::vector<std::string> all = PressNamesOf(full.Log);
+        for (int failing : c.Failing) {
+            ASSERT_LE(failing, static_cast<int>(all.size())) << c.Left << " " << c.Right;
+            TStandInWindow window;
+            Place(window.Model, c.Left, c.Right);
+            window.FailingPress = failing;
+            RunHotkeyAction(window, window.Title.c_str(), 1);
+            EXPECT_EQ(PressNamesOf(window.Log), std::vector<std::string>(all.begin(), all.begin() + failing))
+                << c.Left << " " << c.Right << ", press " << failing << " fails";
+            EXPECT_EQ(window.Log.back(), "EndRead");
+        }
+    }
 }
 
 TEST(ArmyPlans, F10WithOneSideEmptyPressesNothing)

@@ -65,8 +65,8 @@ std::vector<TPress> ExpectedPresses(int g, Holds holds)
     case Holds::Neither: return {};
     case Holds::LeftOnly: return {L(g), R(g)};
     case Holds::RightOnly: return {RTake(g), L(g)};
-    case Holds::Both: return marker ? std::vector<TPress>{RTake(g), L(g)}
-                                    : std::vector<TPress>{L(g), R(g), L(g)};
+    // Two marker items are of one kind: nothing to exchange, and no press.
+    case Holds::Both: return marker ? std::vector<TPress>{} : std::vector<TPress>{L(g), R(g), L(g)};
     }
     return {};
 }
@@ -113,7 +113,7 @@ std::vector<GroupCase> EveryGroupAndSituation()
     std::vector<GroupCase> cases;
     for (int g = 1; g <= 17; ++g)
         for (Holds h : {Holds::LeftOnly, Holds::RightOnly, Holds::Both}) {
-            // A marker on both sides leaves an item on the cursor; that case has its own test.
+            // A marker on both sides stays where it is; that case has its own test.
             if (g <= 3 && h == Holds::Both)
                 continue;
             cases.push_back({g, h});
@@ -126,13 +126,56 @@ INSTANTIATE_TEST_SUITE_P(Groups, GroupSituation, ::testing::ValuesIn(EveryGroupA
         return "Group" + std::to_string(info.param.Group) + Name(info.param.Situation);
     });
 
-TEST(ArtifactExchange, MarkerOnBothSidesIsTakenFromTheRightFirst)
+// The marker shows the item's kind, so a marker on both sides is the same item twice. The
+// game's rules would take the right one across and leave the left one on the cursor, where
+// the next group's presses could drop it into a wrong slot: such a group gets no press, and
+// the groups after it are exchanged as ever.
+TEST(ArtifactExchange, MarkerOnBothSidesIsLeftAloneAndLaterGroupsProceed)
 {
     for (int g = 1; g <= 3; ++g) {
         TExchangeModel model;
         Equip(model, g, Holds::Both);
+        Equip(model, 4, Holds::Both);
+        Equip(model, 17, Holds::LeftOnly);
         ExchangeArtifacts(model);
-        EXPECT_EQ(model.Presses, (std::vector<TPress>{RTake(g), L(g)})) << "group " << g;
+        EXPECT_EQ(model.Presses, (std::vector<TPress>{L(4), R(4), L(4), L(17), R(17)})) << "group " << g;
+        EXPECT_EQ(model.LeftItem[g], LeftOf(g));
+        EXPECT_EQ(model.RightItem[g], RightOf(g));
+        EXPECT_EQ(model.LeftItem[4], RightOf(4));
+        EXPECT_EQ(model.RightItem[4], LeftOf(4));
+        EXPECT_EQ(model.RightItem[17], LeftOf(17));
+        EXPECT_EQ(model.Hand, 0);
+        EXPECT_TRUE(model.Faults.empty());
+    }
+}
+
+// A press the game does not take ends the exchange there: the one that failed is the last
+// one tried, whichever it is.
+TEST(ArtifactExchange, StopsAtTheFirstPressTheGameDoesNotTake)
+{
+    std::vector<std::string> all;
+    {
+        TStandInWindow window;
+        for (int g = 1; g <= 17; ++g)
+            Equip(window.Model, g, g <= 3 ? Holds::LeftOnly : Holds::Both);
+        RunHotkeyAction(window, window.Title.c_str(), 2);
+        for (const std::string& entry : window.Log)
+            if (entry.rfind("Press", 0) == 0)
+                all.push_back(entry);
+    }
+    ASSERT_EQ(all.size(), 3u * 2 + 14u * 3);
+    for (int failing : {1, 2, 3, 7, 8, 9, 48}) {
+        TStandInWindow window;
+        for (int g = 1; g <= 17; ++g)
+            Equip(window.Model, g, g <= 3 ? Holds::LeftOnly : Holds::Both);
+        window.FailingPress = failing;
+        RunHotkeyAction(window, window.Title.c_str(), 2);
+        std::vector<std::string> presses;
+        for (const std::string& entry : window.Log)
+            if (entry.rfind("Press", 0) == 0)
+                presses.push_back(entry);
+        EXPECT_EQ(presses, std::vector<std::string>(all.begin(), all.begin() + failing)) << "press " << failing << " fails";
+        EXPECT_EQ(window.Log.back(), "EndRead") << "press " << failing << " fails";
     }
 }
 
@@ -253,7 +296,7 @@ public:
     int NewRight = 0;
     bool Done = false;
 
-    void PressAt(int x, int y) override
+    bool PressAt(int x, int y) override
     {
         TExchangeModel::PressAt(x, y);
         if (!Done && x == Trigger.X && y == Trigger.Y) {
@@ -261,6 +304,7 @@ public:
             RightItem[Group] = NewRight;
             Done = true;
         }
+        return true;
     }
 };
 
@@ -318,9 +362,9 @@ TEST(ArtifactExchange, EarlierMarkerPressesAreSeenByTheNextMarkerGroup)
 }
 
 // The property: after F11 each hero holds what the other held, slot for slot, the cursor is
-// empty and the game refused nothing, for every arrangement in which no marker item shows on
-// both sides. With a marker item on both sides the plan cannot do it: the swap leaves the left
-// hero's marker item on the cursor. Both outcomes are checked over the same sample.
+// empty and the game refused nothing, for every arrangement; only a marker group with the
+// marker on both sides (the same item twice) stays as it was. Arrangements with and without
+// such a group are both counted, so the sample covers both.
 TEST(ArtifactExchangeProperty, EachHeroEndsWithTheOthersEquipment)
 {
     std::mt19937 rng(20261215);
@@ -329,7 +373,6 @@ TEST(ArtifactExchangeProperty, EachHeroEndsWithTheOthersEquipment)
         TStandInWindow window;
         TExchangeModel& model = window.Model;
         bool bothMarkers = false;
-        int firstBoth = 0;
         int expectedPresses = 0;
         for (int g = 1; g <= 17; ++g) {
             Holds h = static_cast<Holds>(rng() % 4);
@@ -339,10 +382,8 @@ TEST(ArtifactExchangeProperty, EachHeroEndsWithTheOthersEquipment)
                 model.LeftItem[g] += 1000 * static_cast<int>(rng() % 50);
             if (model.RightItem[g] != 0)
                 model.RightItem[g] += 1000 * static_cast<int>(rng() % 50);
-            if (g <= 3 && h == Holds::Both && !bothMarkers) {
+            if (g <= 3 && h == Holds::Both)
                 bothMarkers = true;
-                firstBoth = g;
-            }
             expectedPresses += static_cast<int>(ExpectedPresses(g, h).size());
         }
         for (int i = 1; i <= 7; ++i) {
@@ -358,48 +399,21 @@ TEST(ArtifactExchangeProperty, EachHeroEndsWithTheOthersEquipment)
             EXPECT_EQ(model.Left[i], before.Left[i]);
             EXPECT_EQ(model.Right[i], before.Right[i]);
         }
-        if (!bothMarkers) {
-            ++exchanged;
-            for (int g = 1; g <= 17; ++g) {
-                EXPECT_EQ(model.LeftItem[g], before.RightItem[g]) << "group " << g;
-                EXPECT_EQ(model.RightItem[g], before.LeftItem[g]) << "group " << g;
-            }
-            EXPECT_EQ(model.Hand, 0);
-            EXPECT_TRUE(model.Faults.empty());
-            EXPECT_EQ(static_cast<int>(model.Presses.size()), expectedPresses);
-        } else {
-            ++markerOnBothSides;
-            // The first group with a marker on both sides leaves its left item on the cursor
-            // and nothing later can put it down.
-            EXPECT_EQ(model.Hand, before.LeftItem[firstBoth]);
-            EXPECT_EQ(model.HandGroup, firstBoth);
+        ++(bothMarkers ? markerOnBothSides : exchanged);
+        for (int g = 1; g <= 17; ++g) {
+            bool stays = g <= 3 && before.LeftItem[g] != 0 && before.RightItem[g] != 0;
+            EXPECT_EQ(model.LeftItem[g], stays ? before.LeftItem[g] : before.RightItem[g]) << "group " << g;
+            EXPECT_EQ(model.RightItem[g], stays ? before.RightItem[g] : before.LeftItem[g]) << "group " << g;
         }
+        EXPECT_EQ(model.Hand, 0);
+        EXPECT_TRUE(model.Faults.empty());
+        EXPECT_EQ(static_cast<int>(model.Presses.size()), expectedPresses);
         if (HasFailure())
             break;
     }
     // The sample must reach both kinds of arrangement, or it proves nothing about either.
     EXPECT_GT(exchanged, 100);
     EXPECT_GT(markerOnBothSides, 100);
-}
-
-// The plan's known limit, pinned down: a marker item on both sides. Its presses (right, then
-// left) put the right item into the left slot and pick up the left one, which then stays on
-// the cursor; every later press on another group's slot is refused.
-TEST(ArtifactExchangeLimit, MarkerOnBothSidesLeavesTheLeftItemOnTheCursor)
-{
-    TExchangeModel model;
-    Equip(model, 1, Holds::Both);
-    Equip(model, 4, Holds::Both);
-    ExchangeArtifacts(model);
-
-    EXPECT_EQ(model.Presses, (std::vector<TPress>{{680, 200}, L(1), L(4), R(4), L(4)}));
-    EXPECT_EQ(model.LeftItem[1], RightOf(1));
-    EXPECT_EQ(model.RightItem[1], 0);
-    EXPECT_EQ(model.Hand, LeftOf(1));
-    EXPECT_EQ(model.Faults.size(), 3u);
-    // Group 4 keeps what it had: the game refused all three presses.
-    EXPECT_EQ(model.LeftItem[4], LeftOf(4));
-    EXPECT_EQ(model.RightItem[4], RightOf(4));
 }
 
 }  // namespace

@@ -78,6 +78,21 @@ TEST(HotkeyAction, TitleIsMatchedWithoutRegardToCase)
     EXPECT_EQ(window.Count("BeginRead"), 1);
 }
 
+// Nothing chosen in the list: not even a lookup, since an empty title would find any
+// untitled window; here one is on offer and would pass for the game.
+TEST(HotkeyAction, NoTitleMeansNoLookupNoReadNoPress)
+{
+    for (int hotkey : {1, 2}) {
+        TStandInWindow untitled;
+        untitled.Title = "";
+        untitled.Model.Left[1] = {1, 10};
+        untitled.Model.Right[2] = {2, 20};
+        untitled.Model.LeftItem[4] = 7;
+        RunHotkeyAction(untitled, "", hotkey);
+        EXPECT_TRUE(untitled.Log.empty()) << "hotkey " << hotkey;
+    }
+}
+
 // Every path that opened the pixel access gives it back, as the very last call.
 struct PathCase {
     const char* Name;

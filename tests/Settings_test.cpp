@@ -179,4 +179,40 @@ TEST(SettingsFormat, ReadsBackWhatItWrites)
     }
 }
 
+// Where the file is looked for: the per-user file wins when it exists, the Windows folder's
+// otherwise; without an application-data folder there is no per-user file at all.
+struct FilesCase {
+    const char* Windows;
+    const char* AppData;
+    bool UserExists;
+    const char* WindowsFile;
+    const char* UserFolder;
+    const char* UserFile;
+    const char* Read;
+};
+
+TEST(SettingsFiles, ChoosesTheFileToReadFromWhatExists)
+{
+    const FilesCase cases[] = {
+        {"C:\\WINDOWS", "C:\\Users\\me\\AppData\\Roaming", false, "C:\\WINDOWS\\Varnhold.ini",
+            "C:\\Users\\me\\AppData\\Roaming\\Varnhold",
+            "C:\\Users\\me\\AppData\\Roaming\\Varnhold\\Varnhold.ini", "C:\\WINDOWS\\Varnhold.ini"},
+        {"C:\\WINDOWS", "C:\\Users\\me\\AppData\\Roaming", true, "C:\\WINDOWS\\Varnhold.ini",
+            "C:\\Users\\me\\AppData\\Roaming\\Varnhold",
+            "C:\\Users\\me\\AppData\\Roaming\\Varnhold\\Varnhold.ini",
+            "C:\\Users\\me\\AppData\\Roaming\\Varnhold\\Varnhold.ini"},
+        // A folder given with its separator, as a drive's root is.
+        {"D:\\", "E:\\", true, "D:\\Varnhold.ini", "E:\\Varnhold", "E:\\Varnhold\\Varnhold.ini",
+            "E:\\Varnhold\\Varnhold.ini"},
+        {"C:\\WINDOWS", "", true, "C:\\WINDOWS\\Varnhold.ini", "", "", "C:\\WINDOWS\\Varnhold.ini"},
+    };
+    for (const FilesCase& c : cases) {
+        TSettingsFiles files = SettingsFiles(c.Windows, c.AppData);
+        EXPECT_EQ(files.Windows, c.WindowsFile);
+        EXPECT_EQ(files.UserFolder, c.UserFolder);
+        EXPECT_EQ(files.User, c.UserFile);
+        EXPECT_EQ(SettingsFileToRead(files, c.UserExists), c.Read) << c.Windows << " " << c.AppData << " " << c.UserExists;
+    }
+}
+
 }  // namespace

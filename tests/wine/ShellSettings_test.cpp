@@ -1,5 +1,7 @@
 // Tests of Varnhold's settings file through the real Varnhold.exe under Wine: read at
 // start, written whole at close and at the session's end, and a failed save.
+#include <shlobj.h>
+
 #include "tests/wine/ShellHarness.h"
 
 namespace {
@@ -88,6 +90,19 @@ void TestFailedSave()
         Close(shell, c.What);
         c.Undo();
         CheckIni("11\r\n22\r\n1\r\n", std::string(c.What) + ": the old file stays as it was");
+        // The settings went to the user's own file instead, which would be read in place of
+        // the Windows folder's by the cases after this one.
+        char appData[MAX_PATH] = {};
+        SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
+        std::string userIni = std::string(appData) + "\\Varnhold\\Varnhold.ini";
+        HANDLE user = CreateFileA(userIni.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        char userText[64] = {};
+        DWORD got = 0;
+        ReadFile(user, userText, sizeof userText - 1, &got, nullptr);
+        CloseHandle(user);
+        DeleteFileA(userIni.c_str());
+        Check(std::string(userText) == "300\r\n300\r\n1\r\n",
+            std::string(c.What) + ": the settings are saved in the user's own file (read \"" + Shown(userText) + "\")");
         DWORD leftover = GetFileAttributesA(temporary.c_str());
         Check(leftover == INVALID_FILE_ATTRIBUTES, std::string(c.What) + ": no temporary file is left behind");
     }
