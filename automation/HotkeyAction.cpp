@@ -23,6 +23,22 @@ bool IsExchangeScreen(TScreen& view)
     return mismatches <= 2;
 }
 
+bool FindExchangeScreen(TGameWindow& view, TScreenOrigin& origin)
+{
+    // At 800 x 600 there is only the one corner, so such a game is read just as before.
+    TClientSize size = view.ClientSize();
+    TScreenOrigin origins[2];
+    int count = ScreenOrigins(size.Width, size.Height, origins);
+    for (int i = 0; i < count; ++i) {
+        TPlacedScreen screen(view, origins[i]);
+        if (IsExchangeScreen(screen)) {
+            origin = origins[i];
+            return true;
+        }
+    }
+    return false;
+}
+
 void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
 {
     // Without a title there is no game to look for: an empty one would find whatever
@@ -32,15 +48,9 @@ void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
     if (!view.Attach(title))
         return;
     view.BeginRead();
-    // The first corner whose signature passes holds the screen for the whole action; at
-    // 800 x 600 there is only the one corner, so such a game is read just as before.
-    TClientSize size = view.ClientSize();
-    TScreenOrigin origins[2];
-    int count = ScreenOrigins(size.Width, size.Height, origins);
-    for (int i = 0; i < count; ++i) {
-        TPlacedScreen screen(view, origins[i]);
-        if (!IsExchangeScreen(screen))
-            continue;
+    TScreenOrigin origin;
+    if (FindExchangeScreen(view, origin)) {
+        TPlacedScreen screen(view, origin);
         if (hotkey == 1) {
             TArmyScan scan = ScanArmies(screen);
             if (scan.LeftCount != 0 && scan.RightCount != 0)
@@ -48,7 +58,6 @@ void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
         } else if (hotkey == 2) {
             ExchangeArtifacts(screen);
         }
-        break;
     }
     view.EndRead();
 }

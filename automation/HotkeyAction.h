@@ -3,9 +3,15 @@
 #pragma once
 
 #include "automation/Screen.h"
+#include "automation/ScreenPlacement.h"
 
 // The ten-probe signature of the exchange screen; up to two mismatches are tolerated.
 bool IsExchangeScreen(TScreen& view);
+
+// Looks for the exchange screen in the opened window: at the client area's top-left corner,
+// then centred in a larger client area. True with `origin` set to the first corner whose
+// signature passes; that corner holds the screen for the whole action.
+bool FindExchangeScreen(TGameWindow& view, TScreenOrigin& origin);
 
 // Runs the action for hotkey number `hotkey` against the game window that the title list
 // entry `title` names, with the exchange screen at the client area's top-left corner or

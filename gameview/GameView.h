@@ -20,6 +20,9 @@ public:
     bool PressAt(int x, int y) override;
     void EndRead() override;
 
+    // The window found by Attach, or null.
+    HWND Handle() const { return Window; }
+
 private:
     HWND Window = nullptr;
     HDC Dc = nullptr;

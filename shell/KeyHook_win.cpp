@@ -6,11 +6,13 @@
 // is registered again at the release.
 //
 // A low-level hook runs ahead of the hotkeys, so the choice is made before the system
-// decides whether a key is a hotkey. The hook's own work is a window lookup and, with the
-// game in front, ten pixel reads: well inside the time the system allows a hook.
+// decides whether a key is a hotkey. The hook's own work is the game window's lookup and,
+// with the game in front, its signature reads (ten, or twenty on a larger screen): well
+// inside the time the system allows a hook.
 #include "shell/KeyHook_win.h"
 
 #include "automation/HotkeyAction.h"
+#include "gameview/GameView.h"
 #include "shell/HotkeyRegistration.h"
 #include "shell/KeyRoute.h"
 
@@ -24,23 +26,6 @@ TKeyHold Holds[2];
 // Whether the hotkey was ours when a press was passed on, so the release takes it back;
 // a key another program holds is never taken from it.
 bool GivenUp[2];
-
-// The game window's client area, read for the exchange-screen signature; never pressed.
-class TWindowPixels : public TScreen {
-public:
-    explicit TWindowPixels(HWND window) : Window(window), Dc(GetDC(window)) {}
-    ~TWindowPixels() override
-    {
-        if (Dc != nullptr)
-            ReleaseDC(Window, Dc);
-    }
-    COLORREF PixelAt(int x, int y) override { return Dc != nullptr ? GetPixel(Dc, x, y) : CLR_INVALID; }
-    bool PressAt(int, int) override { return false; }
-
-private:
-    HWND Window;
-    HDC Dc;
-};
 
 bool InFront(HWND game)
 {
@@ -56,14 +41,19 @@ bool InFront(HWND game)
 
 TGameSight LookAtGame()
 {
+    // The same lookup and recognition as the action's own, so that a key is kept exactly
+    // when the action would find the exchange screen; nothing is pressed here.
     TGameSight sight;
-    HWND game = GameWindowForKeys(GameTitle());
-    if (game == nullptr)
+    const char* title = GameTitle();
+    TGameView game;
+    if (title[0] == '\0' || !game.Attach(title))
         return sight;
-    sight.Foreground = InFront(game);
+    sight.Foreground = InFront(game.Handle());
     if (sight.Foreground) {
-        TWindowPixels pixels(game);
-        sight.ExchangeScreen = IsExchangeScreen(pixels);
+        game.BeginRead();
+        TScreenOrigin origin;
+        sight.ExchangeScreen = FindExchangeScreen(game, origin);
+        game.EndRead();
     }
     return sight;
 }
@@ -101,11 +91,6 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
 }
 
 }  // namespace
-
-HWND GameWindowForKeys(const char* title)
-{
-    return FindWindowA(nullptr, title);
-}
 
 bool InstallKeyHook(HWND window, const char* (*title)())
 {

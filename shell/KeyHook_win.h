@@ -13,6 +13,3 @@ constexpr UINT WM_HOTKEYRELEASED = WM_USER + 124;
 // game window's title at the moment of a press. Returns false when the hook cannot be set
 // (the keys then stay with the hotkeys, as without it).
 bool InstallKeyHook(HWND window, const char* (*title)());
-
-// The one lookup of the game window for the decision to keep a key.
-HWND GameWindowForKeys(const char* title);
