@@ -56,6 +56,23 @@ const TPlainGroup PlainGroups[14] = {
         {{517, 482}, {503, 472}, {495, 462}}, {0x102042, 0x081029, 0x101831}},
 };
 
+// Every equipment probe of both heroes: announced before each group is read, so a screen
+// that fetches areas fetches it again only once a press has changed it.
+TRect EquipmentArea()
+{
+    TRect area;
+    for (const TMarkerGroup& g : MarkerGroups) {
+        area.Include(g.Left.X, g.Left.Y);
+        area.Include(g.Right.X, g.Right.Y);
+    }
+    for (const TPlainGroup& g : PlainGroups)
+        for (int i = 0; i < g.Probes; ++i) {
+            area.Include(g.Left[i].X, g.Left[i].Y);
+            area.Include(g.Right[i].X, g.Right[i].Y);
+        }
+    return area;
+}
+
 void Press(TScreen& view, TPoint p)
 {
     view.PressAt(p.X, p.Y);
@@ -107,8 +124,13 @@ void SwapPlain(TScreen& view, const TPlainGroup& g)
 // the groups before it left it.
 void ExchangeArtifacts(TScreen& view)
 {
-    for (const TMarkerGroup& g : MarkerGroups)
+    static const TRect Area = EquipmentArea();
+    for (const TMarkerGroup& g : MarkerGroups) {
+        view.WillRead(Area);
         MoveMarker(view, g);
-    for (const TPlainGroup& g : PlainGroups)
+    }
+    for (const TPlainGroup& g : PlainGroups) {
+        view.WillRead(Area);
         SwapPlain(view, g);
+    }
 }
