@@ -1,5 +1,7 @@
 #include "automation/ArtifactExchange.h"
 
+#include <array>
+
 namespace {
 
 struct TPoint { int X, Y; };
@@ -56,20 +58,26 @@ const TPlainGroup PlainGroups[14] = {
         {{517, 482}, {503, 472}, {495, 462}}, {0x102042, 0x081029, 0x101831}},
 };
 
-// Every equipment probe of both heroes: announced before each group is read, so a screen
-// that fetches areas fetches it again only once a press has changed it.
-TRect EquipmentArea()
+// The equipment probes of both heroes from group `first` (0-based, markers first) to the
+// last: announced before each group is read. A screen that fetches areas fetches one only
+// when a press has changed the screen since its last fetch, and then needs no more than
+// the groups still to be read.
+TRect GroupsFrom(int first)
 {
     TRect area;
-    for (const TMarkerGroup& g : MarkerGroups) {
-        area.Include(g.Left.X, g.Left.Y);
-        area.Include(g.Right.X, g.Right.Y);
-    }
-    for (const TPlainGroup& g : PlainGroups)
-        for (int i = 0; i < g.Probes; ++i) {
-            area.Include(g.Left[i].X, g.Left[i].Y);
-            area.Include(g.Right[i].X, g.Right[i].Y);
+    for (int g = first; g < 17; ++g) {
+        if (g < 3) {
+            const TMarkerGroup& m = MarkerGroups[g];
+            area.Include(m.Left.X, m.Left.Y);
+            area.Include(m.Right.X, m.Right.Y);
+            continue;
         }
+        const TPlainGroup& p = PlainGroups[g - 3];
+        for (int i = 0; i < p.Probes; ++i) {
+            area.Include(p.Left[i].X, p.Left[i].Y);
+            area.Include(p.Right[i].X, p.Right[i].Y);
+        }
+    }
     return area;
 }
 
@@ -124,13 +132,18 @@ void SwapPlain(TScreen& view, const TPlainGroup& g)
 // the groups before it left it.
 void ExchangeArtifacts(TScreen& view)
 {
-    static const TRect Area = EquipmentArea();
-    for (const TMarkerGroup& g : MarkerGroups) {
-        view.WillRead(Area);
-        MoveMarker(view, g);
+    static const auto Remaining = [] {
+        std::array<TRect, 17> areas;
+        for (int g = 0; g < 17; ++g)
+            areas[g] = GroupsFrom(g);
+        return areas;
+    }();
+    for (int g = 0; g < 3; ++g) {
+        view.WillRead(Remaining[g]);
+        MoveMarker(view, MarkerGroups[g]);
     }
-    for (const TPlainGroup& g : PlainGroups) {
-        view.WillRead(Area);
-        SwapPlain(view, g);
+    for (int g = 3; g < 17; ++g) {
+        view.WillRead(Remaining[g]);
+        SwapPlain(view, PlainGroups[g - 3]);
     }
 }

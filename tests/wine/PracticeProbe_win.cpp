@@ -2,6 +2,8 @@
 // another process, asks it for its state, waits for Varnhold's hotkeys and windows.
 //
 //   PracticeProbe pixels <position-file> <seconds>   every probe point shows the model's colour
+//   PracticeProbe agree <seconds>                    every probe point reads the same pixel by pixel
+//                                                    and from one copy of their area
 //   PracticeProbe state                              the practice screen writes its state file
 //   PracticeProbe expect <position-file> <hotkey>    prints how many presses the hotkey's action
 //                                                    makes on that position (run on the model)
@@ -19,6 +21,7 @@
 #include <utility>
 
 #include "automation/HotkeyAction.h"
+#include "gameview/GameView.h"
 #include "practice/ExchangeModel.h"
 #include "practice/Position.h"
 #include "practice/PracticeProbes.h"
@@ -95,6 +98,49 @@ int Pixels(const char* path, double seconds)
         if (Deadline(start, seconds)) {
             std::printf("%d of %zu probe points differ%s:\n%s", wrong, points.size(),
                         window == nullptr ? " (no practice screen)" : "", report.c_str());
+            return 1;
+        }
+        Sleep(50);
+    }
+}
+
+// Every probe point read twice, pixel by pixel and from one copy of the area around them
+// all, through the game view as Varnhold reads: the two must agree exactly.
+int Agree(double seconds)
+{
+    std::vector<TPress> points = AllProbePoints();
+    TRect area;
+    for (const TPress& p : points)
+        area.Include(p.X, p.Y);
+    DWORD start = GetTickCount();
+    for (;;) {
+        TGameView single, copied;
+        bool found = single.Attach(GameTitle) && copied.Attach(GameTitle);
+        single.BeginRead();
+        copied.BeginRead();
+        copied.WillRead(area);
+        int differ = 0;
+        std::string report;
+        for (const TPress& p : points) {
+            COLORREF a = single.PixelAt(p.X, p.Y);
+            COLORREF b = copied.PixelAt(p.X, p.Y);
+            if (a != b || a == CLR_INVALID) {
+                ++differ;
+                char line[96];
+                std::snprintf(line, sizeof line, "  (%d, %d): pixel %06lx, copy %06lx\n", p.X, p.Y, a, b);
+                report += line;
+            }
+        }
+        bool oneCopy = copied.SystemReads == 1;
+        single.EndRead();
+        copied.EndRead();
+        if (found && differ == 0 && oneCopy) {
+            std::printf("all %zu probe points read the same both ways, the copy in one read\n", points.size());
+            return 0;
+        }
+        if (Deadline(start, seconds)) {
+            std::printf("%s%d of %zu probe points differ between pixel reads and the copy (%ld reads for the copy):\n%s",
+                found ? "" : "no practice screen; ", differ, points.size(), copied.SystemReads, report.c_str());
             return 1;
         }
         Sleep(50);
@@ -194,6 +240,8 @@ int main(int argc, char** argv)
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "pixels" && argc == 4)
         return Pixels(argv[2], std::atof(argv[3]));
+    if (command == "agree" && argc == 3)
+        return Agree(std::atof(argv[2]));
     if (command == "expect" && argc == 4)
         return Expect(argv[2], std::atoi(argv[3]));
     if (command == "state" && argc == 2)
@@ -204,7 +252,7 @@ int main(int argc, char** argv)
         return Window(argv[2], std::atof(argv[3]));
     if (command == "close" && argc == 4)
         return Close(argv[2], std::atof(argv[3]));
-    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | state | expect <position> <hotkey> | "
+    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | expect <position> <hotkey> | "
                          "hotkeys <s> | window <title> <s> | close <title> <s>\n");
     return 2;
 }
