@@ -31,6 +31,17 @@ TArmyScan ScanArmies(TScreen& view)
     static const int ProbeDx[4] = {0, -3, 0, -8};
     static const int ProbeDy[4] = {0, 0, -3, 5};
 
+    static const TRect Strip = [] {
+        TRect area;
+        for (int p = 0; p < 4; ++p)
+            for (int i = 1; i <= 7; ++i) {
+                area.Include(36 * i + 52 + ProbeDx[p], 145 + ProbeDy[p]);
+                area.Include(36 * i + 470 + ProbeDx[p], 145 + ProbeDy[p]);
+            }
+        return area;
+    }();
+    view.WillRead(Strip);
+
     TArmyScan scan;
     // All A probes of the fourteen slots, then all B, C and D, left before right each time.
     for (int p = 0; p < 4; ++p) {

@@ -1,5 +1,7 @@
 #include "automation/ArtifactExchange.h"
 
+#include <array>
+
 namespace {
 
 struct TPoint { int X, Y; };
@@ -56,6 +58,29 @@ const TPlainGroup PlainGroups[14] = {
         {{517, 482}, {503, 472}, {495, 462}}, {0x102042, 0x081029, 0x101831}},
 };
 
+// The equipment probes of both heroes from group `first` (0-based, markers first) to the
+// last: announced before each group is read. A screen that fetches areas fetches one only
+// when a press has changed the screen since its last fetch, and then needs no more than
+// the groups still to be read.
+TRect GroupsFrom(int first)
+{
+    TRect area;
+    for (int g = first; g < 17; ++g) {
+        if (g < 3) {
+            const TMarkerGroup& m = MarkerGroups[g];
+            area.Include(m.Left.X, m.Left.Y);
+            area.Include(m.Right.X, m.Right.Y);
+            continue;
+        }
+        const TPlainGroup& p = PlainGroups[g - 3];
+        for (int i = 0; i < p.Probes; ++i) {
+            area.Include(p.Left[i].X, p.Left[i].Y);
+            area.Include(p.Right[i].X, p.Right[i].Y);
+        }
+    }
+    return area;
+}
+
 bool Press(TScreen& view, TPoint p)
 {
     return view.PressAt(p.X, p.Y);
@@ -110,10 +135,20 @@ bool SwapPlain(TScreen& view, const TPlainGroup& g)
 // what the screen shows after it is anybody's guess.
 void ExchangeArtifacts(TScreen& view)
 {
-    for (const TMarkerGroup& g : MarkerGroups)
-        if (!MoveMarker(view, g))
+    static const auto Remaining = [] {
+        std::array<TRect, 17> areas;
+        for (int g = 0; g < 17; ++g)
+            areas[g] = GroupsFrom(g);
+        return areas;
+    }();
+    for (int g = 0; g < 3; ++g) {
+        view.WillRead(Remaining[g]);
+        if (!MoveMarker(view, MarkerGroups[g]))
             return;
-    for (const TPlainGroup& g : PlainGroups)
-        if (!SwapPlain(view, g))
+    }
+    for (int g = 3; g < 17; ++g) {
+        view.WillRead(Remaining[g]);
+        if (!SwapPlain(view, PlainGroups[g - 3]))
             return;
+    }
 }

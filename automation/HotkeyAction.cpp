@@ -14,6 +14,13 @@ bool IsExchangeScreen(TScreen& view)
         {420, 250, 0x18305a}, {420, 300, 0x001829}, {420, 350, 0x001018},
         {420, 400, 0x21385a},
     };
+    static const TRect Strip = [] {
+        TRect area;
+        for (const Probe& p : Signature)
+            area.Include(p.X, p.Y);
+        return area;
+    }();
+    view.WillRead(Strip);
     // Every probe is read, even once the verdict is settled: the reads are part of the
     // action's fixed shape and cost the same on every screen.
     int mismatches = 0;

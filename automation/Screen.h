@@ -3,11 +3,33 @@
 // implement it, so the same code runs against the game and in tests.
 #pragma once
 
+#include <climits>
+
 #include "automation/Colour.h"
+
+// A rectangle of client points: left and top included, right and bottom excluded.
+struct TRect {
+    int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
+
+    // Grows the rectangle to take in client point (x, y); a fresh rectangle holds nothing.
+    void Include(int x, int y)
+    {
+        Left = x < Left ? x : Left;
+        Top = y < Top ? y : Top;
+        Right = x + 1 > Right ? x + 1 : Right;
+        Bottom = y + 1 > Bottom ? y + 1 : Bottom;
+    }
+    bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+};
 
 class TScreen {
 public:
     virtual ~TScreen() = default;
+    // The reads that follow, up to the next press, all lie inside `area`. A screen whose
+    // pixel reads are costly may fetch the whole area at once; after a press the caller
+    // announces its area again before reading, so nothing read from before the press is
+    // used. The default reads pixel by pixel.
+    virtual void WillRead(const TRect& area) { (void)area; }
     // The colour at client point (x, y), or CLR_INVALID when it cannot be read.
     virtual COLORREF PixelAt(int x, int y) = 0;
     // One left-button press at client point (x, y); returns once the game has handled it.

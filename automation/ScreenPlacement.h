@@ -15,11 +15,15 @@ struct TScreenOrigin {
 // (height - 600) / 2), unless that is (0, 0) again. Returns how many were written (1 or 2).
 int ScreenOrigins(int width, int height, TScreenOrigin origins[2]);
 
-// The game's screen seen through one corner: every read and press given in exchange-screen
-// coordinates reaches the window moved by that corner.
+// The game's screen seen through one corner: every read, announced area and press given in
+// exchange-screen coordinates reaches the window moved by that corner.
 class TPlacedScreen : public TScreen {
 public:
     TPlacedScreen(TScreen& window, TScreenOrigin origin) : Window(window), Origin(origin) {}
+    void WillRead(const TRect& area) override
+    {
+        Window.WillRead({area.Left + Origin.X, area.Top + Origin.Y, area.Right + Origin.X, area.Bottom + Origin.Y});
+    }
     COLORREF PixelAt(int x, int y) override { return Window.PixelAt(x + Origin.X, y + Origin.Y); }
     bool PressAt(int x, int y) override { return Window.PressAt(x + Origin.X, y + Origin.Y); }
 

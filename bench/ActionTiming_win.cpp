@@ -11,8 +11,9 @@
 //       device context during the action (means)
 //   ActionTiming parts <position-file> <repeats>
 //       prints pacing_us (alone), send_us and pacing_after_send_us (in an action's rhythm),
-//       pixel_us and setup_us, each a mean over <repeats> or more samples; the position must
-//       be the one with a single stack in left slot 2 and right slot 5
+//       pixel_us, copy_army_us and copy_equipment_us (one copy of that area) and setup_us,
+//       each a mean over <repeats> or more samples; the position must be the one with a
+//       single stack in left slot 2 and right slot 5
 #include <windows.h>
 
 #include <algorithm>
@@ -38,7 +39,10 @@ double Now();
 // the tens of microseconds of a read.
 class TCountingView : public TGameWindow {
 public:
+    // Colours the action asked for, and the calls that fetched pixels from the window
+    // (area copies and single reads).
     long Reads = 0;
+    long SystemReads() const { return View.SystemReads; }
     long Presses = 0;
     double ReadUs = 0;
     double PressUs = 0;
@@ -62,6 +66,12 @@ public:
         double start = Now();
         View.EndRead();
         SetupUs += Now() - start;
+    }
+    void WillRead(const TRect& area) override
+    {
+        double start = Now();
+        View.WillRead(area);
+        ReadUs += Now() - start;
     }
     COLORREF PixelAt(int x, int y) override
     {
@@ -123,7 +133,7 @@ int Action(const char* path, int hotkey, int repeats)
         return 1;
     std::vector<double> times;
     double readUs = 0, pressUs = 0, setupUs = 0;
-    long reads = -1, presses = -1;
+    long reads = -1, systemReads = -1, presses = -1;
     // One untimed action first: the first device context a process takes of another's
     // window costs tens of milliseconds once; the resident program pays that only once.
     for (int r = -1; r < repeats; ++r) {
@@ -143,11 +153,13 @@ int Action(const char* path, int hotkey, int repeats)
         readUs += view.ReadUs;
         pressUs += view.PressUs;
         setupUs += view.SetupUs;
-        if ((reads >= 0 && reads != view.Reads) || (presses >= 0 && presses != view.Presses)) {
+        if ((reads >= 0 && reads != view.Reads) || (systemReads >= 0 && systemReads != view.SystemReads()) ||
+            (presses >= 0 && presses != view.Presses)) {
             std::fprintf(stderr, "the action read or pressed differently from one run to the next\n");
             return 1;
         }
         reads = view.Reads;
+        systemReads = view.SystemReads();
         presses = view.Presses;
     }
     Load(window, text.str());
@@ -155,9 +167,9 @@ int Action(const char* path, int hotkey, int repeats)
     for (double t : times)
         sum += t;
     std::sort(times.begin(), times.end());
-    std::printf("whole_us %.1f\nwhole_median_us %.1f\nwhole_min_us %.1f\nreads %ld\npresses %ld\n"
+    std::printf("whole_us %.1f\nwhole_median_us %.1f\nwhole_min_us %.1f\nreads %ld\nsystem_reads %ld\npresses %ld\n"
                 "inside_reads_us %.1f\ninside_presses_us %.1f\ninside_setup_us %.1f\n",
-                sum / repeats, times[times.size() / 2], times.front(), reads, presses, readUs / repeats,
+                sum / repeats, times[times.size() / 2], times.front(), reads, systemReads, presses, readUs / repeats,
                 pressUs / repeats, setupUs / repeats);
     return 0;
 }
@@ -211,6 +223,30 @@ int Parts(const char* path, int repeats)
         ReleaseDC(window, dc);
     }
     std::printf("pixel_us %.1f\n", read / reads);
+
+    // One copy of an area as an action makes it: the army strip (the 56 army probes) and the
+    // equipment area of both heroes, each from a device context taken afresh.
+    std::vector<TPress> all = AllProbePoints();
+    TRect army, equipment;
+    for (size_t i = 10; i < points.size(); ++i)
+        army.Include(points[i].X, points[i].Y);
+    for (size_t i = points.size(); i < all.size(); ++i)
+        equipment.Include(all[i].X, all[i].Y);
+    const std::pair<const char*, TRect> areas[] = {{"copy_army_us", army}, {"copy_equipment_us", equipment}};
+    for (const auto& [name, area] : areas) {
+        double copied = 0;
+        for (int r = 0; r < repeats / 10 + 1; ++r) {
+            TGameView view;
+            view.Attach(GameTitle);
+            view.BeginRead();
+            start = Now();
+            view.WillRead(area);
+            copied += Now() - start;
+            sink ^= view.PixelAt(area.Left, area.Top);
+            view.EndRead();
+        }
+        std::printf("%s %.1f\n", name, copied / (repeats / 10 + 1));
+    }
 
     start = Now();
     for (int i = 0; i < repeats; ++i) {

@@ -1,6 +1,6 @@
-// The game window as the automation sees it: found by its title list entry, read pixel by
-// pixel through its client-area device context, pressed with left-button-down messages sent
-// with a time limit.
+// The game window as the automation sees it: found by its title list entry, read through its
+// client-area device context (an announced area fetched in one go, single pixels otherwise),
+// pressed with left-button-down messages sent with a time limit.
 #pragma once
 
 #include <windows.h>
@@ -12,19 +12,33 @@ public:
     TGameView() = default;
     TGameView(const TGameView&) = delete;
     TGameView& operator=(const TGameView&) = delete;
+    ~TGameView() override { EndRead(); }
 
     bool Attach(const char* title) override;
     TClientSize ClientSize() override;
     void BeginRead() override;
+    void WillRead(const TRect& area) override;
     COLORREF PixelAt(int x, int y) override;
     bool PressAt(int x, int y) override;
     void EndRead() override;
 
     // The window found by Attach, or null.
     HWND Handle() const { return Window; }
+    // Calls that fetched pixels from the window since attaching: area copies and single
+    // pixel reads alike.
+    long SystemReads = 0;
 
 private:
+    void DropCapture();
+
     HWND Window = nullptr;
     HDC Dc = nullptr;
     TClientSize Size;
+    // The last area fetched, while no press has changed the screen since.
+    HDC CaptureDc = nullptr;
+    HBITMAP CaptureBitmap = nullptr;
+    HGDIOBJ CaptureOld = nullptr;
+    const DWORD* CaptureBits = nullptr;
+    TRect Captured;
+    bool CaptureValid = false;
 };

@@ -45,13 +45,15 @@ echo "Measuring; this takes a minute or two (idle CPU alone ${idle_seconds} s)."
 pids+=($!)
 "$run" "$win/practice/PracticeProbe.exe" pixels "Z:$positions/full-equipment.txt" 30 >/dev/null
 "$run" "$win/practice/ActionTiming.exe" parts "Z:$positions/single-stacks.txt" 500 | tr -d '\r' >"$tmp/parts.txt"
-timing() {  # <name> <position> <hotkey> <design reads> <design presses>
+timing() {  # <name> <position> <hotkey> <most reads from the window> <design presses>
   "$run" "$win/practice/ActionTiming.exe" action "Z:$positions/$2" "$3" "$repeats" | tr -d '\r' >"$tmp/action.txt"
   echo "$1|$4|$5|$(tr '\n' ' ' <"$tmp/action.txt")" >>"$tmp/actions.txt"
 }
-timing "F10, light army (one stack a side)" single-stacks.txt 1 66 2
-timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 66 22
-timing "F11, full equipment and three marker items" full-equipment.txt 2 66 48
+# At most: F10 the signature strip and the army strip; F11 the signature strip, then the
+# equipment area once and again after each group that pressed (all 17 here).
+timing "F10, light army (one stack a side)" single-stacks.txt 1 2 2
+timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 2 22
+timing "F11, full equipment and three marker items" full-equipment.txt 2 19 48
 "$run" "$win/practice/PracticeProbe.exe" close "$title" 20 >/dev/null || true
 
 # 3. Idle CPU of the resident program, from the kernel's own accounting of its process.
@@ -97,27 +99,27 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   awk '{ v[$1] = $2 } END {
     printf "one `Sleep(0)` + `Sleep(1)` %.0f µs alone, %.0f µs right after a press (used below); ", v["pacing_us"], v["pacing_after_send_us"]
     printf "the round trip of one press sent to the practice screen %.0f µs; ", v["send_us"]
-    printf "one `GetPixel` on it %.1f µs; window lookup + taking and giving back its device context %.0f µs.\n", v["pixel_us"], v["setup_us"] }' "$tmp/parts.txt"
+    printf "one `GetPixel` on it %.1f µs; one copy of the army strip %.0f µs, of the equipment area %.0f µs; ", v["pixel_us"], v["copy_army_us"], v["copy_equipment_us"]
+    printf "window lookup + taking and giving back its device context %.0f µs.\n", v["setup_us"] }' "$tmp/parts.txt"
   echo
   echo "Whole actions: means of $repeats runs after one warm-up run, the practice screen reset to the position before each."
-  echo "*Split* uses the costs above times the counts; *inside* is the time the action actually spent inside those calls."
-  echo "The rest is the program's own work: the whole minus presses, reads and lookup."
+  echo "*Reads* are the calls that fetched pixels from the window (area copies and single reads) against the most"
+  echo "the design allows, with the number of colours the action looked at; *inside* is the time the action spent"
+  echo "inside the presses, the reads and the lookup. The rest is the program's own work: the whole minus those."
   echo
-  echo "| action | reads (design) | presses (design) | whole | presses | reads | lookup | rest (split) | rest (inside) |"
+  echo "| action | reads (at most) | colours looked at | presses (design) | whole | presses | reads | lookup | rest |"
   echo "|---|---|---|---|---|---|---|---|---|"
-  awk -v parts="$tmp/parts.txt" -F'|' '
-    BEGIN { while ((getline line < parts) > 0) { split(line, f, " "); u[f[1]] = f[2] } }
+  awk -F'|' '
     {
       n = split($4, f, " "); delete v
       for (i = 1; i < n; i += 2) v[f[i]] = f[i + 1]
       whole = v["whole_us"]
-      presses = v["presses"] * (u["pacing_after_send_us"] + u["send_us"]); reads = v["reads"] * u["pixel_us"]; setup = u["setup_us"]
-      rest = whole - presses - reads - setup
-      inside = whole - v["inside_presses_us"] - v["inside_reads_us"] - v["inside_setup_us"]
-      printf "| %s | %d (%d) %s | %d (%d) %s | %.1f ms | %.1f ms (inside %.1f) | %.2f ms (inside %.2f) | %.2f ms (inside %.2f) | %.2f ms = %.1f %% | %.3f ms = %.2f %% |\n",
-        $1, v["reads"], $2, (v["reads"] == $2 ? "✓" : "✗"), v["presses"], $3, (v["presses"] == $3 ? "✓" : "✗"),
-        whole / 1000, presses / 1000, v["inside_presses_us"] / 1000, reads / 1000, v["inside_reads_us"] / 1000,
-        setup / 1000, v["inside_setup_us"] / 1000, rest / 1000, rest * 100 / whole, inside / 1000, inside * 100 / whole
+      rest = whole - v["inside_presses_us"] - v["inside_reads_us"] - v["inside_setup_us"]
+      printf "| %s | %d (%d) %s | %d | %d (%d) %s | %.1f ms | %.1f ms | %.2f ms | %.2f ms | %.3f ms = %.2f %% |\n",
+        $1, v["system_reads"], $2, (v["system_reads"] <= $2 ? "✓" : "✗"), v["reads"],
+        v["presses"], $3, (v["presses"] == $3 ? "✓" : "✗"),
+        whole / 1000, v["inside_presses_us"] / 1000, v["inside_reads_us"] / 1000, v["inside_setup_us"] / 1000,
+        rest / 1000, rest * 100 / whole
     }' "$tmp/actions.txt"
   echo
   echo "### Idle cost and size"

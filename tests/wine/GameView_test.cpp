@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "gameview/FindGameWindow.h"
@@ -172,19 +173,33 @@ int main()
         DestroyWindow(notes);
         DestroyWindow(hidden);
     }
-    {
+    // The same reads pixel by pixel and from one copy of an area reaching past the client
+    // area on every side: the same colours, and outside the client area nothing.
+    for (bool inOneGo : {false, true}) {
         TGameView view;
         view.Attach(Title);
         CheckColour(view.PixelAt(7, 9), CLR_INVALID, "PixelAt before BeginRead reads nothing");
         view.BeginRead();
-        CheckColour(view.PixelAt(7, 9), OddColour, "PixelAt reads a single odd pixel exactly");
-        CheckColour(view.PixelAt(0, 0), LeftColour, "PixelAt reads the client origin");
-        CheckColour(view.PixelAt(ClientWidth / 2 - 1, 60), LeftColour, "PixelAt left of the colour edge");
-        CheckColour(view.PixelAt(ClientWidth / 2, 60), RightColour, "PixelAt right of the colour edge");
-        CheckColour(view.PixelAt(ClientWidth - 1, ClientHeight - 1), RightColour, "PixelAt at the last client pixel");
-        CheckColour(view.PixelAt(ClientWidth + 5, 10), CLR_INVALID, "PixelAt right of the client area");
-        CheckColour(view.PixelAt(10, ClientHeight + 5), CLR_INVALID, "PixelAt below the client area");
-        CheckColour(view.PixelAt(-1, 10), CLR_INVALID, "PixelAt left of the client area");
+        if (inOneGo)
+            view.WillRead({-4, -4, ClientWidth + 8, ClientHeight + 8});
+        struct Read { int X, Y; COLORREF Colour; const char* What; };
+        const Read reads[] = {
+            {7, 9, OddColour, "a single odd pixel exactly"},
+            {0, 0, LeftColour, "the client origin"},
+            {ClientWidth / 2 - 1, 60, LeftColour, "left of the colour edge"},
+            {ClientWidth / 2, 60, RightColour, "right of the colour edge"},
+            {ClientWidth - 1, ClientHeight - 1, RightColour, "the last client pixel"},
+            {ClientWidth + 5, 10, CLR_INVALID, "right of the client area: nothing"},
+            {10, ClientHeight + 5, CLR_INVALID, "below the client area: nothing"},
+            {-1, 10, CLR_INVALID, "left of the client area: nothing"},
+        };
+        for (const Read& r : reads)
+            CheckColour(view.PixelAt(r.X, r.Y), r.Colour,
+                (std::string(inOneGo ? "from one copy: " : "pixel by pixel: ") + r.What).c_str());
+        // One copy serves the five points inside; the three outside fall back to single reads.
+        long expected = inOneGo ? 1 + 3 : 8;
+        Check(view.SystemReads == expected, (std::string(inOneGo ? "from one copy" : "pixel by pixel") +
+            ": " + std::to_string(view.SystemReads) + " reads from the window, " + std::to_string(expected) + " expected").c_str());
         view.EndRead();
         CheckColour(view.PixelAt(7, 9), CLR_INVALID, "PixelAt after EndRead reads nothing");
         // A second EndRead leaves the view as one: still nothing to read, and it opens again.
@@ -193,6 +208,23 @@ int main()
         view.BeginRead();
         CheckColour(view.PixelAt(7, 9), OddColour, "BeginRead after a second EndRead reads again");
         view.EndRead();
+    }
+    {
+        // A press makes the copy stale: the next read goes to the window again, and an area
+        // announced after the press is copied afresh.
+        TGameView view;
+        view.Attach(Title);
+        view.BeginRead();
+        view.WillRead({0, 0, ClientWidth, ClientHeight});
+        view.WillRead({5, 5, 20, 20});
+        Check(view.SystemReads == 1, "an area inside the current copy is not copied again");
+        view.PressAt(ClientWidth - 1, ClientHeight - 1);
+        CheckColour(view.PixelAt(7, 9), OddColour, "after a press a read goes to the window");
+        view.WillRead({5, 5, 20, 20});
+        CheckColour(view.PixelAt(7, 9), OddColour, "and an area announced after it is copied afresh");
+        Check(view.SystemReads == 3, ("one copy, one single read, one copy (" + std::to_string(view.SystemReads) + ")").c_str());
+        view.EndRead();
+        TakeReceived();
     }
     {
         TakeReceived();

@@ -7,6 +7,8 @@
 //       practice screen, where its screen lies in the client area, how its colours show
 //
 //   PracticeProbe pixels <position-file> <seconds>   every probe point shows the model's colour
+//   PracticeProbe agree <seconds>                    every probe point reads the same pixel by pixel
+//                                                    and from one copy of their area
 //   PracticeProbe state                              the practice screen writes its state file
 //   PracticeProbe expect <position-file> <hotkey>    prints how many presses the hotkey's action
 //                                                    makes on that position (run on the model)
@@ -40,6 +42,7 @@
 #include <vector>
 
 #include "automation/HotkeyAction.h"
+#include "gameview/GameView.h"
 #include "practice/ExchangeModel.h"
 #include "practice/KeyMessageName_win.h"
 #include "practice/Position.h"
@@ -127,6 +130,55 @@ int Pixels(const char* path, double seconds)
         if (Deadline(start, seconds)) {
             std::printf("%d of %zu probe points differ%s:\n%s", wrong, points.size(),
                         window == nullptr ? " (no practice screen)" : "", report.c_str());
+            return 1;
+        }
+        Sleep(50);
+    }
+}
+
+// Every probe point read twice, pixel by pixel and from one copy of the area around them
+// all, through the game view as Varnhold reads, wherever the screen lies in the client
+// area: the two must agree exactly.
+int Agree(double seconds)
+{
+    int cornerX = 0, cornerY = 0;
+    ScreenCorner(Screen, cornerX, cornerY);
+    std::vector<TPress> points = AllProbePoints();
+    TRect area;
+    for (TPress& p : points) {
+        p.X += cornerX;
+        p.Y += cornerY;
+        area.Include(p.X, p.Y);
+    }
+    DWORD start = GetTickCount();
+    for (;;) {
+        TGameView single, copied;
+        bool found = single.Attach(Screen.Title.c_str()) && copied.Attach(Screen.Title.c_str());
+        single.BeginRead();
+        copied.BeginRead();
+        copied.WillRead(area);
+        int differ = 0;
+        std::string report;
+        for (const TPress& p : points) {
+            COLORREF a = single.PixelAt(p.X, p.Y);
+            COLORREF b = copied.PixelAt(p.X, p.Y);
+            if (a != b || a == CLR_INVALID) {
+                ++differ;
+                char line[96];
+                std::snprintf(line, sizeof line, "  (%d, %d): pixel %06lx, copy %06lx\n", p.X, p.Y, a, b);
+                report += line;
+            }
+        }
+        bool oneCopy = copied.SystemReads == 1;
+        single.EndRead();
+        copied.EndRead();
+        if (found && differ == 0 && oneCopy) {
+            std::printf("all %zu probe points read the same both ways, the copy in one read\n", points.size());
+            return 0;
+        }
+        if (Deadline(start, seconds)) {
+            std::printf("%s%d of %zu probe points differ between pixel reads and the copy (%ld reads for the copy):\n%s",
+                found ? "" : "no practice screen; ", differ, points.size(), copied.SystemReads, report.c_str());
             return 1;
         }
         Sleep(50);
@@ -375,6 +427,8 @@ int main(int argc, char** argv)
     std::string title = argc > 2 ? DecodeTitle(argv[2]) : "";
     if (command == "pixels" && argc == 4)
         return Pixels(argv[2], std::atof(argv[3]));
+    if (command == "agree" && argc == 3)
+        return Agree(std::atof(argv[2]));
     if (command == "expect" && argc == 4)
         return Expect(argv[2], std::atoi(argv[3]));
     if (command == "state" && argc == 2)
@@ -401,7 +455,7 @@ int main(int argc, char** argv)
         return Foreground(title.c_str(), std::atof(argv[3]));
     if (command == "keys" && argc == 4)
         return Keys(argv[2], std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | state | expect <position> <hotkey> | "
+    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | expect <position> <hotkey> | "
                          "started <s> | hotkeys | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left>\n");
     return 2;

@@ -1,0 +1,89 @@
+// The areas an action announces before it reads: every read lies inside the area announced
+// last since the screen last changed, so a screen that fetches announced areas in one go
+// never serves a pixel from before a press, nor misses one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "automation/HotkeyAction.h"
+#include "practice/Position.h"
+#include "practice/StandInWindow.h"
+
+namespace {
+
+// The model behind the game's title, noting each read that no current area covers and each
+// area fetched (announced while the last fetch was still good and covered it: no fetch).
+class TAreaCheckingWindow : public TStandInWindow {
+public:
+    std::vector<std::string> Uncovered;
+    int Fetches = 0;
+
+    void WillRead(const TRect& area) override
+    {
+        if (Current && Area.Contains(area.Left, area.Top) && Area.Contains(area.Right - 1, area.Bottom - 1))
+            return;
+        Area = area;
+        Current = true;
+        ++Fetches;
+    }
+    COLORREF PixelAt(int x, int y) override
+    {
+        if (!Current || !Area.Contains(x, y))
+            Uncovered.push_back(std::to_string(x) + "," + std::to_string(y));
+        return TStandInWindow::PixelAt(x, y);
+    }
+    bool PressAt(int x, int y) override
+    {
+        Current = false;
+        ++Presses;
+        return TStandInWindow::PressAt(x, y);
+    }
+    int Presses = 0;
+
+private:
+    TRect Area;
+    bool Current = false;
+};
+
+struct TAreaCase {
+    const char* Position;
+    int Hotkey;
+};
+
+class ReadAreas : public testing::TestWithParam<TAreaCase> {};
+
+TEST_P(ReadAreas, EveryReadLiesInTheCurrentArea)
+{
+    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    TAreaCheckingWindow window;
+    std::string error;
+    ASSERT_TRUE(LoadPosition((dir / GetParam().Position).string().c_str(), window.Model, error)) << error;
+    window.Logging = false;
+    RunHotkeyAction(window, window.Title.c_str(), GetParam().Hotkey);
+    EXPECT_TRUE(window.Uncovered.empty()) << "first uncovered read at " << window.Uncovered.front();
+    // The signature strip, then the army strip or the equipment area: one fetch each, and
+    // the equipment fetched again only after a group that pressed (two presses or more).
+    int most = GetParam().Hotkey == 1 ? 2 : 2 + window.Presses / 2;
+    EXPECT_GE(window.Fetches, 1);
+    EXPECT_LE(window.Fetches, most);
+}
+
+const TAreaCase AreaCases[] = {
+    {"single-stacks.txt", 1},      {"full-armies.txt", 1},     {"full-armies-same-pairs.txt", 1},
+    {"uneven-armies.txt", 1},      {"same-creature-slot.txt", 1}, {"other-screen.txt", 1},
+    {"full-equipment.txt", 2},     {"marker-items.txt", 2},    {"every-artifact-group.txt", 2},
+    {"demo.txt", 2},               {"other-screen.txt", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, ReadAreas, testing::ValuesIn(AreaCases),
+    [](const testing::TestParamInfo<TAreaCase>& info) {
+        std::string name = std::string(info.param.Position) + "_F" + std::to_string(9 + info.param.Hotkey);
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+}  // namespace
