@@ -33,8 +33,8 @@ inline void Check(bool ok, const std::string& what)
         ++Failures;
 }
 
-// Waits for `done` while handling this thread's messages (the shell's presses are sent to
-// the stand-in game window, which lives on this thread).
+// Waits for `done` while handling this thread's messages (the shell's presses and its calls
+// to the notification area are sent to stand-ins that live on this thread).
 inline bool WaitFor(const std::function<bool()>& done, DWORD milliseconds = 10000)
 {
     DWORD start = GetTickCount();
