@@ -1,16 +1,19 @@
 // The harness of the Wine tests of the resident shell: starts, closes and kills the real
-// Varnhold.exe, waits for states with a deadline, reads and writes its settings file, finds
-// its message boxes and probes its hotkeys and tray icon. Each Shell*_test.cpp includes it.
+// Varnhold.exe (and other programs a test needs), waits for states with a deadline, reads
+// and writes its settings files, finds its message boxes, probes its hotkeys and tray icon,
+// and stands in for the notification area. Each Shell*_test.cpp includes it.
 #pragma once
 
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 const char EnglishTitle[] = "Heroes of Might and Magic III";
@@ -30,8 +33,8 @@ inline void Check(bool ok, const std::string& what)
         ++Failures;
 }
 
-// Waits for `done` while handling this thread's messages (the shell's presses are sent to
-// the stand-in game window, which lives on this thread).
+// Waits for `done` while handling this thread's messages (the shell's presses and its calls
+// to the notification area are sent to stand-ins that live on this thread).
 inline bool WaitFor(const std::function<bool()>& done, DWORD milliseconds = 10000)
 {
     DWORD start = GetTickCount();
@@ -56,6 +59,13 @@ inline void Settle(DWORD milliseconds)
     WaitFor([] { return false; }, milliseconds);
 }
 
+// Runs `Undo` when the test ends, on every path out of it.
+struct TAtEnd {
+    std::function<void()> Undo;
+    ~TAtEnd() { Undo(); }
+};
+
+// The settings file in the Windows folder, which Varnhold saves first.
 inline std::string IniPath()
 {
     char dir[MAX_PATH] = {};
@@ -63,34 +73,67 @@ inline std::string IniPath()
     return std::string(dir) + "\\Varnhold.ini";
 }
 
-inline bool ReadIni(std::string& text)
+// The user's own folder of Varnhold's under application data, and the settings file in it,
+// which Varnhold reads before the Windows folder's and saves when that one cannot be written.
+inline std::string UserFolder()
 {
-    text.clear();
-    HANDLE file = CreateFileA(IniPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-        nullptr, OPEN_EXISTING, 0, nullptr);
+    char dir[MAX_PATH] = {};
+    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, dir);
+    return std::string(dir) + "\\Varnhold";
+}
+
+inline std::string UserIniPath()
+{
+    return UserFolder() + "\\Varnhold.ini";
+}
+
+const char NoFile[] = "<no file>";
+
+// The text of the file at `path`, or NoFile.
+inline std::string ReadText(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return false;
-    char buffer[256];
+        return NoFile;
+    std::string text;
+    char buffer[4096];
     DWORD got = 0;
     while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
         text.append(buffer, got);
     CloseHandle(file);
-    return true;
+    return text;
 }
 
-inline void WriteIni(const std::string& text)
+inline void WriteText(const std::string& path, const std::string& text)
 {
-    SetFileAttributesA(IniPath().c_str(), FILE_ATTRIBUTE_NORMAL);
-    HANDLE file = CreateFileA(IniPath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
     WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     CloseHandle(file);
 }
 
-inline void RemoveIni()
+inline void WriteIni(const std::string& text)
 {
-    SetFileAttributesA(IniPath().c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(IniPath().c_str());
+    WriteText(IniPath(), text);
+}
+
+// A file, or a directory put there to block one, is gone.
+inline void Remove(const std::string& path)
+{
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileA(path.c_str()))
+        RemoveDirectoryA(path.c_str());
+}
+
+// No settings file anywhere and nothing blocking one: a user's file left over would be read
+// in place of the Windows folder's by the next start.
+inline void RemoveSettings()
+{
+    for (const std::string& path : {IniPath(), IniPath() + ".new", UserIniPath(), UserIniPath() + ".new"})
+        Remove(path);
+    Remove(UserFolder());
 }
 
 inline std::string Shown(const std::string& text)
@@ -107,12 +150,16 @@ inline std::string Shown(const std::string& text)
     return out;
 }
 
+// `expected` may be NoFile.
+inline void CheckText(const std::string& path, const std::string& expected, const std::string& what)
+{
+    std::string text = ReadText(path);
+    Check(text == expected, what + ": " + path + " is \"" + Shown(expected) + "\" (read \"" + Shown(text) + "\")");
+}
+
 inline void CheckIni(const std::string& expected, const std::string& what)
 {
-    std::string text;
-    bool read = ReadIni(text);
-    Check(read && text == expected, what + ": Varnhold.ini is \"" + Shown(expected) + "\" (read \"" +
-        (read ? Shown(text) : std::string("<no file>")) + "\")");
+    CheckText(IniPath(), expected, what);
 }
 
 inline HWND FindForm()
@@ -172,6 +219,72 @@ inline bool IconPresent(HWND form)
     return Shell_NotifyIconA(NIM_MODIFY, &data);
 }
 
+// A stand-in notification area on this test's thread. Wine's Shell_NotifyIcon hands each
+// call to the first top-level "Shell_TrayWnd" window as WM_COPYDATA (dwData the NIM_
+// command, wParam the icon's window); a topmost one made here is that window, and it sees
+// what Varnhold asks of the notification area. Wine's own removes a gone window's icons by
+// itself, so only a stand-in shows whether Varnhold removed its icon. It answers as a
+// notification area does: a change to an icon succeeds only while the window has one, so
+// IconPresent and the start-up wait read it as they read the real one.
+struct TTrayStandIn {
+    HWND Handle = nullptr;
+    std::vector<std::pair<ULONG_PTR, HWND>> Calls;
+
+    bool Received(ULONG_PTR command, HWND owner) const
+    {
+        for (const auto& call : Calls)
+            if (call.first == command && call.second == owner)
+                return true;
+        return false;
+    }
+    // Whether `owner`'s last add or delete was an add.
+    bool HasIcon(HWND owner) const
+    {
+        bool has = false;
+        for (const auto& call : Calls)
+            if (call.second == owner && (call.first == NIM_ADD || call.first == NIM_DELETE))
+                has = call.first == NIM_ADD;
+        return has;
+    }
+    TTrayStandIn() = default;
+    TTrayStandIn(const TTrayStandIn&) = delete;
+    TTrayStandIn& operator=(const TTrayStandIn&) = delete;
+    ~TTrayStandIn();
+};
+
+inline TTrayStandIn* TrayStandIn = nullptr;
+
+inline LRESULT CALLBACK TrayStandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COPYDATA && TrayStandIn) {
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        HWND owner = reinterpret_cast<HWND>(wParam);
+        bool had = TrayStandIn->HasIcon(owner);
+        TrayStandIn->Calls.push_back({data->dwData, owner});
+        return data->dwData == NIM_ADD ? !had : had;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+inline TTrayStandIn::~TTrayStandIn()
+{
+    if (Handle)
+        DestroyWindow(Handle);
+    TrayStandIn = nullptr;
+}
+
+inline void OpenTray(TTrayStandIn& tray)
+{
+    TrayStandIn = &tray;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = TrayStandInProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "Shell_TrayWnd";
+    RegisterClassA(&wc);
+    tray.Handle = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "Shell_TrayWnd", nullptr, WS_POPUP, 0, 0, 1, 1,
+        nullptr, nullptr, wc.hInstance, nullptr);
+}
+
 // Every wait of these tests gives up after this long and says what it waited for.
 const DWORD StartMilliseconds = 30000;
 
@@ -190,7 +303,10 @@ inline bool WaitStarted(HWND form, HANDLE process, std::string& waitedFor,
         DWORD spent = GetTickCount() - start;
         return spent < milliseconds ? milliseconds - spent : 0;
     };
-    if (process != nullptr && WaitForInputIdle(process, left()) != 0) {
+    // Polled while this thread's windows answer: the start-up may send to one of them (a
+    // stand-in notification area, a stand-in game), and a blocking wait here would hold it.
+    if (process != nullptr &&
+        !WaitFor([&] { return WaitForInputIdle(process, 0) == 0; }, left())) {
         waitedFor = "Varnhold waits for input for the first time";
         return false;
     }
@@ -210,74 +326,105 @@ inline bool WaitStarted(HWND form, HANDLE process, std::string& waitedFor,
     return true;
 }
 
-inline std::string ProgramPath()
+// <build>, from this program's path <build>/tests/wine/*.exe.
+inline std::string BuildFolder()
 {
-    // The test programs are <build>/tests/wine/*.exe; Varnhold.exe is <build>/.
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string dir = path;
     for (int i = 0; i < 3; ++i)
         dir.erase(dir.find_last_of('\\'));
-    return dir + "\\Varnhold.exe";
+    return dir;
 }
 
-// Every Varnhold a test started, for the watchdog to end should the test hang.
+// A path in quotes, for a command line.
+inline std::string Quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
+
+// Every program a test started, for the watchdog to end should the test hang.
 inline CRITICAL_SECTION StartedLock;
 inline std::vector<HANDLE> StartedProcesses;
 
-// One Varnhold started by a test. Whatever path the test leaves by, the process does not
-// outlive it.
+// One program started by a test (Varnhold, the practice screen). Whatever path the test
+// leaves by, the process does not outlive it.
+struct TProcess {
+    PROCESS_INFORMATION Info = {};
+
+    TProcess() = default;
+    TProcess(const TProcess&) = delete;
+    TProcess& operator=(const TProcess&) = delete;
+    ~TProcess();
+};
+
+inline void Kill(TProcess& process)
+{
+    if (process.Info.hProcess == nullptr)
+        return;
+    TerminateProcess(process.Info.hProcess, 1);
+    WaitForSingleObject(process.Info.hProcess, 10000);
+    CloseHandle(process.Info.hProcess);
+    CloseHandle(process.Info.hThread);
+    process.Info = {};
+}
+
+inline TProcess::~TProcess()
+{
+    Kill(*this);
+}
+
+// Starts `command`, ending first whatever `process` held; false when it cannot start.
+inline bool Launch(TProcess& process, std::string command)
+{
+    Kill(process);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+            &process.Info)) {
+        process.Info = {};
+        return false;
+    }
+    HANDLE copy = nullptr;
+    DuplicateHandle(GetCurrentProcess(), process.Info.hProcess, GetCurrentProcess(), &copy, 0, FALSE,
+        DUPLICATE_SAME_ACCESS);
+    EnterCriticalSection(&StartedLock);
+    StartedProcesses.push_back(copy);
+    LeaveCriticalSection(&StartedLock);
+    return true;
+}
+
+// Whether the process has ended within `milliseconds`, this thread's windows answering
+// meanwhile.
+inline bool Exited(TProcess& process, DWORD milliseconds = 10000)
+{
+    bool exited = false;
+    WaitFor([&] { return exited = WaitForSingleObject(process.Info.hProcess, 0) == WAIT_OBJECT_0; }, milliseconds);
+    return exited;
+}
+
+// One Varnhold started by a test.
 struct TShell {
-    PROCESS_INFORMATION Process = {};
+    TProcess Process;
     HWND Form = nullptr;
     HWND Combo = nullptr;
     HWND Owner = nullptr;
-
-    TShell() = default;
-    TShell(const TShell&) = delete;
-    TShell& operator=(const TShell&) = delete;
-    ~TShell();
 };
 
 inline void Kill(TShell& shell)
 {
-    if (shell.Process.hProcess == nullptr)
-        return;
-    TerminateProcess(shell.Process.hProcess, 1);
-    WaitForSingleObject(shell.Process.hProcess, 10000);
-    CloseHandle(shell.Process.hProcess);
-    CloseHandle(shell.Process.hThread);
-    shell.Process = {};
-}
-
-inline TShell::~TShell()
-{
-    Kill(*this);
+    Kill(shell.Process);
 }
 
 // Starts Varnhold.exe and waits for its window; with `settled`, also for the end of its
 // start-up (WaitStarted). On failure the process is ended and the check names the wait.
 inline bool Start(TShell& shell, bool settled = true)
 {
-    Kill(shell);
-    std::string command = ProgramPath();
-    command.insert(command.begin(), '"');
-    command.push_back('"');
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-            &startup, &shell.Process)) {
-        shell.Process = {};
+    std::string command = Quoted(BuildFolder() + "\\Varnhold.exe");
+    if (!Launch(shell.Process, command)) {
         Check(false, "Varnhold.exe starts (" + command + ")");
         return false;
     }
-    HANDLE copy = nullptr;
-    DuplicateHandle(GetCurrentProcess(), shell.Process.hProcess, GetCurrentProcess(), &copy, 0, FALSE,
-        DUPLICATE_SAME_ACCESS);
-    EnterCriticalSection(&StartedLock);
-    StartedProcesses.push_back(copy);
-    LeaveCriticalSection(&StartedLock);
-
     shell.Form = nullptr;
     shell.Combo = nullptr;
     if (!WaitFor([&] { return (shell.Form = FindForm()) != nullptr; }, StartMilliseconds)) {
@@ -294,7 +441,7 @@ inline bool Start(TShell& shell, bool settled = true)
     }
     shell.Owner = GetWindow(shell.Form, GW_OWNER);
     std::string waitedFor;
-    if (settled && !WaitStarted(shell.Form, shell.Process.hProcess, waitedFor)) {
+    if (settled && !WaitStarted(shell.Form, shell.Process.Info.hProcess, waitedFor)) {
         Check(false, "Varnhold finishes starting within " + std::to_string(StartMilliseconds / 1000) +
             " s: waited for " + waitedFor);
         Kill(shell);
@@ -303,21 +450,18 @@ inline bool Start(TShell& shell, bool settled = true)
     return true;
 }
 
-inline bool Exited(TShell& shell, DWORD milliseconds = 10000)
+// Closes Varnhold's window and checks that the program ends within `milliseconds`; a
+// program that does not is ended all the same. The close is posted, so that it comes after
+// whatever was posted before it and reaches a Varnhold that is busy sending a press without
+// running inside that send. True when the program ended.
+inline bool Close(TShell& shell, const std::string& what, DWORD milliseconds = StartMilliseconds)
 {
-    bool exited = false;
-    WaitFor([&] { return exited = WaitForSingleObject(shell.Process.hProcess, 0) == WAIT_OBJECT_0; }, milliseconds);
-    return exited;
-}
-
-// Closes Varnhold's window and checks that the program ends; a program that does not is
-// ended all the same.
-inline void Close(TShell& shell, const std::string& what)
-{
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(shell.Form, WM_CLOSE, 0, 0, SMTO_NORMAL, StartMilliseconds, &result);
-    Check(Exited(shell, StartMilliseconds), what + ": the program ends when its window is closed");
+    PostMessageA(shell.Form, WM_CLOSE, 0, 0);
+    bool exited = Exited(shell.Process, milliseconds);
+    Check(exited, what + ": the program ends within " + std::to_string(milliseconds / 1000) +
+        " s of its window being closed");
     Kill(shell);
+    return exited;
 }
 
 inline bool Visible(HWND window)
@@ -330,6 +474,12 @@ inline RECT WindowRect(HWND window)
     RECT rect = {};
     GetWindowRect(window, &rect);
     return rect;
+}
+
+// The item selected in the title list, -1 for none.
+inline int Selected(TShell& shell)
+{
+    return static_cast<int>(SendMessageW(shell.Combo, CB_GETCURSEL, 0, 0));
 }
 
 inline void Tray(TShell& shell, LPARAM mouseMessage)
@@ -346,13 +496,13 @@ struct TShellTest {
 };
 
 // A test program that has not ended after this long has hung somewhere: it says so, ends
-// every Varnhold it started and exits, well before the test runner would stop it.
+// every program it started and exits, well before the test runner would stop it.
 const DWORD WatchdogMilliseconds = 240000;
 
 inline DWORD WINAPI Watchdog(void*)
 {
     Sleep(WatchdogMilliseconds);
-    std::printf("FAIL the test program did not end within %lu s; ending it and its Varnholds\n",
+    std::printf("FAIL the test program did not end within %lu s; ending it and the programs it started\n",
         WatchdogMilliseconds / 1000);
     std::fflush(stdout);
     EnterCriticalSection(&StartedLock);

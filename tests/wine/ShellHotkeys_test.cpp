@@ -1,8 +1,10 @@
 // Tests of Varnhold's hotkeys through the real Varnhold.exe under Wine: a hotkey held by
-// another program, and hotkey messages reaching the action on a stand-in game window.
+// another program, hotkey messages reaching the action on a stand-in game window, no
+// action without a title chosen, and a system that refuses MOD_NOREPEAT.
 #include "tests/wine/ShellHarness.h"
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"
+#include "shell/HotkeyRegistration.h"
 
 namespace {
 
@@ -89,8 +91,9 @@ void OpenGame(TGameStandIn& game, const char* title)
     wc.lpszClassName = "GameStandIn";
     RegisterClassA(&wc);
     // A borderless window, so that its client area is the whole 800 x 600 window, placed
-    // clear of Varnhold's window and of the notification area's fallback window.
-    game.Handle = CreateWindowExA(0, "GameStandIn", title, WS_POPUP | WS_VISIBLE, 0, 100, 800, 600,
+    // clear of Varnhold's window and of the notification area's fallback window. Topmost, so
+    // that it is the first window of its title a lookup meets, also of the empty title.
+    game.Handle = CreateWindowExA(WS_EX_TOPMOST, "GameStandIn", title, WS_POPUP | WS_VISIBLE, 0, 100, 800, 600,
         nullptr, nullptr, wc.hInstance, nullptr);
     UpdateWindow(game.Handle);
 }
@@ -118,7 +121,7 @@ void TestHotkeyHeldElsewhere()
     if (!Start(shell, false))
         return;
     HWND box = nullptr;
-    if (!WaitFor([&] { return (box = FindMessageBox(shell.Process.dwProcessId)) != nullptr; }, StartMilliseconds)) {
+    if (!WaitFor([&] { return (box = FindMessageBox(shell.Process.Info.dwProcessId)) != nullptr; }, StartMilliseconds)) {
         Check(false, "a message box appears with F10 taken");
         return;
     }
@@ -187,7 +190,7 @@ bool OpenPainted(TGameStandIn& game, const char* title)
 
 void TestHotkeyMessagesRunActions()
 {
-    RemoveIni();
+    RemoveSettings();
     TGameStandIn english;
     if (!OpenPainted(english, EnglishTitle))
         return;
@@ -212,13 +215,13 @@ void TestHotkeyMessagesRunActions()
     Check(english.Model.LeftItem[9] == 8 && english.Model.RightItem[5] == 7, "the items changed sides");
     Close(shell, "actions");
     DestroyWindow(english.Handle);
-    RemoveIni();
+    RemoveSettings();
 }
 
 // The Russian edition, found by its Windows-1251 title on any code page.
 void TestRussianTitle()
 {
-    RemoveIni();
+    RemoveSettings();
     TGameStandIn russian;
     if (!OpenPainted(russian, RussianTitleBytes))
         return;
@@ -233,7 +236,71 @@ void TestRussianTitle()
     Check(acted && russian.Presses == 2, "the Russian title finds the Russian edition's window (" + std::to_string(russian.Presses) + " presses)");
     Close(shell, "Russian title");
     DestroyWindow(russian.Handle);
-    RemoveIni();
+    RemoveSettings();
+}
+
+// Nothing selected in the list (the settings file's third line -1 or out of range): an
+// untitled window that looks like the exchange screen is neither read nor pressed.
+void TestNoTitleNoLookup()
+{
+    TAtEnd clean{RemoveSettings};
+    for (const char* settings : {"800\r\n0\r\n-1\r\n", "800\r\n0\r\n5\r\n"}) {
+        RemoveSettings();
+        WriteIni(settings);
+        TShell shell;
+        if (!Start(shell))
+            return;
+        Check(Selected(shell) == -1, "nothing is selected with \"" + Shown(settings) + "\"");
+        TGameStandIn untitled;
+        OpenGame(untitled, "");
+        PostHotkey(shell, 1);
+        PostHotkey(shell, 2);
+        // Handled after both hotkeys: once the window shows, both actions are over.
+        PostMessageA(shell.Form, WM_TRAYICONNOTIFY, 1, WM_LBUTTONUP);
+        Check(WaitFor([&] { return Visible(shell.Form); }), "Varnhold handles both hotkeys and a tray click");
+        Check(untitled.Presses == 0, "no title: the untitled window got no press (" + std::to_string(untitled.Presses) + ")");
+        Close(shell, "no title");
+    }
+}
+
+// Windows Vista refuses MOD_NOREPEAT: the registration is made again without it, and only a
+// key that is really taken fails. Run with the real RegisterHotKey behind a refusal of the
+// flag, while no Varnhold is running.
+void TestNoRepeatRefused()
+{
+    struct Case {
+        const char* What;
+        bool TakenElsewhere;
+        bool Registered;
+    };
+    const Case cases[] = {
+        {"a free key", false, true},
+        {"a key another program holds", true, false},
+    };
+    for (const Case& c : cases) {
+        if (c.TakenElsewhere && !RegisterHotKey(nullptr, 1, 0, VK_F10)) {
+            Check(false, "this test can hold F10 itself");
+            continue;
+        }
+        std::vector<unsigned> tried;
+        bool registered = RegisterWithoutRepeat([&](unsigned modifiers) {
+            tried.push_back(modifiers);
+            if (modifiers & ModNoRepeat) {
+                SetLastError(ERROR_INVALID_PARAMETER);
+                return false;
+            }
+            return RegisterHotKey(nullptr, 2, modifiers, VK_F10) != 0;
+        });
+        Check(registered == c.Registered && tried == std::vector<unsigned>{ModNoRepeat, 0},
+            std::string("flag refused, ") + c.What + ": tried with and without the flag, " +
+                (c.Registered ? "registered" : "not registered"));
+        if (registered) {
+            Check(!RegisterHotKey(nullptr, 3, 0, VK_F10), "flag refused, a free key: F10 is held after the fallback");
+            UnregisterHotKey(nullptr, 2);
+        }
+        if (c.TakenElsewhere)
+            UnregisterHotKey(nullptr, 1);
+    }
 }
 
 }  // namespace
@@ -244,5 +311,7 @@ int main(int argc, char** argv)
         {"hotkey-held", TestHotkeyHeldElsewhere},
         {"hotkey-messages", TestHotkeyMessagesRunActions},
         {"russian-title", TestRussianTitle},
+        {"no-title", TestNoTitleNoLookup},
+        {"no-repeat-refused", TestNoRepeatRefused},
     });
 }

@@ -1,14 +1,13 @@
 // Tests of Varnhold's settings file through the real Varnhold.exe under Wine: read at
-// start, written whole at close and at the session's end, and a failed save.
-#include <shlobj.h>
-
+// start, written whole at close and at the session's end, a failed save, the user's own
+// file where the Windows folder cannot be written, and a close that cannot save at all.
 #include "tests/wine/ShellHarness.h"
 
 namespace {
 
 void TestSettingsAcrossRestarts()
 {
-    RemoveIni();
+    RemoveSettings();
     TShell shell;
     if (!Start(shell))
         return;
@@ -92,21 +91,102 @@ void TestFailedSave()
         CheckIni("11\r\n22\r\n1\r\n", std::string(c.What) + ": the old file stays as it was");
         // The settings went to the user's own file instead, which would be read in place of
         // the Windows folder's by the cases after this one.
-        char appData[MAX_PATH] = {};
-        SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
-        std::string userIni = std::string(appData) + "\\Varnhold\\Varnhold.ini";
-        HANDLE user = CreateFileA(userIni.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        char userText[64] = {};
-        DWORD got = 0;
-        ReadFile(user, userText, sizeof userText - 1, &got, nullptr);
-        CloseHandle(user);
-        DeleteFileA(userIni.c_str());
-        Check(std::string(userText) == "300\r\n300\r\n1\r\n",
-            std::string(c.What) + ": the settings are saved in the user's own file (read \"" + Shown(userText) + "\")");
+        CheckText(UserIniPath(), "300\r\n300\r\n1\r\n",
+            std::string(c.What) + ": the settings are saved in the user's own file");
+        Remove(UserIniPath());
         DWORD leftover = GetFileAttributesA(temporary.c_str());
         Check(leftover == INVALID_FILE_ATTRIBUTES, std::string(c.What) + ": no temporary file is left behind");
     }
-    RemoveIni();
+    RemoveSettings();
+}
+
+// The Windows folder cannot be written (a directory stands where the file would go): the
+// settings go to the user's own file and come back from it; a later save that reaches the
+// Windows folder removes the user's file; a file in the Windows folder alone is still read.
+void TestSettingsWhereTheWindowsFolderIsBlocked()
+{
+    RemoveSettings();
+    TAtEnd clean{RemoveSettings};
+    CreateDirectoryA(IniPath().c_str(), nullptr);
+    {
+        TShell shell;
+        if (!Start(shell))
+            return;
+        SetWindowPos(shell.Form, nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(shell.Combo, CB_SETCURSEL, 0, 0);
+        Close(shell, "blocked Windows folder");
+    }
+    CheckText(UserIniPath(), "123\r\n45\r\n0\r\n", "a save the Windows folder refuses goes to the user's file");
+    {
+        TShell shell;
+        if (!Start(shell))
+            return;
+        RECT rect = WindowRect(shell.Form);
+        Check(rect.left == 123 && rect.top == 45, "the moved window survives a restart (at " +
+            std::to_string(rect.left) + ", " + std::to_string(rect.top) + ")");
+        Check(Selected(shell) == 0, "the Russian title survives a restart (item " + std::to_string(Selected(shell)) + ")");
+        // The folder can be written again: the next save goes there and the user's file goes.
+        RemoveDirectoryA(IniPath().c_str());
+        SetWindowPos(shell.Form, nullptr, 130, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Close(shell, "unblocked");
+    }
+    CheckIni("130\r\n50\r\n0\r\n", "a save the Windows folder takes");
+    CheckText(UserIniPath(), NoFile, "the user's file is removed once the Windows folder holds the settings");
+
+    struct Case {
+        const char* What;
+        const char* WindowsText;
+        const char* UserText;
+        int Left, Top, Item;
+    };
+    const Case cases[] = {
+        {"a Windows-folder file alone", "300\r\n40\r\n0\r\n", nullptr, 300, 40, 0},
+        {"the user's file before the Windows folder's", "300\r\n40\r\n1\r\n", "310\r\n60\r\n0\r\n", 310, 60, 0},
+    };
+    for (const Case& c : cases) {
+        RemoveSettings();
+        WriteIni(c.WindowsText);
+        if (c.UserText) {
+            CreateDirectoryA(UserFolder().c_str(), nullptr);
+            WriteText(UserIniPath(), c.UserText);
+        }
+        TShell shell;
+        if (!Start(shell))
+            return;
+        RECT rect = WindowRect(shell.Form);
+        Check(rect.left == c.Left && rect.top == c.Top && Selected(shell) == c.Item,
+            std::string(c.What) + " is read (at " + std::to_string(rect.left) + ", " + std::to_string(rect.top) +
+                ", item " + std::to_string(Selected(shell)) + ")");
+        Close(shell, c.What);
+    }
+}
+
+// Neither the Windows folder nor the user's folder can be written: the save fails, and the
+// close still frees both keys and removes the icon (which only a stand-in notification
+// area shows).
+void TestUnsavedCloseStillCleansUp()
+{
+    RemoveSettings();
+    TAtEnd clean{RemoveSettings};
+    CreateDirectoryA(IniPath().c_str(), nullptr);
+    CreateDirectoryA(UserFolder().c_str(), nullptr);
+    CreateDirectoryA(UserIniPath().c_str(), nullptr);
+    {
+        TTrayStandIn tray;
+        OpenTray(tray);
+        TShell shell;
+        if (!Start(shell))
+            return;
+        HWND form = shell.Form;
+        if (!tray.Received(NIM_ADD, form)) {
+            Check(false, "blocked save: the stand-in notification area receives Varnhold's icon");
+            return;
+        }
+        Close(shell, "blocked save");
+        Check(tray.Received(NIM_DELETE, form), "blocked save: Varnhold removes its tray icon at close");
+    }
+    Check(!HotkeyTaken(VK_F10) && !HotkeyTaken(VK_F11), "blocked save: both hotkeys are free after close");
+    Check(ReadText(IniPath()) == NoFile && ReadText(UserIniPath()) == NoFile, "blocked save: no file written");
 }
 
 }  // namespace
@@ -117,5 +197,7 @@ int main(int argc, char** argv)
         {"settings", TestSettingsAcrossRestarts},
         {"session-end", TestSessionEnd},
         {"failed-save", TestFailedSave},
+        {"settings-blocked", TestSettingsWhereTheWindowsFolderIsBlocked},
+        {"unsaved-close", TestUnsavedCloseStillCleansUp},
     });
 }

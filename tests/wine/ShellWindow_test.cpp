@@ -1,13 +1,13 @@
 // Tests of Varnhold's window and tray icon through the real Varnhold.exe under Wine: the
-// state after start-up, the tray toggle, minimise, close, and the notification area being
-// recreated.
+// state after start-up, the tray toggle, minimise, close, the notification area being
+// recreated, and Cyrillic letters typed into the title list.
 #include "tests/wine/ShellHarness.h"
 
 namespace {
 
 void TestFirstStart()
 {
-    RemoveIni();
+    RemoveSettings();
     TShell shell;
     if (!Start(shell))
         return;
@@ -51,7 +51,7 @@ void TestFirstStart()
 
 void TestTrayAndMinimise()
 {
-    RemoveIni();
+    RemoveSettings();
     TShell shell;
     if (!Start(shell))
         return;
@@ -108,6 +108,24 @@ void TestTaskbarCreated()
     Close(shell, "taskbar created");
 }
 
+// A Cyrillic letter reaches the title list as typed, on a system whose ANSI code page has
+// no Cyrillic: the list moves to the Russian title, which begins with it.
+void TestTypedCyrillic()
+{
+    RemoveSettings();
+    TAtEnd clean{RemoveSettings};
+    UINT codePage = GetACP();
+    TShell shell;
+    if (!Start(shell))
+        return;
+    Check(Selected(shell) == 1, "the English title is selected at first");
+    PostMessageW(shell.Combo, WM_CHAR, 0x0413, 1);  // the Cyrillic capital Ghe
+    Check(WaitFor([&] { return Selected(shell) == 0; }, 5000),
+        "a typed Cyrillic letter selects the Russian title (code page " + std::to_string(codePage) + ", item " +
+            std::to_string(Selected(shell)) + ")");
+    Close(shell, "typed Cyrillic");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -116,5 +134,6 @@ int main(int argc, char** argv)
         {"first-start", TestFirstStart},
         {"tray", TestTrayAndMinimise},
         {"taskbar-created", TestTaskbarCreated},
+        {"typed-cyrillic", TestTypedCyrillic},
     });
 }
