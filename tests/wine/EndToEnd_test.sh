@@ -44,25 +44,7 @@ for f in "$screen_exe" "$probe" "$varnhold"; do
   [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
 done
 command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
-source "$source/tests/wine/focus.sh"
-
-# Waits up to $2 seconds for process $1 to end.
-wait_exit() {
-  local deadline=$((SECONDS + $2))
-  while kill -0 "$1" 2>/dev/null; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.05
-  done
-}
-
-# Waits up to $3 seconds until file $1 has a line matching $2.
-wait_line() {
-  local deadline=$((SECONDS + $3))
-  until grep -qE "$2" "$1" 2>/dev/null; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.05
-  done
-}
+source "$source/tests/wine/waits.sh"
 
 # One case: the practice screen on <position>, Varnhold with the title list's selection
 # <selection> (0: the Russian title, 1: the English title, -1: nothing), one <key>; then the

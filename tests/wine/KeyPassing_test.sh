@@ -42,26 +42,7 @@ for f in "$screen_exe" "$probe" "$varnhold"; do
   [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
 done
 command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
-source "$source/tests/wine/focus.sh"
-
-# Waits up to $2 seconds for process $1 to end.
-wait_exit() {
-  local deadline=$((SECONDS + $2))
-  while kill -0 "$1" 2>/dev/null; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.05
-  done
-}
-
-# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.05
-  done
-}
+source "$source/tests/wine/waits.sh"
 
 # The F10/F11 key messages each window received since the step began, one space before each.
 screen_keys() { sed -n 's/^# keys seen://p' "$state" 2>/dev/null; }

@@ -43,16 +43,6 @@ check() {
     fi
 }
 
-# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.1
-    done
-}
-
 # Ends Varnhold by closing its window; one that does not end is stopped by its process id.
 close_varnhold() {
     local pid=$1 status=0
@@ -71,7 +61,7 @@ presses_at_least() { [ "$(presses)" -ge "$1" ]; }
 # Keys go to the focused X window; a Wine window must have the focus for Wine to see them
 # (and so to deliver its hotkeys), as the game's window has while a player plays, and
 # Varnhold takes a key only while the game is the foreground window.
-source "$source/tests/wine/focus.sh"
+source "$source/tests/wine/waits.sh"
 focus_game() {
     xdotool mousemove 400 400
     focus_window "Heroes of Might and Magic III" "$build/practice/PracticeProbe.exe" "$wine_run"

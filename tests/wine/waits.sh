@@ -1,6 +1,35 @@
-# Sourced by the key tests: gives a Wine window the keyboard focus and waits until Wine
-# reports it the foreground window, which is what Varnhold asks before it takes a key.
-#
+# Sourced by the Wine test scripts: waits that give up at a deadline, and giving a Wine window
+# the keyboard focus until Wine reports it the foreground window, which is what Varnhold asks
+# before it takes a key.
+
+# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.05
+  done
+}
+
+# wait_exit PID SECONDS: true once process PID has ended, false at the deadline.
+wait_exit() {
+  local deadline=$((SECONDS + $2))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.05
+  done
+}
+
+# wait_line FILE PATTERN SECONDS: true once FILE has a line matching the extended PATTERN.
+wait_line() {
+  local deadline=$((SECONDS + $3))
+  until grep -qE "$2" "$1" 2>/dev/null; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.05
+  done
+}
+
 # focus_window TITLE PROBE RUN [WINDOW]: PROBE is PracticeProbe.exe, RUN scripts/wine-run;
 # TITLE may give bytes as "\xNN"; WINDOW is the X window when a search by TITLE cannot find
 # it (a title in another code page). Without a window manager nothing
