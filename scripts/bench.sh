@@ -62,7 +62,7 @@ printf '800\r\n0\r\n1\r\n' >"$WINEPREFIX/drive_c/windows/Varnhold.ini"
 varnhold=$!
 pids+=("$varnhold")
 idle="not measured (Varnhold.exe did not take its hotkeys)"
-if "$run" "$win/practice/PracticeProbe.exe" hotkeys 30 >/dev/null; then
+if "$run" "$win/practice/PracticeProbe.exe" started 30 >/dev/null && "$run" "$win/practice/PracticeProbe.exe" hotkeys >/dev/null; then
   ticks() { awk '{print $14 + $15}' "/proc/$varnhold/stat"; }
   hz=$(getconf CLK_TCK)
   before=$(ticks)
