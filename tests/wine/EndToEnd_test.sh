@@ -162,15 +162,48 @@ $(diff <(echo "$want") <(echo "$got_state") | sed -n 's/^\([<>]\)/  \1/p')"
   fi
 }
 
-# Army press points: L(i) = (36i + 52, 145), R(i) = (36i + 470, 145).
-
-run_case "F10, one stack each side: the two change places" single-stacks.txt 1 F10 \
-  "124,145 650,145" "
+# End positions and presses that several cases expect.
+single_swapped="
   screen exchange
   left slot 2: 8 x 4
   right slot 5: 3 x 25
   hand: 0
   selected: none"
+same_pairs_presses="542,145 124,145 160,145 578,145 232,145 650,145 268,145 686,145 304,145 722,145
+   88,145 542,145 506,145 88,145 542,145 506,145 196,145 542,145 614,145 196,145 542,145 614,145"
+same_pairs_swapped="
+  screen exchange
+  left slot 1: 1 x 21
+  left slot 2: 9 x 22
+  left slot 3: 10 x 23
+  left slot 4: 4 x 24
+  left slot 5: 12 x 25
+  left slot 6: 13 x 26
+  left slot 7: 14 x 27
+  right slot 1: 1 x 11
+  right slot 2: 2 x 12
+  right slot 3: 3 x 13
+  right slot 4: 4 x 14
+  right slot 5: 5 x 15
+  right slot 6: 6 x 16
+  right slot 7: 7 x 17
+  hand: 0
+  selected: none"
+marker_presses="680,200 250,200 300,200 732,200 305,240 737,240"
+marker_moved="
+  screen exchange
+  left slot 1: 1 x 10
+  right slot 1: 8 x 10
+  left item 1: 101
+  right item 2: 102
+  right item 3: 103
+  hand: 0
+  selected: none"
+
+# Army press points: L(i) = (36i + 52, 145), R(i) = (36i + 470, 145).
+
+run_case "F10, one stack each side: the two change places" single-stacks.txt 1 F10 \
+  "124,145 650,145" "$single_swapped"
 
 run_case "F10, same creature in slot 1, exchanged through the right's free slot" same-creature-slot.txt 1 F10 \
   "614,145 196,145 88,145 614,145 506,145 88,145 614,145 506,145" "
@@ -212,25 +245,7 @@ run_case "F10, full armies" full-armies.txt 1 F10 \
   selected: none"
 
 run_case "F10, full armies with the same creatures in slots 1 and 4" full-armies-same-pairs.txt 1 F10 \
-  "542,145 124,145 160,145 578,145 232,145 650,145 268,145 686,145 304,145 722,145
-   88,145 542,145 506,145 88,145 542,145 506,145 196,145 542,145 614,145 196,145 542,145 614,145" "
-  screen exchange
-  left slot 1: 1 x 21
-  left slot 2: 9 x 22
-  left slot 3: 10 x 23
-  left slot 4: 4 x 24
-  left slot 5: 12 x 25
-  left slot 6: 13 x 26
-  left slot 7: 14 x 27
-  right slot 1: 1 x 11
-  right slot 2: 2 x 12
-  right slot 3: 3 x 13
-  right slot 4: 4 x 14
-  right slot 5: 5 x 15
-  right slot 6: 6 x 16
-  right slot 7: 7 x 17
-  hand: 0
-  selected: none"
+  "$same_pairs_presses" "$same_pairs_swapped"
 
 equipment_swapped="
   screen exchange
@@ -261,15 +276,7 @@ for g in 5 7 9 11 13 15 17; do every_group_moved+="
 run_case "F11, every plain group with an item on one side" every-artifact-group.txt 1 F11 "count 28" "$every_group_moved"
 
 run_case "F11, marker items (group 1 moved back at 680,200)" marker-items.txt 1 F11 \
-  "680,200 250,200 300,200 732,200 305,240 737,240" "
-  screen exchange
-  left slot 1: 1 x 10
-  right slot 1: 8 x 10
-  left item 1: 101
-  right item 2: 102
-  right item 3: 103
-  hand: 0
-  selected: none"
+  "$marker_presses" "$marker_moved"
 
 other_screen="
   screen other
@@ -297,43 +304,6 @@ run_case "F10 with nothing selected in the title list: no press" single-stacks.t
 russian='\xC3\xE5\xF0\xEE\xE8 \xCC\xE5\xF7\xE0 \xE8 \xCC\xE0\xE3\xE8\xE8 III'
 russian_complete="$russian: \xCF\xEE\xEB\xED\xEE\xE5 \xD1\xEE\xE1\xF0\xE0\xED\xE8\xE5"
 russian_shadow="$russian: \xC4\xFB\xF5\xE0\xED\xE8\xE5 C\xEC\xE5\xF0\xF2\xE8"
-
-single_swapped="
-  screen exchange
-  left slot 2: 8 x 4
-  right slot 5: 3 x 25
-  hand: 0
-  selected: none"
-same_pairs_presses="542,145 124,145 160,145 578,145 232,145 650,145 268,145 686,145 304,145 722,145
-   88,145 542,145 506,145 88,145 542,145 506,145 196,145 542,145 614,145 196,145 542,145 614,145"
-same_pairs_swapped="
-  screen exchange
-  left slot 1: 1 x 21
-  left slot 2: 9 x 22
-  left slot 3: 10 x 23
-  left slot 4: 4 x 24
-  left slot 5: 12 x 25
-  left slot 6: 13 x 26
-  left slot 7: 14 x 27
-  right slot 1: 1 x 11
-  right slot 2: 2 x 12
-  right slot 3: 3 x 13
-  right slot 4: 4 x 14
-  right slot 5: 5 x 15
-  right slot 6: 6 x 16
-  right slot 7: 7 x 17
-  hand: 0
-  selected: none"
-marker_presses="680,200 250,200 300,200 732,200 305,240 737,240"
-marker_moved="
-  screen exchange
-  left slot 1: 1 x 10
-  right slot 1: 8 x 10
-  left item 1: 101
-  right item 2: 102
-  right item 3: 103
-  hand: 0
-  selected: none"
 
 # name | options (one per line) | selection | decoy | position | key | presses | end position
 setup_case() {
