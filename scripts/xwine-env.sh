@@ -33,8 +33,13 @@ xwine_use_prefix() {
   # Without a window manager Wine keeps the last window created as the foreground window
   # whatever has the X focus; with UseTakeFocus off it follows the focus, as the foreground
   # follows the player's clicks on Windows.
-  if ! grep -qs '"UseTakeFocus"="N"' "$WINEPREFIX/user.reg"; then
+  # Without a window manager Wine also waits 2 s for every managed window it hides, which no
+  # player meets (a desktop's window manager answers at once); unmanaged windows are hidden
+  # at once. Keys, focus, painting and pixel reads stay the same.
+  if ! grep -qs '"UseTakeFocus"="N"' "$WINEPREFIX/user.reg" ||
+     ! grep -qs '"Managed"="N"' "$WINEPREFIX/user.reg"; then
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /t REG_SZ /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
   fi
 }
