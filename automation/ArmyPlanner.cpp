@@ -11,20 +11,15 @@ struct TArmyPlan {
     TArmyScan Scan;
     std::uint8_t Same[8] = {};
     int SameCount = 0;
-    int NewLeft = 0;
-    int NewRight = 0;
+    // The stacks each side will hold once the moves so far are made, by side.
+    int New[3] = {};
 };
 
 // Each press reports whether the game took it; the plan ends at the first one it did not,
 // since the record of the slots no longer tells what the screen shows.
-bool PressLeft(TScreen& view, int i)
+bool Press(TScreen& view, int side, int i)
 {
-    return view.PressAt(36 * i + 52, 145);
-}
-
-bool PressRight(TScreen& view, int i)
-{
-    return view.PressAt(36 * i + 470, 145);
+    return view.PressAt(ArmySlotX(side, i), ArmySlotY);
 }
 
 bool SameProbes(const COLORREF a[4], const COLORREF b[4])
@@ -32,41 +27,28 @@ bool SameProbes(const COLORREF a[4], const COLORREF b[4])
     return SameColour(a[0], b[0]) && SameColour(a[1], b[1]) && SameColour(a[2], b[2]) && SameColour(a[3], b[3]);
 }
 
-// A stack still to be moved across; same-creature pairs are left to the second phase
-// because pressing one onto the other would merge them.
-bool WaitsOnLeft(const TArmyPlan& plan, int i)
+// A stack of `side`'s hero still to be moved across; same-creature pairs are left to the
+// second phase because pressing one onto the other would merge them.
+bool WaitsOn(const TArmyPlan& plan, int side, int i)
 {
-    return plan.Scan.LeftSlot[i] == 1 && plan.Same[i] == 0;
+    return SideOf(plan.Scan, side).Slot[i] == side && plan.Same[i] == 0;
 }
 
-bool WaitsOnRight(const TArmyPlan& plan, int i)
+// Slot i of side `from` crosses to slot i of the other side, whatever stands there
+// crossing back.
+bool Move(TScreen& view, TArmyPlan& plan, int from, int i)
 {
-    return plan.Scan.RightSlot[i] == 2 && plan.Same[i] == 0;
-}
-
-bool MoveLeftToRight(TScreen& view, TArmyPlan& plan, int i)
-{
-    if (!PressLeft(view, i) || !PressRight(view, i))
+    int to = OtherSide(from);
+    if (!Press(view, from, i) || !Press(view, to, i))
         return false;
-    if (plan.Scan.RightSlot[i] == 0) {
-        --plan.NewLeft;
-        ++plan.NewRight;
-        plan.Scan.LeftFree = static_cast<std::uint8_t>(i);
+    auto source = SideOf(plan.Scan, from);
+    auto target = SideOf(plan.Scan, to);
+    if (target.Slot[i] == 0) {
+        --plan.New[from];
+        ++plan.New[to];
+        source.Free = static_cast<std::uint8_t>(i);
     }
-    std::swap(plan.Scan.LeftSlot[i], plan.Scan.RightSlot[i]);
-    return true;
-}
-
-bool MoveRightToLeft(TScreen& view, TArmyPlan& plan, int i)
-{
-    if (!PressRight(view, i) || !PressLeft(view, i))
-        return false;
-    if (plan.Scan.LeftSlot[i] == 0) {
-        ++plan.NewLeft;
-        --plan.NewRight;
-        plan.Scan.RightFree = static_cast<std::uint8_t>(i);
-    }
-    std::swap(plan.Scan.RightSlot[i], plan.Scan.LeftSlot[i]);
+    std::swap(source.Slot[i], target.Slot[i]);
     return true;
 }
 
@@ -88,77 +70,64 @@ bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
 {
     TArmyScan& scan = plan.Scan;
     int cur = 1;
-    plan.NewLeft = scan.LeftCount;
-    plan.NewRight = scan.RightCount;
+    plan.New[LeftSide] = scan.LeftCount;
+    plan.New[RightSide] = scan.RightCount;
     bool several = scan.LeftCount > 1 || scan.RightCount > 1;
 
-    if (several && scan.LeftCount > scan.RightCount) {
+    if (several) {
+        int giver = scan.LeftCount > scan.RightCount ? LeftSide : RightSide;
+        int taker = OtherSide(giver);
         for (int i = 1; i <= 7; ++i) {
-            if (WaitsOnLeft(plan, i)) {
+            if (WaitsOn(plan, giver, i)) {
                 cur = i;
-                if (!MoveLeftToRight(view, plan, i))
+                if (!Move(view, plan, giver, i))
                     return false;
                 break;
             }
         }
         for (int i = 1; i <= 7; ++i)
-            if (WaitsOnRight(plan, i) && !MoveRightToLeft(view, plan, i))
+            if (WaitsOn(plan, taker, i) && !Move(view, plan, taker, i))
                 return false;
         for (int i = cur + 1; i <= 7; ++i)
-            if (WaitsOnLeft(plan, i) && !MoveLeftToRight(view, plan, i))
-                return false;
-    } else if (several) {
-        for (int i = 1; i <= 7; ++i) {
-            if (WaitsOnRight(plan, i)) {
-                cur = i;
-                if (!MoveRightToLeft(view, plan, i))
-                    return false;
-                break;
-            }
-        }
-        for (int i = 1; i <= 7; ++i)
-            if (WaitsOnLeft(plan, i) && !MoveLeftToRight(view, plan, i))
-                return false;
-        for (int i = cur + 1; i <= 7; ++i)
-            if (WaitsOnRight(plan, i) && !MoveRightToLeft(view, plan, i))
+            if (WaitsOn(plan, giver, i) && !Move(view, plan, giver, i))
                 return false;
     } else if (scan.LeftCount == 1 && scan.RightCount == 1) {
         // A single stack each: one pair makes them change places, each into the slot the
         // other held. The record is not updated; nothing is planned after this.
         for (int i = 1; i <= 7; ++i)
-            if (scan.LeftSlot[i] == 1)
+            if (scan.LeftSlot[i] == LeftSide)
                 cur = i;
         for (int j = 1; j <= 7; ++j) {
-            if (WaitsOnRight(plan, j)) {
+            if (WaitsOn(plan, RightSide, j)) {
                 // The same creature in another slot: the pair would merge the left hero's
                 // only stack into the right hero's, which the game refuses at best and
                 // which leaves the left hero without an army at worst.
                 if (SameProbes(scan.LeftProbe[cur], scan.RightProbe[j]))
                     break;
-                if (!PressLeft(view, cur) || !PressRight(view, j))
+                if (!Press(view, LeftSide, cur) || !Press(view, RightSide, j))
                     return false;
                 break;
             }
         }
     }
 
-    scan.LeftCount = static_cast<std::uint8_t>(plan.NewLeft);
-    scan.RightCount = static_cast<std::uint8_t>(plan.NewRight);
+    scan.LeftCount = static_cast<std::uint8_t>(plan.New[LeftSide]);
+    scan.RightCount = static_cast<std::uint8_t>(plan.New[RightSide]);
     return true;
 }
 
-// Exchanges the pair in slot i through the third slot t of the `second` side: the
-// `first` side's stack of slot i is parked in t, the `second` side's stack of slot i
-// crosses, and the parked stack moves on into slot i. False when a press failed.
-bool ExchangeThrough(TScreen& view, bool (*first)(TScreen&, int), bool (*second)(TScreen&, int), int i, int t)
+// Exchanges the pair in slot i through the third slot t of the other side: `first`'s
+// stack of slot i is parked in t, the other side's stack of slot i crosses, and the
+// parked stack moves on into slot i. False when a press failed.
+bool ExchangeThrough(TScreen& view, int first, int i, int t)
 {
-    return first(view, i) && second(view, t) && second(view, i) && first(view, i) &&
-           second(view, t) && second(view, i);
+    int second = OtherSide(first);
+    return Press(view, first, i) && Press(view, second, t) && Press(view, second, i) && Press(view, first, i) &&
+           Press(view, second, t) && Press(view, second, i);
 }
 
-// A same-creature pair cannot be pressed one onto the other (that merges them), so the
-// left stack is parked in a third slot, the right stack crosses, and the parked one
-// follows it.
+// A same-creature pair cannot be pressed one onto the other (that merges them), so one
+// stack is parked in a third slot, the other stack crosses, and the parked one follows it.
 void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
 {
     const TArmyScan& scan = plan.Scan;
@@ -180,23 +149,17 @@ void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
                     t = k;
             if (t == 0)
                 continue;
-            if (!ExchangeThrough(view, PressLeft, PressRight, i, t))
-                return;
-        }
-    } else if (scan.LeftCount > scan.RightCount) {
-        int f = scan.RightFree;
-        for (int i = 1; i <= 7; ++i) {
-            if (plan.Same[i] == 0)
-                continue;
-            if (!ExchangeThrough(view, PressLeft, PressRight, i, f))
+            if (!ExchangeThrough(view, LeftSide, i, t))
                 return;
         }
     } else {
-        int f = scan.LeftFree;
+        // The side with more stacks parks in the other side's free slot.
+        int first = scan.LeftCount > scan.RightCount ? LeftSide : RightSide;
+        int f = SideOf(scan, OtherSide(first)).Free;
         for (int i = 1; i <= 7; ++i) {
             if (plan.Same[i] == 0)
                 continue;
-            if (!ExchangeThrough(view, PressRight, PressLeft, i, f))
+            if (!ExchangeThrough(view, first, i, f))
                 return;
         }
     }

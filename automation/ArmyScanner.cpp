@@ -27,50 +27,36 @@ bool ShowsEmpty(const COLORREF probes[4], int slot)
 
 TArmyScan ScanArmies(TScreen& view)
 {
-    // Offsets of probes A, B, C, D from a slot's press point.
-    static const int ProbeDx[4] = {0, -3, 0, -8};
-    static const int ProbeDy[4] = {0, 0, -3, 5};
-
     static const TRect Strip = [] {
         TRect area;
         for (int p = 0; p < 4; ++p)
-            for (int i = 1; i <= 7; ++i) {
-                area.Include(36 * i + 52 + ProbeDx[p], 145 + ProbeDy[p]);
-                area.Include(36 * i + 470 + ProbeDx[p], 145 + ProbeDy[p]);
-            }
+            for (int i = 1; i <= 7; ++i)
+                for (int side : {LeftSide, RightSide})
+                    area.Include(ArmySlotX(side, i) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]);
         return area;
     }();
     view.WillRead(Strip);
 
     TArmyScan scan;
     // All A probes of the fourteen slots, then all B, C and D, left before right each time.
-    for (int p = 0; p < 4; ++p) {
-        for (int i = 1; i <= 7; ++i) {
-            scan.LeftProbe[i][p] = view.PixelAt(36 * i + 52 + ProbeDx[p], 145 + ProbeDy[p]);
-            scan.RightProbe[i][p] = view.PixelAt(36 * i + 470 + ProbeDx[p], 145 + ProbeDy[p]);
-        }
-    }
+    for (int p = 0; p < 4; ++p)
+        for (int i = 1; i <= 7; ++i)
+            for (int side : {LeftSide, RightSide})
+                SideOf(scan, side).Probe[i][p] =
+                    view.PixelAt(ArmySlotX(side, i) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]);
 
-    scan.LeftCount = 0;
-    scan.LeftFree = 0;
-    scan.RightFree = 0;
-    for (int i = 1; i <= 7; ++i) {
-        if (ShowsEmpty(scan.LeftProbe[i], i)) {
-            scan.LeftSlot[i] = 0;
-            scan.LeftFree = i;
-        } else {
-            ++scan.LeftCount;
-            scan.LeftSlot[i] = 1;
-        }
-    }
-    scan.RightCount = 0;
-    for (int i = 1; i <= 7; ++i) {
-        if (ShowsEmpty(scan.RightProbe[i], i)) {
-            scan.RightSlot[i] = 0;
-            scan.RightFree = i;
-        } else {
-            ++scan.RightCount;
-            scan.RightSlot[i] = 2;
+    for (int side : {LeftSide, RightSide}) {
+        auto army = SideOf(scan, side);
+        army.Count = 0;
+        army.Free = 0;
+        for (int i = 1; i <= 7; ++i) {
+            if (ShowsEmpty(army.Probe[i], i)) {
+                army.Slot[i] = 0;
+                army.Free = static_cast<std::uint8_t>(i);
+            } else {
+                ++army.Count;
+                army.Slot[i] = static_cast<std::uint8_t>(side);
+            }
         }
     }
     return scan;

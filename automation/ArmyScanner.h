@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
+#include "automation/ArmySlots.h"
 #include "automation/Screen.h"
 
 struct TArmyScan {
@@ -19,5 +21,23 @@ struct TArmyScan {
     std::uint8_t LeftFree = 0;
     std::uint8_t RightFree = 0;
 };
+
+// One side's part of a scan, so that what is done to either side is written once.
+template <class Scan>
+struct TArmySideOf {
+    decltype((std::declval<Scan&>().LeftProbe)) Probe;
+    decltype((std::declval<Scan&>().LeftSlot)) Slot;
+    decltype((std::declval<Scan&>().LeftCount)) Count;
+    decltype((std::declval<Scan&>().LeftFree)) Free;
+};
+
+// `side` is LeftSide or RightSide; the parts refer into `scan`.
+template <class Scan>
+TArmySideOf<Scan> SideOf(Scan& scan, int side)
+{
+    if (side == LeftSide)
+        return {scan.LeftProbe, scan.LeftSlot, scan.LeftCount, scan.LeftFree};
+    return {scan.RightProbe, scan.RightSlot, scan.RightCount, scan.RightFree};
+}
 
 TArmyScan ScanArmies(TScreen& view);

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "automation/ArmySlots.h"
+
 // The game's colours written out again here rather than shared with the scanner: the model
 // stands in for the game, so a slip in either table fails the tests instead of agreeing
 // with itself.
@@ -19,12 +21,6 @@ const COLORREF ArmyEmptyColours[8][4] = {
 };
 
 namespace {
-
-// The press point's x of a slot; every probe and the slot's area are placed from it.
-int SlotX(int side, int slot)
-{
-    return side == 1 ? 36 * slot + 52 : 36 * slot + 470;
-}
 
 const char* SideName(int side)
 {
@@ -55,15 +51,13 @@ int StacksOf(const TExchangeModel& model, int side)
 
 TArmyRect ArmySlotRect(int side, int slot)
 {
-    int x = SlotX(side, slot);
+    int x = ArmySlotX(side, slot);
     return {x - 17, 120, x + 17, 171};
 }
 
 TPress ArmyProbePoint(int side, int slot, int probe)
 {
-    static const int ProbeDx[4] = {0, -3, 0, -8};
-    static const int ProbeDy[4] = {0, 0, -3, 5};
-    return {SlotX(side, slot) + ProbeDx[probe], 145 + ProbeDy[probe]};
+    return {ArmySlotX(side, slot) + ArmyProbeDx[probe], ArmySlotY + ArmyProbeDy[probe]};
 }
 
 bool ArmySlotAt(int x, int y, int& side, int& slot)

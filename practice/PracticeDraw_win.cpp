@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "automation/ArmySlots.h"
 #include "practice/EquipmentModel.h"
 #include "practice/PracticeProbes.h"
 
@@ -45,7 +46,7 @@ void Text(HDC dc, RECT r, const std::string& text, COLORREF colour, UINT format)
 // The tile of army slot i: its four probes lie within, 8 left of the press point at most.
 RECT ArmyTile(int side, int i)
 {
-    int x = 36 * i + (side == 1 ? 52 : 470);
+    int x = ArmySlotX(side, i);
     return {x - 16, 127, x + 16, 159};
 }
 

@@ -11,7 +11,8 @@
 // reach the screen; --at places the window on the desktop. The press log and the state file
 // use the screen's own coordinates, whatever the client area.
 // With --hang-after N, after handling its N-th press the screen stops handling messages for
-// S seconds (60 unless given), as a game that hangs does; the state is written first.
+// S seconds (60 unless given), as a game that hangs does; the state is written first. The
+// event "VarnholdPracticeResume<process id>" ends the hang early.
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
 // presses received, the faults, the F10/F11 key releases it saw and every F10/F11 key
@@ -209,12 +210,17 @@ private:
 
     // The press that brought the hang is answered first, so its sender sees it handled;
     // every message after it waits until the hang is over, and a sender that gives up
-    // meanwhile finds its message dropped.
+    // meanwhile finds its message dropped. Whoever set the hang up may end it early by
+    // setting the event "VarnholdPracticeResume<process id>", so a test waits no longer
+    // than it needs to.
     void Hang()
     {
+        std::string name = "VarnholdPracticeResume" + std::to_string(GetCurrentProcessId());
+        HANDLE resume = CreateEventA(nullptr, TRUE, FALSE, name.c_str());
         WriteState();
         ReplyMessage(0);
-        Sleep(static_cast<DWORD>(Options.HangSeconds) * 1000);
+        WaitForSingleObject(resume, static_cast<DWORD>(Options.HangSeconds) * 1000);
+        CloseHandle(resume);
     }
 
     // Redraws the given parts of the screen, or all of it.

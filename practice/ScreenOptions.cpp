@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "shell/HexDigit.h"
+
 namespace {
 
 // A low-bits value of `width` bits, not zero and not `own`, picked by `h`.
@@ -13,17 +15,6 @@ std::uint32_t OtherLowBits(std::uint32_t own, int width, std::uint32_t h)
     if (v == own)
         v = v % count + 1;
     return v;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace

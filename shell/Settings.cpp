@@ -1,18 +1,9 @@
 // The settings file's text: parsing the lines, formatting the three values, choosing the file.
 #include "shell/Settings.h"
 
-namespace {
+#include "shell/HexDigit.h"
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 // A folder and a name in it; a folder given with its separator (a drive's root) keeps it.
 std::string InFolder(std::string_view folder, std::string_view name)

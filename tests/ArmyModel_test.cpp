@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "practice/ArmyModel.h"
+#include "tests/ArmyPoints.h"
 
 namespace {
 
-const int ProbeDx[4] = {0, -3, 0, -8};
-const int ProbeDy[4] = {0, 0, -3, 5};
-
-int SlotX(int side, int slot)
-{
-    return side == 1 ? 36 * slot + 52 : 36 * slot + 470;
-}
+using test_points::ProbeDx;
+using test_points::ProbeDy;
+using test_points::SlotX;
 
 void ReadProbes(TExchangeModel& model, int side, int slot, COLORREF probes[4])
 {

@@ -81,6 +81,12 @@ void TestHungGame()
         Check(!HotkeyTaken(VK_F10) && !HotkeyTaken(VK_F11), "both hotkeys are free after close");
 
     // The hang over, the screen writes its state on request: no press came after the third.
+    // The hang is ended here rather than waited out; its length only bounds it.
+    HANDLE resume = OpenEventA(EVENT_MODIFY_STATE, FALSE,
+        ("VarnholdPracticeResume" + std::to_string(screen.Info.dwProcessId)).c_str());
+    Check(resume != nullptr && SetEvent(resume), "the practice screen's hang can be ended");
+    if (resume != nullptr)
+        CloseHandle(resume);
     DWORD_PTR written = 0;
     bool wrote = SendMessageTimeoutA(screenWindow, RegisterWindowMessageA("VarnholdPracticeWriteState"), 0, 0,
                      SMTO_NORMAL, (HangSeconds + 30) * 1000, &written) != 0 && written == 1;
