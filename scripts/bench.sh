@@ -19,12 +19,15 @@ repeats=${VARNHOLD_BENCH_REPEATS:-30}
 
 win=$build/win64
 run=$root/scripts/wine-run
+probe=$win/tests/wine/PracticeProbe.exe
 positions=$root/practice/positions
 title="Heroes of Might and Magic III"
 tmp=$(mktemp -d)
 
 # shellcheck source=xwine-env.sh
 source "$root/scripts/xwine-env.sh"
+# shellcheck source=waits.sh
+source "$root/scripts/waits.sh"
 pids=()
 finish() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -34,6 +37,7 @@ finish() {
 trap finish EXIT
 xwine_start_xvfb
 xwine_start_prefix "${VARNHOLD_PREFIX:-$build/wineprefix-bench}"
+xwine_keep_server
 
 echo "Measuring; this takes a minute or two (idle CPU alone ${idle_seconds} s)." >&2
 
@@ -43,10 +47,10 @@ echo "Measuring; this takes a minute or two (idle CPU alone ${idle_seconds} s)."
 # 2. Whole actions against the practice screen, and their parts on their own.
 "$run" "$win/practice/PracticeScreen.exe" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
 pids+=($!)
-"$run" "$win/practice/PracticeProbe.exe" pixels "Z:$positions/full-equipment.txt" 30 >/dev/null
-"$run" "$win/practice/ActionTiming.exe" parts "Z:$positions/single-stacks.txt" 500 | tr -d '\r' >"$tmp/parts.txt"
+"$run" "$probe" pixels "Z:$positions/full-equipment.txt" 30 >/dev/null
+"$run" "$win/bench/ActionTiming.exe" parts "Z:$positions/single-stacks.txt" 500 | tr -d '\r' >"$tmp/parts.txt"
 timing() {  # <name> <position> <hotkey> <most reads from the window> <design presses>
-  "$run" "$win/practice/ActionTiming.exe" action "Z:$positions/$2" "$3" "$repeats" | tr -d '\r' >"$tmp/action.txt"
+  "$run" "$win/bench/ActionTiming.exe" action "Z:$positions/$2" "$3" "$repeats" | tr -d '\r' >"$tmp/action.txt"
   echo "$1|$4|$5|$(tr '\n' ' ' <"$tmp/action.txt")" >>"$tmp/actions.txt"
 }
 # At most: F10 the signature strip and the army strip; F11 the signature strip, then the
@@ -54,7 +58,7 @@ timing() {  # <name> <position> <hotkey> <most reads from the window> <design pr
 timing "F10, light army (one stack a side)" single-stacks.txt 1 2 2
 timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 2 22
 timing "F11, full equipment and three marker items" full-equipment.txt 2 19 48
-"$run" "$win/practice/PracticeProbe.exe" close "$title" 20 >/dev/null || true
+"$run" "$probe" close "$title" 20 >/dev/null || true
 
 # 3. Idle CPU of the resident program, from the kernel's own accounting of its process.
 printf '800\r\n0\r\n1\r\n' >"$WINEPREFIX/drive_c/windows/Varnhold.ini"
@@ -62,7 +66,7 @@ printf '800\r\n0\r\n1\r\n' >"$WINEPREFIX/drive_c/windows/Varnhold.ini"
 varnhold=$!
 pids+=("$varnhold")
 idle="not measured (Varnhold.exe did not take its hotkeys)"
-if "$run" "$win/practice/PracticeProbe.exe" started 30 >/dev/null && "$run" "$win/practice/PracticeProbe.exe" hotkeys >/dev/null; then
+if varnhold_ready "$probe" "$run" "$tmp/ready.txt"; then
   ticks() { awk '{print $14 + $15}' "/proc/$varnhold/stat"; }
   hz=$(getconf CLK_TCK)
   before=$(ticks)
@@ -71,7 +75,7 @@ if "$run" "$win/practice/PracticeProbe.exe" started 30 >/dev/null && "$run" "$wi
   idle=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$idle_seconds" \
     'BEGIN { printf "%.0f ms of CPU in %d s (%.3f %% of one core; clock tick %.0f ms)", t * 1000 / hz, s, t * 100 / hz / s, 1000 / hz }')
 fi
-"$run" "$win/practice/PracticeProbe.exe" close Varnhold 20 >/dev/null || true
+"$run" "$probe" close Varnhold 20 >/dev/null || true
 
 # 4. Sizes.
 size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the three configurations into <build>: native (core, tests, benchmarks) and the
-# Windows programs for x86_64 and i686.
+# Builds the three configurations into <build>: native (core, tests, benchmarks), the Windows
+# programs for x86_64 and Varnhold.exe for i686.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -8,10 +8,16 @@ jobs=$(nproc)
 
 cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/native" -j"$jobs"
+# The 64-bit configuration builds every Windows program, the tests' and the benchmarks' too;
+# of the 32-bit one only Varnhold.exe is run (built from the same sources), so only it is built.
 for arch in x86_64 i686; do
   dir="$build/win64"
-  [ "$arch" = i686 ] && dir="$build/win32"
+  targets=()
+  if [ "$arch" = i686 ]; then
+    dir="$build/win32"
+    targets=(--target Varnhold)
+  fi
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" >/dev/null
-  cmake --build "$dir" -j"$jobs"
+  cmake --build "$dir" -j"$jobs" "${targets[@]}"
 done

@@ -38,19 +38,24 @@ cmake --build "$build/win64" -j"$(nproc)" --target Varnhold PracticeScreen Pract
 
 run=$root/scripts/wine-run
 win=$build/win64
-probe() { "$run" "$win/practice/PracticeProbe.exe" "${options[@]}" "$@"; }
+probe_exe=$win/tests/wine/PracticeProbe.exe
+probe() { "$run" "$probe_exe" "${options[@]}" "$@"; }
 
 # shellcheck source=xwine-env.sh
 source "$root/scripts/xwine-env.sh"
+# shellcheck source=waits.sh
+source "$root/scripts/waits.sh"
 headless=1
 if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
   headless=0
 fi
 shots=
 pids=()
+work=
 finish() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ $headless -eq 1 ]; then xwine_stop; fi
+  [ -n "$work" ] && rm -rf "$work"
 }
 trap finish EXIT
 if [ $headless -eq 1 ]; then
@@ -61,16 +66,21 @@ fi
 prefix=${VARNHOLD_PREFIX:-$build/wineprefix-run}
 [ -f "$prefix/system.reg" ] || echo "Creating the Wine prefix $prefix (once) ..."
 xwine_use_prefix "$prefix"
+# On its own Xvfb the run owns the prefix's server and stops it at the end; on a display of
+# the player's the server is left to end as usual.
+[ $headless -eq 1 ] && xwine_keep_server
 
-state=$(mktemp -d)/state.txt
+work=$(mktemp -d)
+state=$work/state.txt
+log=$work/log.txt
 "$run" "$win/practice/PracticeScreen.exe" "${options[@]}" "Z:$position" "Z:$state" >/dev/null 2>&1 &
 screen_pid=$!
 pids+=("$screen_pid")
-probe pixels "Z:$position" 30 >/dev/null || { echo "The practice screen did not come up." >&2; exit 1; }
+probe pixels "Z:$position" 30 >"$log" 2>&1 || { echo "The practice screen did not come up: $(cat "$log")" >&2; exit 1; }
 "$run" "$win/Varnhold.exe" >/dev/null 2>&1 &
 varnhold_pid=$!
 pids+=("$varnhold_pid")
-probe hotkeys 30 >/dev/null || { echo "Varnhold did not take F10 and F11." >&2; exit 1; }
+varnhold_ready "$probe_exe" "$run" "$log" || { echo "Varnhold is not ready: $(cat "$log")" >&2; exit 1; }
 
 if [ $headless -eq 0 ]; then
   echo "The practice screen (\"$title\") and Varnhold (in the notification area) are running."
@@ -84,11 +94,14 @@ fi
 
 shots=$build/screenshots
 mkdir -p "$shots"
+rm -f "$shots"/*.png
 snap() { import -window "$window" "$shots/$1.png"; echo "  $shots/$1.png"; }
+# The screen's state without its log: what it shows.
+shown() { grep -vE '^(press |fault |#|$)' "$1" | tr -d '\r' | sort; }
 
-# Each key: the presses Varnhold must make are worked out on the model from what the screen
-# shows; the screenshot after is taken once all of them have arrived and the screen shows
-# exactly the resulting position.
+# Each key: the presses Varnhold must make and the position they end in are worked out on the
+# model from what the screen shows; the screenshot after is taken once all of them have
+# arrived, and the screen must then show exactly that position, with no fault.
 window=$(xdotool search --onlyvisible --pid "$screen_pid" | head -n1)
 presses_so_far=0
 step=0
@@ -96,15 +109,17 @@ echo "Screenshots:"
 for key in F10 F11; do
   hotkey=1
   [ $key = F11 ] && hotkey=2
-  probe state >/dev/null
-  expected=$(probe expect "Z:$state" $hotkey | tr -d '\r')
+  probe state >/dev/null 2>&1
+  probe expect "Z:$state" $hotkey "Z:$work/end.txt" >"$log" 2>&1
+  expected=$(tr -d '\r' <"$log")
   step=$((step + 1))
   snap "$step-before-$key"
-  xdotool windowfocus --sync "$window"
+  focus_window "$title" "$probe_exe" "$run" "$window" ||
+    { echo "The practice screen did not become the foreground window." >&2; exit 1; }
   xdotool key $key
   deadline=$((SECONDS + 30))
   while :; do
-    probe state >/dev/null
+    probe state >/dev/null 2>&1
     got=$(grep -c '^press ' "$state" || true)
     [ "$got" -ge $((presses_so_far + expected)) ] && break
     if [ $SECONDS -ge $deadline ]; then
@@ -113,14 +128,23 @@ for key in F10 F11; do
     fi
     sleep 0.1
   done
-  probe pixels "Z:$state" 10 >/dev/null || true
+  probe pixels "Z:$state" 10 >"$log" 2>&1 ||
+    { echo "$key: the practice screen does not show its own state: $(cat "$log")" >&2; exit 1; }
+  if [ "$(shown "$state")" != "$(shown "$work/end.txt")" ]; then
+    echo "$key: the practice screen does not show the exchanged position:" >&2
+    diff <(shown "$work/end.txt") <(shown "$state") >&2
+    exit 1
+  fi
+  if grep -q '^fault ' "$state"; then
+    echo "$key: the practice screen reports faults: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')" >&2
+    exit 1
+  fi
   presses_so_far=$got
   step=$((step + 1))
   snap "$step-after-$key"
-  echo "  ($key: $expected presses)"
+  echo "  ($key: $expected presses, the position exchanged as the model says)"
 done
-faults=$(grep -c '^fault ' "$state" || true)
-echo "Done: F10 and F11 made $presses_so_far presses on the practice screen, $faults faults."
+echo "Done: F10 and F11 made $presses_so_far presses on the practice screen, no faults."
 echo "Screenshots are in $shots"
-probe close Varnhold 20 >/dev/null || true
-probe close "$title" 20 >/dev/null || true
+probe close Varnhold 20 >/dev/null 2>&1 || true
+probe close "$title" 20 >/dev/null 2>&1 || true

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, builds every configuration, runs the native
-# tests, then the Windows programs' tests under Wine on a private Xvfb and Wine prefix.
+# The test command: installs what is missing, builds every configuration, then runs the native
+# tests, the run command (scripts/run.sh) headless as a player without a display would, and
+# the Windows programs' tests under Wine on a private Xvfb and Wine prefix.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
@@ -12,17 +13,43 @@ for exe in "$build/win64/Varnhold.exe" "$build/win32/Varnhold.exe"; do
   [ -f "$exe" ] || { echo "missing $exe" >&2; exit 1; }
 done
 
-native_status=0
-ctest --test-dir "$build/native" --output-on-failure || native_status=$?
+# The native tests need the CPU and the Wine ones mostly wait on Wine, so the two run side
+# by side; the native results are printed once the Wine tests are done. Every test that
+# runs a Windows program must hold on a busy machine anyway.
+native_log=$build/native-tests.log
+ctest --test-dir "$build/native" -j2 --output-on-failure >"$native_log" 2>&1 &
+native_pid=$!
 
 source "$root/scripts/xwine-env.sh"
-trap xwine_stop EXIT
+stop_all() {
+  kill "$native_pid" 2>/dev/null || true
+  xwine_stop
+}
+trap stop_all EXIT
+
+# The run command on a fresh prefix, with no display: its own Xvfb, keys pressed by itself.
+# The Wine tests then use the same prefix (created once), without the settings it saved.
+rm -rf "$build/wineprefix"
+echo "The run command, headless (scripts/run.sh):"
+run_status=0
+env -u DISPLAY VARNHOLD_BUILD="$build" VARNHOLD_PREFIX="$build/wineprefix" "$root/scripts/run.sh" \
+  >"$build/run.log" 2>&1 || run_status=$?
+sed 's/^/  /' "$build/run.log"
+rm -f "$build/wineprefix/drive_c/windows/Varnhold.ini"
+rm -rf "$build/wineprefix/drive_c/users/"*/AppData/Roaming/Varnhold
+
 xwine_start_xvfb
-xwine_start_prefix "$build/wineprefix"
+xwine_use_prefix "$build/wineprefix"
+xwine_keep_server
 echo "Wine tests on display $DISPLAY, prefix $WINEPREFIX"
 wine_status=0
 ctest --test-dir "$build/win64" --output-on-failure || wine_status=$?
 
-echo "native tests: $([ $native_status -eq 0 ] && echo passed || echo FAILED);" \
-     "Wine tests: $([ $wine_status -eq 0 ] && echo passed || echo FAILED)"
-[ $native_status -eq 0 ] && [ $wine_status -eq 0 ]
+native_status=0
+wait "$native_pid" || native_status=$?
+echo "Native tests:"
+sed 's/^/  /' "$native_log" | grep -vE '^ +(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' || true
+
+passed() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
+echo "native tests: $(passed $native_status); run command: $(passed $run_status); Wine tests: $(passed $wine_status)"
+[ $native_status -eq 0 ] && [ $run_status -eq 0 ] && [ $wine_status -eq 0 ]

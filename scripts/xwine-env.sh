@@ -44,6 +44,16 @@ xwine_use_prefix() {
   fi
 }
 
+# Keeps the prefix's Wine server, and the Windows services it starts, running until
+# xwine_stop. Left alone the server ends 3 s after the last Windows program and the next one
+# waits a second or more for a new server and its services; and a program read through a
+# pipe (as ctest reads a test's output) that starts them hands them the pipe, which then
+# stays open as long as they run. Started here, they hold no pipe of anyone's.
+xwine_keep_server() {
+  wineserver -p >/dev/null 2>&1 </dev/null
+  wine cmd /c exit >/dev/null 2>&1 </dev/null
+}
+
 # A fresh Wine prefix at $1: whatever was there is removed first.
 xwine_start_prefix() {
   rm -rf "$1"

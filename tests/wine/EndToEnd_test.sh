@@ -9,42 +9,11 @@
 # then is Varnhold asked to close. Its close message queues behind the hotkey, so once
 # Varnhold has exited, its action has ended and every press it made has been handled.
 set -uo pipefail
-build=$1
-source=$2
-: "${DISPLAY:?needs DISPLAY}" "${WINEPREFIX:?needs WINEPREFIX}"
-
-run=$source/scripts/wine-run
-screen_exe=$build/practice/PracticeScreen.exe
-probe=$build/practice/PracticeProbe.exe
-varnhold=$build/Varnhold.exe
-positions=$source/practice/positions
-title="Heroes of Might and Magic III"
-ini=$WINEPREFIX/drive_c/windows/Varnhold.ini
-work=$(mktemp -d)
-failed=0
-pids=()
+source "$(dirname "$0")/preamble.sh"
 # The practice screen's setup for the next cases (its options, see practice/ScreenOptions.h),
 # and the title of a decoy window to start beside it ("" for none).
 screen_options=()
 decoy_title=
-
-saved_ini=
-if [ -f "$ini" ]; then
-  saved_ini=$work/Varnhold.ini.saved
-  cp "$ini" "$saved_ini"
-fi
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  if [ -n "$saved_ini" ]; then cp "$saved_ini" "$ini"; else rm -f "$ini"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-for f in "$screen_exe" "$probe" "$varnhold"; do
-  [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
-done
-command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
-source "$source/tests/wine/waits.sh"
 
 # One case: the practice screen on <position>, Varnhold with the title list's selection
 # <selection> (0: the Russian title, 1: the English title, -1: nothing), one <key>; then the
@@ -55,7 +24,7 @@ source "$source/tests/wine/waits.sh"
 run_case() {
   local name=$1 position=$positions/$2 selection=$3 key=$4 want_presses want_state=$6
   want_presses=$(echo $5)  # one space between points, however the list was written
-  local state=$work/state.txt decoy_state=$work/decoy.txt log=$work/log.txt problem=
+  local state=$work/state.txt decoy_state=$work/decoy.txt problem=
   local screen_title=$title decoy_pid= i
   for ((i = 0; i + 1 < ${#screen_options[@]}; i++)); do
     [ "${screen_options[i]}" = --title ] && screen_title=${screen_options[i + 1]}
@@ -89,11 +58,7 @@ run_case() {
     "$run" "$varnhold" >/dev/null 2>&1 &
     varnhold_pid=$!
     pids+=("$varnhold_pid")
-    if ! "$run" "$probe" started 30 >"$log" 2>&1; then
-      problem="Varnhold.exe does not finish starting: $(cat "$log")"
-    elif ! "$run" "$probe" hotkeys >"$log" 2>&1; then
-      problem="Varnhold.exe does not hold F10 and F11: $(cat "$log")"
-    fi
+    varnhold_ready "$probe" "$run" "$log" || problem="Varnhold.exe is not ready: $(cat "$log")"
   fi
 
   if [ -z "$problem" ]; then
@@ -109,11 +74,7 @@ run_case() {
   fi
   if [ -n "$varnhold_pid" ]; then
     "$run" "$probe" close Varnhold 20 >/dev/null 2>&1
-    if ! wait_exit "$varnhold_pid" 20; then
-      [ -z "$problem" ] && problem="Varnhold.exe did not exit on close"
-      kill "$varnhold_pid" 2>/dev/null
-      wait_exit "$varnhold_pid" 20
-    fi
+    stop_program "$varnhold_pid" || { [ -z "$problem" ] && problem="Varnhold.exe did not exit on close"; }
   fi
   if [ -z "$problem" ]; then
     "$run" "$probe" "${screen_options[@]}" state >"$log" 2>&1 || problem="no state from the practice screen: $(cat "$log")"
@@ -123,7 +84,7 @@ run_case() {
     problem="after the action the screen does not show the model's colours: $(cat "$log")"
   fi
   "$run" "$probe" close "$screen_title" 20 >/dev/null 2>&1
-  wait_exit "$screen_pid" 20 || { kill "$screen_pid" 2>/dev/null; wait_exit "$screen_pid" 20; }
+  stop_program "$screen_pid"
   if [ -n "$decoy_pid" ]; then
     if [ -z "$problem" ] && ! "$run" "$probe" --title "$decoy_title" state >"$log" 2>&1; then
       problem="no state from the decoy window: $(cat "$log")"
@@ -131,7 +92,7 @@ run_case() {
       problem="the decoy window was pressed: $(sed -n 's/^press //p' "$decoy_state" | tr '\n' ';')"
     fi
     "$run" "$probe" close "$decoy_title" 20 >/dev/null 2>&1
-    wait_exit "$decoy_pid" 20 || { kill "$decoy_pid" 2>/dev/null; wait_exit "$decoy_pid" 20; }
+    stop_program "$decoy_pid"
   fi
 
   if [ -z "$problem" ]; then
@@ -154,12 +115,7 @@ $(diff <(echo "$want") <(echo "$got_state") | sed -n 's/^\([<>]\)/  \1/p')"
     fi
   fi
 
-  if [ -z "$problem" ]; then
-    echo "ok   $name"
-  else
-    echo "FAIL $name: $problem"
-    failed=$((failed + 1))
-  fi
+  report "$name" "$problem"
 }
 
 # End positions and presses that several cases expect.

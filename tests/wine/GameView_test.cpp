@@ -8,6 +8,7 @@
 
 #include "gameview/FindGameWindow.h"
 #include "gameview/GameView.h"
+#include "tests/wine/Check.h"
 
 namespace {
 
@@ -79,21 +80,6 @@ DWORD WINAPI WindowThread(void*)
         DispatchMessageA(&msg);
     }
     return 0;
-}
-
-int Passed = 0;
-int Failed = 0;
-
-void Check(bool ok, const char* what)
-{
-    if (ok) {
-        ++Passed;
-        std::printf("ok   %s\n", what);
-    } else {
-        ++Failed;
-        std::printf("FAIL %s\n", what);
-    }
-    std::fflush(stdout);
 }
 
 void CheckColour(COLORREF got, COLORREF want, const char* what)
@@ -262,6 +248,5 @@ int main()
 
     PostMessageA(TestWindow, WM_CLOSE, 0, 0);
     WaitForSingleObject(thread, 5000);
-    std::printf("%d passed, %d failed\n", Passed, Failed);
-    return Failed == 0 ? 0 : 1;
+    return CheckResult();
 }

@@ -6,43 +6,10 @@
 # program, side by side, write down every F10/F11 key message they receive.
 # Run as: bash KeyPassing_test.sh <build-dir> <source-dir> with DISPLAY and WINEPREFIX set.
 set -uo pipefail
-build=$1
-source=$2
-: "${DISPLAY:?needs DISPLAY}" "${WINEPREFIX:?needs WINEPREFIX}"
-
-run=$source/scripts/wine-run
-screen_exe=$build/practice/PracticeScreen.exe
-probe=$build/practice/PracticeProbe.exe
-varnhold=$build/Varnhold.exe
-positions=$source/practice/positions
-title="Heroes of Might and Magic III"
+source "$(dirname "$0")/preamble.sh"
 other_title="Another program"
-ini=$WINEPREFIX/drive_c/windows/Varnhold.ini
-work=$(mktemp -d)
 state=$work/state.txt
 other_log=$work/other.txt
-log=$work/log.txt
-failed=0
-pids=()
-
-saved_ini=
-if [ -f "$ini" ]; then
-  saved_ini=$work/Varnhold.ini.saved
-  cp "$ini" "$saved_ini"
-fi
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  if [ -n "$saved_ini" ]; then cp "$saved_ini" "$ini"; else rm -f "$ini"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-for f in "$screen_exe" "$probe" "$varnhold"; do
-  [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
-done
-command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
-source "$source/tests/wine/waits.sh"
 
 # The F10/F11 key messages each window received since the step began, one space before each.
 screen_keys() { sed -n 's/^# keys seen://p' "$state" 2>/dev/null; }
@@ -81,7 +48,7 @@ begin() {
   "$run" "$varnhold" >/dev/null 2>&1 &
   varnhold_pid=$!
   pids+=("$varnhold_pid")
-  "$run" "$probe" started 30 >"$log" 2>&1 || problem="Varnhold.exe did not start: $(cat "$log")"
+  varnhold_ready "$probe" "$run" "$log" || problem="Varnhold.exe is not ready: $(cat "$log")"
 }
 
 # step POSITION FOCUS KEYS SCREEN_KEYS OTHER_KEYS: the practice screen starts afresh on
@@ -132,8 +99,7 @@ end() {
   local want=$1
   if [ -n "$varnhold_pid" ]; then
     "$run" "$probe" close Varnhold 20 >/dev/null 2>&1
-    wait_exit "$varnhold_pid" 20 || { [ -z "$problem" ] && problem="Varnhold.exe did not exit on close"; }
-    kill "$varnhold_pid" 2>/dev/null
+    stop_program "$varnhold_pid" || { [ -z "$problem" ] && problem="Varnhold.exe did not exit on close"; }
     varnhold_pid=
   fi
   if [ -z "$problem" ]; then
@@ -147,12 +113,7 @@ end() {
       grep -q '^fault ' "$state" && problem="${problem:+$problem; }faults: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')"
     fi
   fi
-  if [ -z "$problem" ]; then
-    echo "ok   $name"
-  else
-    echo "FAIL $name: $problem"
-    failed=$((failed + 1))
-  fi
+  report "$name" "$problem"
 }
 
 swap="124,145 650,145"  # single-stacks.txt: the stacks in left slot 2 and right slot 5 change places

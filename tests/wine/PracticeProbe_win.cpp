@@ -10,14 +10,19 @@
 //   PracticeProbe agree <seconds>                    every probe point reads the same pixel by pixel
 //                                                    and from one copy of their area
 //   PracticeProbe state                              the practice screen writes its state file
-//   PracticeProbe expect <position-file> <hotkey>    prints how many presses the hotkey's action
-//                                                    makes on that position (run on the model)
+//   PracticeProbe expect <position-file> <hotkey> [<end-file>]
+//                                                    prints how many presses the hotkey's action
+//                                                    makes on that position (run on the model),
+//                                                    and writes the position it ends in
 //   PracticeProbe started <seconds>                  Varnhold has finished starting (looks only)
 //   PracticeProbe hotkeys                            F10 and F11 are held by some program; takes
 //                                                    each for a moment, so only after "started"
+//   PracticeProbe ready <seconds>                    "started", then "hotkeys": the wait every
+//                                                    script makes after starting Varnhold
 //   PracticeProbe box <text> <seconds>               Varnhold's message box shows <text>; OK it
 //   PracticeProbe no-box                             no message box of Varnhold is open
-//   PracticeProbe hold-f10 <seconds>                 holds F10 that long (prints "held")
+//   PracticeProbe hold-f10 <seconds>                 holds F10 that long (prints "held", then
+//                                                    "F10" for each press it receives)
 //   PracticeProbe window <title> <seconds>           a top-level window of that title exists
 //   PracticeProbe close <title> <seconds>            close that window and wait until it is gone
 //   PracticeProbe load <position-file>               the practice screen starts afresh on that position
@@ -185,7 +190,7 @@ int Agree(double seconds)
     }
 }
 
-int Expect(const char* path, int hotkey)
+int Expect(const char* path, int hotkey, const char* endPath)
 {
     TStandInWindow window;
     window.Logging = false;
@@ -197,6 +202,14 @@ int Expect(const char* path, int hotkey)
     window.Model.Presses.clear();
     RunHotkeyAction(window, GameTitle, hotkey);
     std::printf("%zu\n", window.Model.Presses.size());
+    if (endPath != nullptr) {
+        std::ofstream end(endPath, std::ios::binary);
+        end << FormatPosition(window.Model, false);
+        if (!end) {
+            std::fprintf(stderr, "cannot write %s\n", endPath);
+            return 2;
+        }
+    }
     return 0;
 }
 
@@ -269,14 +282,32 @@ int Box(const char* text, double seconds)
     return shown == text ? 0 : 1;
 }
 
+int Ready(double seconds)
+{
+    int status = Started(seconds);
+    return status != 0 ? status : Hotkeys();
+}
+
 int HoldF10(double seconds)
 {
     bool held = RegisterHotKey(nullptr, 1, 0, VK_F10);
     std::printf("%s\n", held ? "held" : "taken");
     std::fflush(stdout);
-    if (held)
-        Settle(Milliseconds(seconds));
-    return held ? 0 : 1;
+    if (!held)
+        return 1;
+    DWORD start = GetTickCount();
+    MSG msg;
+    while (!Deadline(start, seconds)) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_HOTKEY) {
+                std::printf("F10\n");
+                std::fflush(stdout);
+            }
+            DispatchMessageA(&msg);
+        }
+    }
+    return 0;
 }
 
 int Window(const char* title, double seconds)
@@ -429,14 +460,16 @@ int main(int argc, char** argv)
         return Pixels(argv[2], std::atof(argv[3]));
     if (command == "agree" && argc == 3)
         return Agree(std::atof(argv[2]));
-    if (command == "expect" && argc == 4)
-        return Expect(argv[2], std::atoi(argv[3]));
+    if (command == "expect" && (argc == 4 || argc == 5))
+        return Expect(argv[2], std::atoi(argv[3]), argc == 5 ? argv[4] : nullptr);
     if (command == "state" && argc == 2)
         return State();
     if (command == "started" && argc == 3)
         return Started(std::atof(argv[2]));
     if (command == "hotkeys" && argc == 2)
         return Hotkeys();
+    if (command == "ready" && argc == 3)
+        return Ready(std::atof(argv[2]));
     if (command == "box" && argc == 4)
         return Box(argv[2], std::atof(argv[3]));
     if (command == "no-box" && argc == 2)
@@ -455,8 +488,8 @@ int main(int argc, char** argv)
         return Foreground(title.c_str(), std::atof(argv[3]));
     if (command == "keys" && argc == 4)
         return Keys(argv[2], std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | expect <position> <hotkey> | "
-                         "started <s> | hotkeys | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
+    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | expect <position> <hotkey> [<end>] | "
+                         "started <s> | hotkeys | ready <s> | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left>\n");
     return 2;
 }

@@ -4,25 +4,8 @@
 # can draw its colours. Run as: bash ReadsAgree_test.sh <build-dir> <source-dir> with DISPLAY
 # and WINEPREFIX from the caller.
 set -uo pipefail
-build=$1
-source=$2
-: "${DISPLAY:?needs DISPLAY}" "${WINEPREFIX:?needs WINEPREFIX}"
-run=$source/scripts/wine-run
-screen_exe=$build/practice/PracticeScreen.exe
-probe=$build/practice/PracticeProbe.exe
-position=$source/practice/positions/full-equipment.txt
-title="Heroes of Might and Magic III"
-failed=0
-screen_pid=
-log=$(mktemp)
-
-# Output goes through a file: a Wine program may start the prefix's server, which would
-# keep a command substitution's pipe open after the program itself has ended.
-cleanup() {
-  [ -n "$screen_pid" ] && kill "$screen_pid" 2>/dev/null
-  rm -f "$log"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/preamble.sh"
+position=$positions/full-equipment.txt
 
 # The practice screen's options for each way of drawing its colours, and a larger client
 # area with the screen centred (none: today's exact colours at 800 x 600).
@@ -31,16 +14,13 @@ for options in "${modes[@]}"; do
   # shellcheck disable=SC2086  # the options are words
   "$run" "$screen_exe" $options "Z:$position" >/dev/null 2>&1 &
   screen_pid=$!
+  pids+=("$screen_pid")
+  problem=
   # shellcheck disable=SC2086
-  if "$run" "$probe" $options agree 30 >"$log" 2>&1; then
-    echo "ok   ${options:-exact colours}: $(tr -d '\r' <"$log")"
-  else
-    echo "FAIL ${options:-exact colours}: $(tr -d '\r' <"$log")"
-    failed=$((failed + 1))
-  fi
-  "$run" "$probe" close "$title" 20 >/dev/null 2>&1 || kill "$screen_pid" 2>/dev/null
-  wait "$screen_pid" 2>/dev/null
-  screen_pid=
+  "$run" "$probe" $options agree 30 >"$log" 2>&1 || problem="$(tr -d '\r' <"$log")"
+  report "${options:-exact colours}" "$problem"
+  "$run" "$probe" close "$title" 20 >/dev/null 2>&1
+  stop_program "$screen_pid"
 done
 echo "$(( ${#modes[@]} - failed )) passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/wine/Check.h"
+
 const char EnglishTitle[] = "Heroes of Might and Magic III";
 // The Russian edition's title as its ANSI window carries it: Windows-1251 bytes.
 const char RussianTitleBytes[] = "\xC3\xE5\xF0\xEE\xE8 \xCC\xE5\xF7\xE0 \xE8 \xCC\xE0\xE3\xE8\xE8 III";
@@ -23,15 +25,6 @@ const wchar_t RussianTitleText[] =
     L"\u0413\u0435\u0440\u043e\u0438 \u041c\u0435\u0447\u0430 \u0438 \u041c\u0430\u0433\u0438\u0438 III";
 const UINT WM_TRAYICONNOTIFY = 0x047B;
 
-inline int Failures = 0;
-
-inline void Check(bool ok, const std::string& what)
-{
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-    std::fflush(stdout);
-    if (!ok)
-        ++Failures;
-}
 
 // Waits for `done` while handling this thread's messages (the shell's presses and its calls
 // to the notification area are sent to stand-ins that live on this thread).
@@ -529,6 +522,5 @@ inline int RunShellTests(int argc, char** argv, const std::vector<TShellTest>& t
         for (const TShellTest& test : tests)
             if (only == nullptr || std::strcmp(only, test.Name) == 0)
                 test.Run();
-    std::printf("%d failure(s)\n", Failures);
-    return Failures == 0 ? 0 : 1;
+    return CheckResult();
 }

@@ -1,6 +1,7 @@
-# Sourced by the Wine test scripts: waits that give up at a deadline, and giving a Wine window
-# the keyboard focus until Wine reports it the foreground window, which is what Varnhold asks
-# before it takes a key.
+# Sourced by the scripts that drive the Windows programs (run.sh, bench.sh, the Wine test
+# scripts): waits that give up at a deadline, giving a Wine window the keyboard focus until
+# Wine reports it the foreground window (which is what Varnhold asks before it takes a key),
+# and waiting for Varnhold's start-up.
 
 # wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
 wait_until() {
@@ -47,4 +48,12 @@ focus_window() {
     [ $SECONDS -ge $deadline ] && return 1
     xdotool windowfocus "$root"
   done
+}
+
+# varnhold_ready PROBE RUN LOG: true once the Varnhold just started has finished starting and
+# holds F10 and F11, false after 30 s with what it waited for in LOG. Every script waits for
+# Varnhold this way: its start-up is only looked at, and the hotkeys (which the probe takes
+# for a moment each) are probed once, after it.
+varnhold_ready() {
+  "$2" "$1" ready 30 >"$3" 2>&1
 }

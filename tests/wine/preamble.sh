@@ -1,0 +1,62 @@
+# Sourced first by each Wine test script, which runs as: bash <name>_test.sh <build-dir>
+# <source-dir>, with DISPLAY and WINEPREFIX from the caller (scripts/test.sh). Names the
+# programs and positions, makes a work folder, keeps the settings file as it was, ends every
+# program whose process id is added to `pids` (also when the script fails or is stopped),
+# and reports each case.
+build=$1
+source=$2
+: "${DISPLAY:?needs DISPLAY}" "${WINEPREFIX:?needs WINEPREFIX}"
+
+run=$source/scripts/wine-run
+screen_exe=$build/practice/PracticeScreen.exe
+probe=$build/tests/wine/PracticeProbe.exe
+varnhold=$build/Varnhold.exe
+positions=$source/practice/positions
+title="Heroes of Might and Magic III"
+ini=$WINEPREFIX/drive_c/windows/Varnhold.ini
+# Output of Wine programs goes through files: a Wine program may start the prefix's server,
+# which would keep a command substitution's pipe open after the program itself has ended.
+work=$(mktemp -d)
+log=$work/log.txt
+failed=0
+pids=()
+
+saved_ini=
+if [ -f "$ini" ]; then
+  saved_ini=$work/Varnhold.ini.saved
+  cp "$ini" "$saved_ini"
+fi
+preamble_cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  if [ -n "$saved_ini" ]; then cp "$saved_ini" "$ini"; else rm -f "$ini"; fi
+  rm -rf "$work"
+}
+trap preamble_cleanup EXIT
+
+for f in "$screen_exe" "$probe" "$varnhold"; do
+  [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
+done
+command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.sh installs it)"; exit 1; }
+# shellcheck source=../../scripts/waits.sh
+source "$source/scripts/waits.sh"
+
+# report NAME PROBLEM: one case's line, "ok" when PROBLEM is empty; failures are counted.
+report() {
+  if [ -z "$2" ]; then
+    echo "ok   $1"
+  else
+    echo "FAIL $1: $2"
+    failed=$((failed + 1))
+  fi
+}
+
+# stop_program PID: waits up to 20 s for the program to end after its close was asked for,
+# then ends it by its process id; false when it had to be ended.
+stop_program() {
+  wait_exit "$1" 20 && return 0
+  kill "$1" 2>/dev/null
+  wait_exit "$1" 20
+  return 1
+}
