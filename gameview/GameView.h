@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "automation/Screen.h"
+#include "gameview/ScreenCopy_win.h"
 
 class TGameView : public TGameWindow {
 public:
@@ -21,6 +22,9 @@ public:
     COLORREF PixelAt(int x, int y) override;
     bool PressAt(int x, int y) override;
     void EndRead() override;
+    // The screen copy of the client area (gameview/ScreenCopy_win.cpp).
+    bool InFront() override;
+    TScreenCopy* ScreenCopy() override;
 
     // The window found by Attach, or null.
     HWND Handle() const { return Window; }
@@ -41,4 +45,5 @@ private:
     const DWORD* CaptureBits = nullptr;
     TRect Captured;
     bool CaptureValid = false;
+    TScreenCopyView ScreenView{*this, SystemReads};
 };

@@ -110,10 +110,17 @@ int Pixels(const char* path, double seconds)
         }
         int cornerX = 0, cornerY = 0;
         ScreenCorner(Screen, cornerX, cornerY);
+        TScaledPlacement picture = PictureIn(Screen.Scaling, Screen.ClientWidth, Screen.ClientHeight);
+        // A scaled screen is read where the pixel standing for each point lies.
+        auto client = [&](int x, int y) {
+            return Screen.Scaling.On ? std::make_pair(ClientPixelFor(picture.X, x), ClientPixelFor(picture.Y, y))
+                                     : std::make_pair(x + cornerX, y + cornerY);
+        };
         HDC dc = window != nullptr ? GetDC(window) : nullptr;
         for (const auto& [x, y] : points) {
             COLORREF expected = ShownColour(model.PixelAt(x, y), Screen.Colours, x, y);
-            COLORREF seen = dc != nullptr ? GetPixel(dc, x + cornerX, y + cornerY) : CLR_INVALID;
+            auto [cx, cy] = client(x, y);
+            COLORREF seen = dc != nullptr ? GetPixel(dc, cx, cy) : CLR_INVALID;
             if (seen != expected) {
                 ++wrong;
                 char line[96];
