@@ -83,6 +83,7 @@ public:
             return false;
         ShowWindow(window, show);
         UpdateWindow(window);
+        Presenter.Raise();
         // Like the game, the screen takes the keyboard when it opens: key releases of the
         // hotkeys then come here and are noted in the state.
         SetForegroundWindow(window);

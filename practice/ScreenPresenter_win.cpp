@@ -58,9 +58,14 @@ bool TScreenPresenter::Create(HWND window, HDC back, const TScreenOptions& optio
         SetLayeredWindowAttributes(Overlay, 0, 255, LWA_ALPHA);
     }
     Show({{0, 0, 800, 600}});
-    if (Overlay != nullptr)
-        ShowWindow(Overlay, SW_SHOWNOACTIVATE);
     return true;
+}
+
+void TScreenPresenter::Raise()
+{
+    // Shown after the window, so that it lies above it.
+    if (Overlay != nullptr)
+        SetWindowPos(Overlay, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void TScreenPresenter::Destroy()

@@ -15,6 +15,8 @@ public:
     // `back` is the 800 x 600 picture as drawn; it must outlive the presenter.
     bool Create(HWND window, HDC back, const TScreenOptions& options);
     void Destroy();
+    // Shows the overlay above the window, once the window shows.
+    void Raise();
     // The window's own WM_PAINT: its part of the picture, or black under an overlay.
     void PaintWindow(HDC dc, const RECT& area);
     // After the given parts of the 800 x 600 picture were drawn anew: shows them.
