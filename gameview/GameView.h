@@ -1,6 +1,7 @@
 // The game window as the automation sees it: found by its title list entry, read through its
-// client-area device context (an announced area fetched in one go, single pixels otherwise),
-// pressed with left-button-down messages sent with a time limit.
+// client-area device context (an announced area fetched in one go, single pixels otherwise)
+// or, when asked, from the screen over its client area, pressed with left-button-down
+// messages sent with a time limit.
 #pragma once
 
 #include <windows.h>

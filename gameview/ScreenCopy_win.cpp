@@ -98,6 +98,7 @@ COLORREF TScreenCopyView::PixelAt(int x, int y)
 
 bool TGameView::InFront()
 {
+    // The game's window itself: over one of its dialogs the screen would show the dialog.
     return Window != nullptr && GetForegroundWindow() == Window;
 }
 
