@@ -153,7 +153,7 @@ bool EveryArtifactProbeKnown(TScreen& view)
 
 // Each group is read just before its own presses, so it sees the screen as the presses of
 // the groups before it left it. The first press the game does not take ends the exchange:
-// what the screen shows after it is anybody's guess.
+// what the screen shows after it is anybody's guess. So does a group read as unknown.
 void ExchangeArtifacts(TScreen& view)
 {
     static const auto Remaining = [] {
