@@ -61,3 +61,12 @@ TArmyScan ScanArmies(TScreen& view)
     }
     return scan;
 }
+
+bool EveryProbeKnown(const TArmyScan& scan)
+{
+    for (int i = 1; i <= 7; ++i)
+        for (int p = 0; p < 4; ++p)
+            if (scan.LeftProbe[i][p] == CLR_UNKNOWN || scan.RightProbe[i][p] == CLR_UNKNOWN)
+                return false;
+    return true;
+}

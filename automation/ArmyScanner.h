@@ -41,3 +41,7 @@ TArmySideOf<Scan> SideOf(Scan& scan, int side)
 }
 
 TArmyScan ScanArmies(TScreen& view);
+
+// Whether every probe of the scan was read as a colour: on a smoothed picture a probe may
+// read as unknown, and a plan from such a scan could press a slot it took for another.
+bool EveryProbeKnown(const TArmyScan& scan);

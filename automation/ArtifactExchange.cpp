@@ -91,6 +91,8 @@ bool MoveMarker(TScreen& view, const TMarkerGroup& g)
 {
     COLORREF l = view.PixelAt(g.Left.X, g.Left.Y);
     COLORREF r = view.PixelAt(g.Right.X, g.Right.Y);
+    if (l == CLR_UNKNOWN || r == CLR_UNKNOWN)
+        return false;
     bool left = SameColour(l, g.Marker);
     bool right = SameColour(r, g.Marker);
     if (!left && !right)
@@ -112,12 +114,17 @@ bool SwapPlain(TScreen& view, const TPlainGroup& g)
 {
     bool leftEmpty = true;
     bool rightEmpty = true;
+    bool known = true;
     for (int i = 0; i < g.Probes; ++i) {
-        if (!SameColour(view.PixelAt(g.Left[i].X, g.Left[i].Y), g.LeftEmpty[i]))
-            leftEmpty = false;
-        if (!SameColour(view.PixelAt(g.Right[i].X, g.Right[i].Y), g.RightEmpty[i]))
-            rightEmpty = false;
+        COLORREF l = view.PixelAt(g.Left[i].X, g.Left[i].Y);
+        COLORREF r = view.PixelAt(g.Right[i].X, g.Right[i].Y);
+        leftEmpty = leftEmpty && SameColour(l, g.LeftEmpty[i]);
+        rightEmpty = rightEmpty && SameColour(r, g.RightEmpty[i]);
+        known = known && l != CLR_UNKNOWN && r != CLR_UNKNOWN;
     }
+    // A slot read as unknown may hold anything; the action ends before pressing it.
+    if (!known)
+        return false;
     if (!leftEmpty) {
         if (!Press(view, g.Left[0]) || !Press(view, g.Right[0]))
             return false;
@@ -130,9 +137,23 @@ bool SwapPlain(TScreen& view, const TPlainGroup& g)
 
 }  // namespace
 
+bool EveryArtifactProbeKnown(TScreen& view)
+{
+    view.WillRead(GroupsFrom(0));
+    bool known = true;
+    for (const TMarkerGroup& m : MarkerGroups)
+        known = view.PixelAt(m.Left.X, m.Left.Y) != CLR_UNKNOWN && view.PixelAt(m.Right.X, m.Right.Y) != CLR_UNKNOWN &&
+                known;
+    for (const TPlainGroup& p : PlainGroups)
+        for (int i = 0; i < p.Probes; ++i)
+            known = view.PixelAt(p.Left[i].X, p.Left[i].Y) != CLR_UNKNOWN &&
+                    view.PixelAt(p.Right[i].X, p.Right[i].Y) != CLR_UNKNOWN && known;
+    return known;
+}
+
 // Each group is read just before its own presses, so it sees the screen as the presses of
 // the groups before it left it. The first press the game does not take ends the exchange:
-// what the screen shows after it is anybody's guess.
+// what the screen shows after it is anybody's guess. So does a group read as unknown.
 void ExchangeArtifacts(TScreen& view)
 {
     static const auto Remaining = [] {

@@ -15,6 +15,10 @@ typedef std::uint32_t COLORREF;
 #define CLR_INVALID 0xFFFFFFFF
 #endif
 
+// The value of a probe on a smoothed picture whose colour blends the game's colours there:
+// it is no colour of the game, and an action that needs it presses nothing.
+constexpr COLORREF CLR_UNKNOWN = 0xFFFFFFFE;
+
 // The bits of a colour that the game itself sets. The game draws in 16-bit colour (5 bits
 // red, 6 green, 5 blue); whatever shows that on a 32-bit screen fills the low bits its own
 // way (repeating the top bits, shifting, or drawing the original true-colour art), so only
@@ -22,8 +26,10 @@ typedef std::uint32_t COLORREF;
 constexpr COLORREF GameColourBits = 0xF8FCF8;
 
 // Whether two colours are the same colour of the game. Every colour comparison of the
-// automation goes through here. An unreadable pixel (CLR_INVALID) is the same as nothing.
+// automation goes through here. An unreadable pixel (CLR_INVALID) or an unknown one
+// (CLR_UNKNOWN) is the same as nothing.
 inline bool SameColour(COLORREF a, COLORREF b)
 {
-    return a != CLR_INVALID && b != CLR_INVALID && (a & GameColourBits) == (b & GameColourBits);
+    return a != CLR_INVALID && b != CLR_INVALID && a != CLR_UNKNOWN && b != CLR_UNKNOWN &&
+           (a & GameColourBits) == (b & GameColourBits);
 }

@@ -1,19 +1,70 @@
 #include "automation/HotkeyAction.h"
 
+
 #include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/ArtifactExchange.h"
+#include "automation/ScaledScreen.h"
 #include "automation/ScreenPlacement.h"
+
+namespace {
+
+struct Probe { int X, Y; COLORREF Expected; };
+const Probe Signature[10] = {
+    {400, 200, 0x001021}, {400, 250, 0x082039}, {400, 300, 0x082039},
+    {400, 350, 0x213042}, {400, 400, 0x001021}, {420, 200, 0x081829},
+    {420, 250, 0x18305a}, {420, 300, 0x001829}, {420, 350, 0x001018},
+    {420, 400, 0x21385a},
+};
+
+// The placements of one source of pixels, plain ones first, so that a game shown unscaled
+// costs no read more than before scaled pictures were known.
+bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
+{
+    TScreenOrigin origins[2];
+    int count = ScreenOrigins(size.Width, size.Height, origins);
+    for (int i = 0; i < count; ++i) {
+        TPlacedScreen screen(source, origins[i]);
+        if (IsExchangeScreen(screen)) {
+            where.Scaled = false;
+            where.Origin = origins[i];
+            return true;
+        }
+    }
+    TScaledPlacement placements[4];
+    count = ScaledPlacements(size.Width, size.Height, placements);
+    for (int i = 0; i < count; ++i) {
+        // A picture shown sharp is read pixel by pixel; one that may be smoothed is read
+        // where it is even, and elsewhere reads as unknown.
+        bool smooth = !ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
+        TScaledScreen screen(source, placements[i], smooth);
+        if (IsExchangeScreen(screen)) {
+            where.Scaled = true;
+            where.Scaling = placements[i];
+            where.Smooth = smooth;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Exchange(TScreen& screen, int hotkey, bool smooth)
+{
+    if (hotkey == 1) {
+        TArmyScan scan = ScanArmies(screen);
+        if (scan.LeftCount != 0 && scan.RightCount != 0 && EveryProbeKnown(scan))
+            ExchangeArmies(screen, scan);
+    } else if (hotkey == 2) {
+        // Only a smoothed picture reads as unknown anywhere; the others are not read twice.
+        if (!smooth || EveryArtifactProbeKnown(screen))
+            ExchangeArtifacts(screen);
+    }
+}
+
+}  // namespace
 
 bool IsExchangeScreen(TScreen& view)
 {
-    struct Probe { int X, Y; COLORREF Expected; };
-    static const Probe Signature[10] = {
-        {400, 200, 0x001021}, {400, 250, 0x082039}, {400, 300, 0x082039},
-        {400, 350, 0x213042}, {400, 400, 0x001021}, {420, 200, 0x081829},
-        {420, 250, 0x18305a}, {420, 300, 0x001829}, {420, 350, 0x001018},
-        {420, 400, 0x21385a},
-    };
     static const TRect Strip = [] {
         TRect area;
         for (const Probe& p : Signature)
@@ -30,20 +81,21 @@ bool IsExchangeScreen(TScreen& view)
     return mismatches <= 2;
 }
 
-bool FindExchangeScreen(TGameWindow& view, TScreenOrigin& origin)
+bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
 {
-    // At 800 x 600 there is only the one corner, so such a game is read just as before.
-    TClientSize size = view.ClientSize();
-    TScreenOrigin origins[2];
-    int count = ScreenOrigins(size.Width, size.Height, origins);
-    for (int i = 0; i < count; ++i) {
-        TPlacedScreen screen(view, origins[i]);
-        if (IsExchangeScreen(screen)) {
-            origin = origins[i];
-            return true;
-        }
-    }
-    return false;
+    where = {};
+    if (FindIn(view, view.ClientSize(), where))
+        return true;
+    // The window's own surface may not hold the picture (drawn by OpenGL or Direct3D, or
+    // by a window of a graphics wrapper on top); what the screen shows is the game's only
+    // while the game is in front.
+    if (!view.InFront())
+        return false;
+    TScreenCopy* copy = view.ScreenCopy();
+    if (copy == nullptr || !FindIn(*copy, copy->Size(), where))
+        return false;
+    where.FromScreen = true;
+    return true;
 }
 
 void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
@@ -55,15 +107,15 @@ void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
     if (!view.Attach(title))
         return;
     view.BeginRead();
-    TScreenOrigin origin;
-    if (FindExchangeScreen(view, origin)) {
-        TPlacedScreen screen(view, origin);
-        if (hotkey == 1) {
-            TArmyScan scan = ScanArmies(screen);
-            if (scan.LeftCount != 0 && scan.RightCount != 0)
-                ExchangeArmies(screen, scan);
-        } else if (hotkey == 2) {
-            ExchangeArtifacts(screen);
+    TScreenPlacement where;
+    if (FindExchangeScreen(view, where)) {
+        TScreen& source = where.FromScreen ? static_cast<TScreen&>(*view.ScreenCopy()) : view;
+        if (where.Scaled) {
+            TScaledScreen screen(source, where.Scaling, where.Smooth);
+            Exchange(screen, hotkey, where.Smooth);
+        } else {
+            TPlacedScreen screen(source, where.Origin);
+            Exchange(screen, hotkey, false);
         }
     }
     view.EndRead();

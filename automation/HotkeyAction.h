@@ -4,17 +4,33 @@
 
 #include "automation/Screen.h"
 #include "automation/ScreenPlacement.h"
+#include "automation/ScreenScaling.h"
+
+// Where the exchange screen was found: in the window's own surface or in the screen copy of
+// its client area, unscaled at a corner or scaled, and for a scaled picture whether it may
+// be smoothed.
+struct TScreenPlacement {
+    bool FromScreen = false;
+    bool Scaled = false;
+    TScreenOrigin Origin;
+    TScaledPlacement Scaling;
+    bool Smooth = false;
+};
 
 // The ten-probe signature of the exchange screen; up to two mismatches are tolerated.
 bool IsExchangeScreen(TScreen& view);
 
 // Looks for the exchange screen in the opened window: at the client area's top-left corner,
-// then centred in a larger client area. True with `origin` set to the first corner whose
-// signature passes; that corner holds the screen for the whole action.
-bool FindExchangeScreen(TGameWindow& view, TScreenOrigin& origin);
+// then centred in a larger client area, then scaled into it (ScaledPlacements); when none
+// shows it and the window is in front, the same in the screen copy of its client area.
+// True with `where` set to the first placement whose signature passes; it holds the screen
+// for the whole action. A game shown unscaled in its own surface is read just as when
+// nothing else was known.
+bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where);
 
 // Runs the action for hotkey number `hotkey` against the game window that the title list
-// entry `title` names, with the exchange screen at the client area's top-left corner or
-// centred in a larger client area; with an empty title (nothing chosen) it does nothing at
-// all.
+// entry `title` names, wherever FindExchangeScreen finds the exchange screen; with an empty
+// title (nothing chosen) it does nothing at all. On a picture that may be smoothed every
+// probe an exchange needs is read before its first press, and nothing is pressed when one
+// is unknown.
 void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);

@@ -44,6 +44,16 @@ struct TClientSize {
     int Height = 0;
 };
 
+// What the screen shows where a window's client area lies, as the player sees it: windows
+// drawn over it included, and a picture presented by OpenGL or Direct3D, which the window's
+// own surface does not hold. Its size may differ from the client area's (the screen's
+// physical pixels on a scaled display); a press is sent to the window at the client point
+// that the screen point shows.
+class TScreenCopy : public TScreen {
+public:
+    virtual TClientSize Size() = 0;
+};
+
 // A screen that must first be found by its window title and opened for reading.
 class TGameWindow : public TScreen {
 public:
@@ -52,4 +62,9 @@ public:
     virtual TClientSize ClientSize() = 0;
     virtual void BeginRead() = 0;
     virtual void EndRead() = 0;
+    // Whether the window is the foreground window: only then does the screen show it.
+    virtual bool InFront() { return false; }
+    // The screen copy of the client area, opened at the first call after BeginRead and
+    // closed by EndRead; null when there is none to be had.
+    virtual TScreenCopy* ScreenCopy() { return nullptr; }
 };

@@ -14,6 +14,11 @@
 //       pixel_us, copy_army_us and copy_equipment_us (one copy of that area) and setup_us,
 //       each a mean over <repeats> or more samples; the position must be the one with a
 //       single stack in left slot 2 and right slot 5
+//   ActionTiming decide <repeats>
+//       the keyboard hook's decision on the practice screen as it shows now: the window
+//       lookup and the search for the exchange screen, as the hook makes them at a key's
+//       first press; prints decide_us (mean), decide_max_us, found (0 or 1), from_screen (the
+//       screen copy held it) and system_reads per decision
 #include <windows.h>
 
 #include <algorithm>
@@ -262,11 +267,44 @@ int Parts(const char* path, int repeats)
 
 }  // namespace
 
+int Decide(int repeats)
+{
+    std::vector<double> times;
+    bool found = false, fromScreen = false;
+    long reads = 0;
+    for (int i = 0; i <= repeats; ++i) {
+        double start = Now();
+        TGameView view;
+        TScreenPlacement where;
+        found = false;
+        if (view.Attach(GameTitle)) {
+            view.BeginRead();
+            found = FindExchangeScreen(view, where);
+            view.EndRead();
+        }
+        double spent = Now() - start;
+        // The first decision warms the caches up and is not counted.
+        if (i > 0)
+            times.push_back(spent);
+        fromScreen = found && where.FromScreen;
+        reads = view.SystemReads;
+    }
+    double sum = 0;
+    for (double t : times)
+        sum += t;
+    std::printf("decide_us %.1f\ndecide_max_us %.1f\nfound %d\nfrom_screen %d\nsystem_reads %ld\n",
+                sum / times.size(), *std::max_element(times.begin(), times.end()), found ? 1 : 0, fromScreen ? 1 : 0,
+                reads);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "action" && argc == 5)
         return Action(argv[2], std::atoi(argv[3]), std::max(1, std::atoi(argv[4])));
+    if (command == "decide" && argc == 3)
+        return Decide(std::max(1, std::atoi(argv[2])));
     if (command == "parts" && argc == 4)
         return Parts(argv[2], std::max(1, std::atoi(argv[3])));
     std::fprintf(stderr, "usage: ActionTiming action <position> <hotkey> <repeats> | parts <position> <repeats>\n");

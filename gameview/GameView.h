@@ -1,11 +1,13 @@
 // The game window as the automation sees it: found by its title list entry, read through its
-// client-area device context (an announced area fetched in one go, single pixels otherwise),
-// pressed with left-button-down messages sent with a time limit.
+// client-area device context (an announced area fetched in one go, single pixels otherwise)
+// or, when asked, from the screen over its client area, pressed with left-button-down
+// messages sent with a time limit.
 #pragma once
 
 #include <windows.h>
 
 #include "automation/Screen.h"
+#include "gameview/ScreenCopy_win.h"
 
 class TGameView : public TGameWindow {
 public:
@@ -21,6 +23,9 @@ public:
     COLORREF PixelAt(int x, int y) override;
     bool PressAt(int x, int y) override;
     void EndRead() override;
+    // The screen copy of the client area (gameview/ScreenCopy_win.cpp).
+    bool InFront() override;
+    TScreenCopy* ScreenCopy() override;
 
     // The window found by Attach, or null.
     HWND Handle() const { return Window; }
@@ -41,4 +46,5 @@ private:
     const DWORD* CaptureBits = nullptr;
     TRect Captured;
     bool CaptureValid = false;
+    TScreenCopyView ScreenView{*this, SystemReads};
 };

@@ -129,6 +129,7 @@ void TGameView::DropCapture()
 
 void TGameView::EndRead()
 {
+    ScreenView.Close();
     DropCapture();
     if (Dc != nullptr)
         ReleaseDC(Window, Dc);

@@ -151,7 +151,7 @@ RECT StatusArea()
     return {0, 530, 800, 558};
 }
 
-void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours)
+void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours, bool patches)
 {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
@@ -203,8 +203,15 @@ void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours)
     // Over the picture, every probe point takes the colour the model shows there, in the
     // colour mode's form. Drawing is not reading: the model's read counter is left as it was.
     long reads = model.Reads;
-    for (const TPress& p : AllProbePoints())
-        SetPixelV(dc, p.X, p.Y, ShownColour(model.PixelAt(p.X, p.Y), colours, p.X, p.Y));
+    for (const TPress& p : AllProbePoints()) {
+        COLORREF shown = ShownColour(model.PixelAt(p.X, p.Y), colours, p.X, p.Y);
+        if (patches) {
+            RECT patch = {p.X - 1, p.Y - 1, p.X + 2, p.Y + 2};
+            Fill(dc, patch, shown);
+        } else {
+            SetPixelV(dc, p.X, p.Y, shown);
+        }
+    }
     model.Reads = reads;
     SelectObject(dc, oldFont);
 }

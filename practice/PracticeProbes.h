@@ -13,3 +13,9 @@ std::vector<TPress> ArmyActionProbePoints();
 
 // Those, then every equipment probe point of both heroes, groups 1 to 17.
 std::vector<TPress> AllProbePoints();
+
+// The probe point whose 3 x 3 patch holds screen point (x, y), where a smoothed picture
+// shows the probe's colour over the patch, as art whose colour fills an area does (a lone
+// probe pixel blends with its neighbours and reads as unknown); false when there is none.
+// The patches of the probe points do not overlap.
+bool ProbePatchAt(int x, int y, TPress& probe);

@@ -3,13 +3,19 @@
 // that Varnhold can be tried and tested without the game.
 //
 //   PracticeScreen.exe [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y]
+//                      [--scale fit|stretch] [--mapping centre|edge] [--smooth] [--overlay]
 //                      [--hang-after N] [--hang-seconds S] <position-file> [<state-file>]
 //
 // The options (practice/ScreenOptions.h) show the screen as the game shows it on players'
 // setups: another window title ("\xNN" for a byte, e.g. of a Windows-1251 title),
 // a larger client area with the screen centred in it, and the three ways its 16-bit colours
-// reach the screen; --at places the window on the desktop. The press log and the state file
-// use the screen's own coordinates, whatever the client area.
+// reach the screen; --at places the window on the desktop. --scale shows the screen scaled
+// to the client area as graphics wrappers do (fitted with bars, or stretched), --mapping picks
+// how a nearest-neighbour scaler maps pixels, --smooth blends them bilinearly instead (each
+// probe's colour then fills the 3 x 3 pixels around its point), --overlay draws the picture
+// in a layered window over the client area and leaves the window's own surface black. A
+// press is mapped back to the screen's own coordinates as a wrapper maps it; the press log
+// and the state file use those, and the state also lists the client points pressed.
 // With --hang-after N, after handling its N-th press the screen stops handling messages for
 // S seconds (60 unless given), as a game that hangs does; the state is written first. The
 // event "VarnholdPracticeResume<process id>" ends the hang early.
@@ -23,6 +29,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -36,11 +43,13 @@
 #include "practice/Position.h"
 #include "practice/PracticeDraw_win.h"
 #include "practice/ScreenOptions.h"
+#include "practice/ScreenPresenter_win.h"
 
 namespace {
 
 const char* const Usage =
     "Usage: PracticeScreen [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y] "
+    "[--scale fit|stretch] [--mapping centre|edge] [--smooth] [--overlay] "
     "[--hang-after N] [--hang-seconds S] <position-file> [<state-file>]";
 // WM_COPYDATA's tag for a position handed over by another program ("VhPo").
 const ULONG_PTR LoadPositionData = 0x5668506F;
@@ -50,7 +59,6 @@ public:
     TPracticeScreen(const TExchangeModel& model, std::string statePath, const TScreenOptions& options)
         : Model(model), StatePath(std::move(statePath)), Options(options)
     {
-        ScreenCorner(Options, CornerX, CornerY);
     }
 
     bool Create(HINSTANCE instance, int show)
@@ -76,6 +84,7 @@ public:
             return false;
         ShowWindow(window, show);
         UpdateWindow(window);
+        Presenter.Raise();
         // Like the game, the screen takes the keyboard when it opens: key releases of the
         // hotkeys then come here and are noted in the state.
         SetForegroundWindow(window);
@@ -91,9 +100,9 @@ private:
     TExchangeModel Model;
     std::string StatePath;
     TScreenOptions Options;
-    // The client point where the 800 x 600 screen begins.
-    int CornerX = 0;
-    int CornerY = 0;
+    TScreenPresenter Presenter;
+    // Every press received, at the client point it came to.
+    std::string ClientPresses;
     UINT WriteStateMessage = 0;
     std::string KeysReleased;
     // Every F10/F11 key message, as KeyMessageName writes it.
@@ -141,21 +150,15 @@ private:
         if (Back == nullptr || BackBitmap == nullptr)
             return -1;
         OldBitmap = SelectObject(Back, BackBitmap);
-        DrawExchangeScreen(Back, Model, Options.Colours);
-        return 0;
+        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Smooth);
+        return Presenter.Create(Window, Back, Options) ? 0 : -1;
     }
 
     LRESULT OnPaint()
     {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(Window, &ps);
-        // Around a screen smaller than the client area, black, as the game leaves it.
-        ExcludeClipRect(dc, CornerX, CornerY, CornerX + 800, CornerY + 600);
-        FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        SelectClipRgn(dc, nullptr);
-        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, Back, ps.rcPaint.left - CornerX, ps.rcPaint.top - CornerY,
-               SRCCOPY);
+        Presenter.PaintWindow(dc, ps.rcPaint);
         EndPaint(Window, &ps);
         return 0;
     }
@@ -163,8 +166,15 @@ private:
     LRESULT OnLButtonDown(LPARAM lParam)
     {
         // Coordinates are two signed 16-bit fields, as the platform packs them.
-        int x = static_cast<short>(LOWORD(lParam)) - CornerX;
-        int y = static_cast<short>(HIWORD(lParam)) - CornerY;
+        int clientX = static_cast<short>(LOWORD(lParam));
+        int clientY = static_cast<short>(HIWORD(lParam));
+        char point[32];
+        std::snprintf(point, sizeof point, " %d,%d", clientX, clientY);
+        ClientPresses += point;
+        int x = 0, y = 0;
+        // A wrapper passes on no press outside its picture.
+        if (!Presenter.GamePoint(clientX, clientY, x, y))
+            return 0;
         // What the screen shows, without the press log that grows with every press.
         TExchangeModel before;
         before.Showing = Model.Showing;
@@ -233,14 +243,10 @@ private:
             DeleteObject(part);
         }
         SelectClipRgn(Back, clip);
-        DrawExchangeScreen(Back, Model, Options.Colours);
+        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Smooth);
         SelectClipRgn(Back, nullptr);
         DeleteObject(clip);
-        HDC dc = GetDC(Window);
-        for (const RECT& r : parts)
-            BitBlt(dc, r.left + CornerX, r.top + CornerY, r.right - r.left, r.bottom - r.top, Back, r.left, r.top,
-                   SRCCOPY);
-        ReleaseDC(Window, dc);
+        Presenter.Show(parts);
     }
 
     // Another program hands over a whole position (the text of a position file) to start
@@ -257,6 +263,7 @@ private:
         Model = model;
         KeysReleased.clear();
         KeysSeen.clear();
+        ClientPresses.clear();
         Show();
         WriteState();
         return TRUE;
@@ -278,6 +285,7 @@ private:
     LRESULT OnDestroy()
     {
         WriteState();
+        Presenter.Destroy();
         SelectObject(Back, OldBitmap);
         DeleteObject(BackBitmap);
         DeleteDC(Back);
@@ -294,7 +302,8 @@ private:
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out << FormatPosition(Model, true) << "# keys released:" << KeysReleased << "\n"
-                << "# keys seen:" << KeysSeen << "\n";
+                << "# keys seen:" << KeysSeen << "\n"
+                << "# presses at client points:" << ClientPresses << "\n";
             if (!out.flush())
                 return false;
         }

@@ -57,7 +57,12 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
     if (i >= args.size() || args[i].rfind("--", 0) != 0)
         return false;
     const std::string& name = args[i];
-    if (name != "--title" && name != "--client" && name != "--colours" && name != "--at" &&
+    if (name == "--smooth" || name == "--overlay") {
+        (name == "--smooth" ? options.Scaling.Smooth : options.Overlay) = true;
+        i += 1;
+        return true;
+    }
+    if (name != "--scale" && name != "--mapping" && name != "--title" && name != "--client" && name != "--colours" && name != "--at" &&
         name != "--hang-after" && name != "--hang-seconds") {
         error = "unknown option " + name;
         return false;
@@ -90,6 +95,19 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
             error = "--colours wants exact, shift or true, not " + value;
             return false;
         }
+    } else if (name == "--scale") {
+        if (value != "fit" && value != "stretch") {
+            error = "--scale wants fit or stretch, not " + value;
+            return false;
+        }
+        options.Scaling.On = true;
+        options.Scaling.Stretch = value == "stretch";
+    } else if (name == "--mapping") {
+        if (value != "centre" && value != "edge") {
+            error = "--mapping wants centre or edge, not " + value;
+            return false;
+        }
+        options.Scaling.Mapping = value == "centre" ? TPixelMapping::Centre : TPixelMapping::Edge;
     } else if (name == "--hang-after" || name == "--hang-seconds") {
         int n = 0;
         if (std::sscanf(value.c_str(), "%d%c", &n, &rest) != 1 || n < 0 || n > 3600) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "automation/Colour.h"
+#include "practice/ScaledPicture.h"
 
 // Exact: the colours as listed (each 5-6-5 value widened by repeating its top bits).
 // Shift: the 5-6-5 value widened by a plain shift, the low bits zero.
@@ -31,10 +32,18 @@ struct TScreenOptions {
     // for HangSeconds, as a game that hangs does.
     int HangAfter = 0;
     int HangSeconds = 60;
+    // The 800 x 600 screen scaled to the client area as a graphics wrapper shows it; the
+    // presses received are mapped back to the screen's own coordinates.
+    TScaling Scaling;
+    // The picture is drawn by a separate layered window over the client area, and the
+    // window's own surface stays black, as one wrapper does.
+    bool Overlay = false;
 };
 
 // Takes the option at args[i] when it is one ("--title T", "--client WxH", "--colours
-// exact|shift|true", "--at X,Y", "--hang-after N", "--hang-seconds S"), advancing i past it; false when args[i] is no option, or
+// exact|shift|true", "--at X,Y", "--hang-after N", "--hang-seconds S", "--scale
+// fit|stretch", "--mapping centre|edge", "--smooth", "--overlay"), advancing i past it;
+// false when args[i] is no option, or
 // with `error` set when it is a bad one. In a title "\xNN" stands for the byte NN, so that a
 // Windows-1251 title can be given from any terminal; other bytes pass through as they are.
 // A client area smaller than 800 x 600 is refused: the screen would not fit.

@@ -13,6 +13,8 @@
 
 #include "automation/Screen.h"
 #include "practice/ExchangeModel.h"
+#include "practice/PracticeProbes.h"
+#include "practice/ScaledPicture.h"
 #include "practice/ScreenOptions.h"
 
 class TStandInWindow : public TGameWindow {
@@ -26,6 +28,9 @@ public:
     int OriginY = 0;
     // How the model's colours reach the screen.
     TColourMode Colours = TColourMode::Exact;
+    // The model's screen scaled to the client area, as a graphics wrapper shows it (OriginX
+    // and OriginY then do not apply); presses are mapped back as the wrapper maps them.
+    TScaling Scaling;
     // Pixels that read otherwise than the model shows them.
     std::map<std::pair<int, int>, COLORREF> Painted;
     // "Attach", "BeginRead", "EndRead", "Pixel x,y", "Press x,y", in call order, while
@@ -62,8 +67,22 @@ public:
             return painted->second;
         if (x < 0 || y < 0 || x >= Client.Width || y >= Client.Height)
             return CLR_INVALID;
-        COLORREF colour = Model.PixelAt(x - OriginX, y - OriginY);
-        return colour == CLR_INVALID ? 0x000000 : ShownColour(colour, Colours, x - OriginX, y - OriginY);
+        if (Scaling.On)
+            return ScaledPixel(PictureIn(Scaling, Client.Width, Client.Height), Scaling.Smooth, x, y,
+                               [this](int gx, int gy) { return GameColour(gx, gy); });
+        return GameColour(x - OriginX, y - OriginY);
+    }
+    // The colour of screen point (x, y) as the game draws it; with smoothing, the probes'
+    // colours fill their patches.
+    COLORREF GameColour(int x, int y)
+    {
+        TPress probe;
+        if (Scaling.Smooth && ProbePatchAt(x, y, probe)) {
+            x = probe.X;
+            y = probe.Y;
+        }
+        COLORREF colour = Model.PixelAt(x, y);
+        return colour == CLR_INVALID ? 0x000000 : ShownColour(colour, Colours, x, y);
     }
     // Press number FailingPress (1-based; 0: none) and every one after it fails, as presses
     // to a game that stopped answering do; a failed press never reaches the model.
@@ -76,6 +95,11 @@ public:
         ++Presses;
         if (FailingPress != 0 && Presses >= FailingPress)
             return false;
+        if (Scaling.On) {
+            int gx = 0, gy = 0;
+            return !GamePointOf(PictureIn(Scaling, Client.Width, Client.Height), x, y, gx, gy) ||
+                   Model.PressAt(gx, gy);
+        }
         return Model.PressAt(x - OriginX, y - OriginY);
     }
 

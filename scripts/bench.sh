@@ -60,6 +60,25 @@ timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 
 timing "F11, full equipment and three marker items" full-equipment.txt 2 19 48
 "$run" "$probe" close "$title" 20 >/dev/null || true
 
+# The keyboard hook's decision at 1600 x 1200 with the screen fitted (found through a scaled
+# placement) and on another screen of the game (every placement tried, then the screen copy,
+# since the game is in front).
+big=(--client 1600x1200 --scale fit)
+"$run" "$win/practice/PracticeScreen.exe" "${big[@]}" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
+screen_pid=$!
+pids+=("$screen_pid")
+"$run" "$probe" "${big[@]}" pixels "Z:$positions/full-equipment.txt" 30 >/dev/null
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)"
+"$run" "$probe" foreground 10 >/dev/null || true
+decide() {  # <name>
+  "$run" "$win/bench/ActionTiming.exe" decide "$repeats" | tr -d '\r' >"$tmp/decide.txt"
+  echo "$1|$(tr '\n' ' ' <"$tmp/decide.txt")" >>"$tmp/decisions.txt"
+}
+decide "1600 x 1200, the exchange screen fitted"
+"$run" "$probe" "${big[@]}" load "Z:$positions/other-screen.txt" >/dev/null
+decide "1600 x 1200, another screen of the game, the game in front"
+"$run" "$probe" close "$title" 20 >/dev/null || true
+
 # 3. Idle CPU of the resident program, from the kernel's own accounting of its process.
 printf '800\r\n0\r\n1\r\n' >"$WINEPREFIX/drive_c/windows/Varnhold.ini"
 "$run" "$win/Varnhold.exe" >/dev/null 2>&1 &
@@ -125,6 +144,19 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
         whole / 1000, v["inside_presses_us"] / 1000, v["inside_reads_us"] / 1000, v["inside_setup_us"] / 1000,
         rest / 1000, rest * 100 / whole
     }' "$tmp/actions.txt"
+  echo
+  echo "### The keyboard hook's decision under Wine (window lookup and search for the exchange screen)"
+  echo
+  echo "Means of $repeats decisions after one warm-up, as the hook makes one at a key's first press."
+  echo
+  echo "| practice screen | mean | slowest | found | from the screen copy | reads per decision |"
+  echo "|---|---|---|---|---|---|"
+  awk -F'|' '{
+      n = split($2, f, " "); delete v
+      for (i = 1; i < n; i += 2) v[f[i]] = f[i + 1]
+      printf "| %s | %.2f ms | %.2f ms | %s | %s | %d |\n", $1, v["decide_us"] / 1000, v["decide_max_us"] / 1000,
+        (v["found"] ? "yes" : "no"), (v["from_screen"] ? "yes" : "no"), v["system_reads"]
+    }' "$tmp/decisions.txt"
   echo
   echo "### Idle cost and size"
   echo

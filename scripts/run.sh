@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The run command: installs what is missing, builds the 64-bit Windows programs, and starts the
 # practice exchange screen and Varnhold beside it under Wine.
-#   scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true] [position-file]
-#                                       (default: practice/positions/demo.txt)
+#   scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true]
+#                  [--scale fit|stretch] [--mapping centre|edge] [--smooth] [--overlay]
+#                  [position-file]      (default: practice/positions/demo.txt)
 # The options show the practice screen as the game looks on other setups: another window
 # title ("\xNN" for a byte, e.g. of a Windows-1251 title), a larger client area with the
-# screen centred in it, colours widened by a shift or drawn as true colours.
+# screen centred in it, colours widened by a shift or drawn as true colours; the screen
+# scaled to the client area as graphics wrappers show it (fitted with bars or stretched),
+# with either pixel mapping or smoothed, and drawn by an overlay window over a black one.
 # On a working display ($DISPLAY) you press F10 and F11 yourself; closing the practice screen
 # ends the run. Without one, the run uses its own Xvfb, presses F10 and then F11 itself, and
 # saves a screenshot before and after each (their folder is printed at the end).
@@ -18,12 +21,16 @@ title="Heroes of Might and Magic III"
 options=()
 while [ $# -gt 0 ]; do
   case $1 in
-    --title|--client|--colours)
+    --smooth|--overlay)
+      options+=("$1")
+      shift ;;
+    --title|--client|--colours|--scale|--mapping)
       [ $# -ge 2 ] || { echo "$1 needs a value" >&2; exit 2; }
       options+=("$1" "$2")
       [ "$1" = --title ] && title=$2
       shift 2 ;;
-    -*) echo "usage: scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true] [position-file]" >&2
+    -*) echo "usage: scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true]" \
+             "[--scale fit|stretch] [--mapping centre|edge] [--smooth] [--overlay] [position-file]" >&2
         exit 2 ;;
     *) break ;;
   esac
@@ -102,7 +109,8 @@ shown() { grep -vE '^(press |fault |#|$)' "$1" | tr -d '\r' | sort; }
 # Each key: the presses Varnhold must make and the position they end in are worked out on the
 # model from what the screen shows; the screenshot after is taken once all of them have
 # arrived, and the screen must then show exactly that position, with no fault.
-window=$(xdotool search --onlyvisible --pid "$screen_pid" | head -n1)
+# The practice screen's own window: an overlay beside it has no title.
+window=$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)
 presses_so_far=0
 step=0
 echo "Screenshots:"

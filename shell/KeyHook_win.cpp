@@ -7,8 +7,10 @@
 //
 // A low-level hook runs ahead of the hotkeys, so the choice is made before the system
 // decides whether a key is a hotkey. The hook's own work is the game window's lookup and,
-// with the game in front, its signature reads (ten, or twenty on a larger screen): well
-// inside the time the system allows a hook.
+// with the game in front, the action's own search for the exchange screen (ten signature
+// reads at 800 x 600; on a larger screen also the centred and scaled placements, and the
+// screen copy when the window's surface shows none of them): well inside the time the
+// system allows a hook.
 #include "shell/KeyHook_win.h"
 
 #include "automation/HotkeyAction.h"
@@ -51,8 +53,8 @@ TGameSight LookAtGame()
     sight.Foreground = InFront(game.Handle());
     if (sight.Foreground) {
         game.BeginRead();
-        TScreenOrigin origin;
-        sight.ExchangeScreen = FindExchangeScreen(game, origin);
+        TScreenPlacement where;
+        sight.ExchangeScreen = FindExchangeScreen(game, where);
         game.EndRead();
     }
     return sight;

@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Colours, SameColourRule, ::testing::Values(
     ColourCase{0x101831, 0x01101831, true, "a byte above the colour is not compared"},
     ColourCase{CLR_INVALID, CLR_INVALID, false, "unreadable equals nothing, not even itself"},
     ColourCase{CLR_INVALID, 0xf8fcf8, false, "unreadable against the colour with its top bits"},
-    ColourCase{CLR_INVALID, 0xffffff, false, "unreadable against white"}));
+    ColourCase{CLR_INVALID, 0xffffff, false, "unreadable against white"},
+    ColourCase{CLR_UNKNOWN, CLR_UNKNOWN, false, "unknown equals nothing, not even itself"},
+    ColourCase{CLR_UNKNOWN, 0xf8fcf8, false, "unknown against the colour with its top bits"},
+    ColourCase{CLR_UNKNOWN, 0xfffffe, false, "unknown against its own low bytes"}));
 
 }  // namespace

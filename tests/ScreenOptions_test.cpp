@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "automation/Colour.h"
@@ -123,6 +124,89 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, PracticeOptions, ::testing::Values(
     OptionsCase{{"--client", "1024", "demo.txt"}, false},
     OptionsCase{{"--colours", "16bit", "demo.txt"}, false},
     OptionsCase{{"--size", "1024x768", "demo.txt"}, false},
-    OptionsCase{{"--title"}, false}));
+    OptionsCase{{"--title"}, false},
+    OptionsCase{{"--scale", "zoom", "demo.txt"}, false},
+    OptionsCase{{"--mapping", "middle", "demo.txt"}, false},
+    OptionsCase{{"--mapping"}, false}));
+
+struct ScalingCase {
+    std::vector<std::string> Args;
+    std::size_t Taken;
+    TScaling Scaling;
+    bool Overlay;
+};
+
+void PrintTo(const ScalingCase& c, std::ostream* os)
+{
+    for (const std::string& a : c.Args)
+        *os << a << " ";
+}
+
+class ScalingOptions : public ::testing::TestWithParam<ScalingCase> {};
+
+TEST_P(ScalingOptions, ShowTheScreenAsAWrapperDoes)
+{
+    const ScalingCase& c = GetParam();
+    TScreenOptions options;
+    std::size_t next = 0;
+    std::string error;
+    while (TakeScreenOption(c.Args, next, options, error)) {
+    }
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(next, c.Taken);
+    EXPECT_EQ(options.Scaling.On, c.Scaling.On);
+    EXPECT_EQ(options.Scaling.Stretch, c.Scaling.Stretch);
+    EXPECT_EQ(options.Scaling.Mapping, c.Scaling.Mapping);
+    EXPECT_EQ(options.Scaling.Smooth, c.Scaling.Smooth);
+    EXPECT_EQ(options.Overlay, c.Overlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ScalingOptions, ::testing::Values(
+    ScalingCase{{"demo.txt"}, 0, {}, false},
+    ScalingCase{{"--client", "1024x768", "--scale", "fit", "demo.txt"}, 4, {true, false, TPixelMapping::Centre, false},
+                false},
+    ScalingCase{{"--scale", "stretch", "--mapping", "edge", "--overlay", "demo.txt"}, 5,
+                {true, true, TPixelMapping::Edge, false}, true},
+    ScalingCase{{"--smooth", "--scale", "fit", "--mapping", "centre", "demo.txt", "state.txt"}, 5,
+                {true, false, TPixelMapping::Centre, true}, false}));
+
+// A press at a client point reaches the game point that the client pixel shows, as the
+// wrappers translate it: the pixel standing for each game point leads back to it.
+TEST(ScaledPresses, MapBackToTheGamePointShown)
+{
+    for (bool stretch : {false, true})
+        for (TPixelMapping m : {TPixelMapping::Centre, TPixelMapping::Edge}) {
+            TScaledPlacement picture = PictureIn({true, stretch, m, false}, 1366, 768);
+            for (int g = 0; g < 600; ++g) {
+                int gx = -1, gy = -1;
+                ASSERT_TRUE(GamePointOf(picture, ClientPixelFor(picture.X, g), ClientPixelFor(picture.Y, g), gx, gy));
+                EXPECT_EQ(gx, g);
+                EXPECT_EQ(gy, g);
+            }
+            int gx = 0, gy = 0;
+            // The bars of a fitted picture are no part of it.
+            EXPECT_EQ(GamePointOf(picture, 0, 0, gx, gy), stretch);
+        }
+}
+
+// The patches a smoothed practice screen paints: three by three around every probe point,
+// none over another.
+TEST(ProbePatches, CoverThreeByThreeAroundEachProbeWithoutOverlap)
+{
+    int covered = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            TPress probe;
+            if (!ProbePatchAt(x, y, probe))
+                continue;
+            ++covered;
+            EXPECT_LE(std::abs(probe.X - x), 1);
+            EXPECT_LE(std::abs(probe.Y - y), 1);
+        }
+    std::set<std::pair<int, int>> points;
+    for (const TPress& p : AllProbePoints())
+        points.insert({p.X, p.Y});
+    EXPECT_EQ(covered, static_cast<int>(points.size()) * 9);
+}
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Both Varnhold.exe builds exist, are the right kind of PE file, run on a bare Windows
 # (only system DLLs imported, the runtimes linked in) and declare no DPI awareness: the
-# game is not DPI-aware, and the program must see the same coordinates as the game.
+# game is not DPI-aware, and the program must see the same coordinates as the game (its
+# presses are in them; only the read of the screen is taken in physical pixels).
 set -uo pipefail
 build64=$1
 build32=$(dirname "$build64")/win32
@@ -19,6 +20,8 @@ for target in "$build64/Varnhold.exe:PE32+:x86-64" "$build32/Varnhold.exe:PE32:i
   imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/.*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
   check "$exe imports only system DLLs ($imports)" \
     "! echo '$imports' | tr ' ' '\n' | grep -vqE '^(|kernel32\.dll|user32\.dll|gdi32\.dll|shell32\.dll|msvcrt\.dll|comctl32\.dll|advapi32\.dll)$'"
-  check "$exe declares no DPI awareness" "! grep -aqiE 'dpiAware|dpiAwareness|SetProcessDPIAware|SetProcessDpiAwareness|SetProcessDpiAwarenessContext' '$exe'"
+  # The process declares none, in a manifest or by a call; reading the screen switches one
+  # thread to physical pixels for that read alone (SetThreadDpiAwarenessContext).
+  check "$exe declares no DPI awareness" "! grep -aqiE '<dpiAware|SetProcessDPIAware|SetProcessDpiAwareness' '$exe'"
 done
 [ $failed -eq 0 ]

@@ -10,6 +10,10 @@
 //   PracticeProbe agree <seconds>                    every probe point reads the same pixel by pixel
 //                                                    and from one copy of their area
 //   PracticeProbe state                              the practice screen writes its state file
+//   PracticeProbe presses <state-file> <n> <seconds> the practice screen writes its state until
+//                                                    that lists n presses or more
+//   PracticeProbe sources <seconds>                  every probe point reads the same from the
+//                                                    window and from the screen copy of its client area
 //   PracticeProbe expect <position-file> <hotkey> [<end-file>]
 //                                                    prints how many presses the hotkey's action
 //                                                    makes on that position (run on the model),
@@ -115,10 +119,22 @@ int Pixels(const char* path, double seconds)
         }
         int cornerX = 0, cornerY = 0;
         ScreenCorner(Screen, cornerX, cornerY);
-        HDC dc = window != nullptr ? GetDC(window) : nullptr;
+        TScaledPlacement picture = PictureIn(Screen.Scaling, Screen.ClientWidth, Screen.ClientHeight);
+        // A scaled screen is read where the pixel standing for each point lies.
+        auto clientPoint = [&](int x, int y) {
+            return Screen.Scaling.On ? std::make_pair(ClientPixelFor(picture.X, x), ClientPixelFor(picture.Y, y))
+                                     : std::make_pair(x + cornerX, y + cornerY);
+        };
+        // Under an overlay the window's own surface is black: the picture is on the screen.
+        POINT origin = {0, 0};
+        if (Screen.Overlay && window != nullptr)
+            ClientToScreen(window, &origin);
+        HWND source = Screen.Overlay ? nullptr : window;
+        HDC dc = window != nullptr ? GetDC(source) : nullptr;
         for (const auto& [x, y] : points) {
             COLORREF expected = ShownColour(model.PixelAt(x, y), Screen.Colours, x, y);
-            COLORREF seen = dc != nullptr ? GetPixel(dc, x + cornerX, y + cornerY) : CLR_INVALID;
+            auto [cx, cy] = clientPoint(x, y);
+            COLORREF seen = dc != nullptr ? GetPixel(dc, cx + origin.x, cy + origin.y) : CLR_INVALID;
             if (seen != expected) {
                 ++wrong;
                 char line[96];
@@ -127,7 +143,7 @@ int Pixels(const char* path, double seconds)
             }
         }
         if (dc != nullptr)
-            ReleaseDC(window, dc);
+            ReleaseDC(source, dc);
         if (wrong == 0) {
             std::printf("all %zu probe points read exactly\n", points.size());
             return 0;
@@ -227,6 +243,75 @@ int State()
         return 1;
     }
     return 0;
+}
+
+int Presses(const char* path, int count, double seconds)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        int listed = 0;
+        if (State() == 0) {
+            std::ifstream in(path);
+            std::string line;
+            while (std::getline(in, line))
+                listed += line.rfind("press ", 0) == 0 ? 1 : 0;
+        }
+        if (listed >= count)
+            return 0;
+        if (Deadline(start, seconds)) {
+            std::printf("the state lists %d presses, not %d\n", listed, count);
+            return 1;
+        }
+        Sleep(20);
+    }
+}
+
+// The two sources of the game view read alike while nothing covers the window: every
+// probe point, placed as the practice screen shows it, read through the window and through
+// the screen copy.
+int Sources(double seconds)
+{
+    int cornerX = 0, cornerY = 0;
+    ScreenCorner(Screen, cornerX, cornerY);
+    TScaledPlacement picture = PictureIn(Screen.Scaling, Screen.ClientWidth, Screen.ClientHeight);
+    DWORD start = GetTickCount();
+    for (;;) {
+        TGameView view;
+        bool found = view.Attach(Screen.Title.c_str());
+        view.BeginRead();
+        TScreenCopy* copy = found ? view.ScreenCopy() : nullptr;
+        int differ = 0;
+        std::string report;
+        if (copy != nullptr && copy->Size().Width == Screen.ClientWidth && copy->Size().Height == Screen.ClientHeight) {
+            for (const TPress& p : AllProbePoints()) {
+                int x = Screen.Scaling.On ? ClientPixelFor(picture.X, p.X) : p.X + cornerX;
+                int y = Screen.Scaling.On ? ClientPixelFor(picture.Y, p.Y) : p.Y + cornerY;
+                COLORREF a = view.PixelAt(x, y);
+                COLORREF b = copy->PixelAt(x, y);
+                if (a != b || a == CLR_INVALID) {
+                    ++differ;
+                    char line[96];
+                    std::snprintf(line, sizeof line, "  (%d, %d): window %06lx, screen %06lx\n", x, y, a, b);
+                    report += line;
+                }
+            }
+        } else {
+            differ = -1;
+        }
+        view.EndRead();
+        if (differ == 0) {
+            std::printf("all %zu probe points read the same from the window and the screen\n", AllProbePoints().size());
+            return 0;
+        }
+        if (Deadline(start, seconds)) {
+            if (differ < 0)
+                std::printf("no practice screen, or no screen copy of its size\n");
+            else
+                std::printf("%d probe points differ:\n%s", differ, report.c_str());
+            return 1;
+        }
+        Sleep(50);
+    }
 }
 
 DWORD Milliseconds(double seconds)
@@ -464,6 +549,10 @@ int main(int argc, char** argv)
         return Expect(argv[2], std::atoi(argv[3]), argc == 5 ? argv[4] : nullptr);
     if (command == "state" && argc == 2)
         return State();
+    if (command == "presses" && argc == 5)
+        return Presses(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
+    if (command == "sources" && argc == 3)
+        return Sources(std::atof(argv[2]));
     if (command == "started" && argc == 3)
         return Started(std::atof(argv[2]));
     if (command == "hotkeys" && argc == 2)
@@ -489,7 +578,8 @@ int main(int argc, char** argv)
     if (command == "keys" && argc == 4)
         return Keys(argv[2], std::atoi(argv[3]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | expect <position> <hotkey> [<end>] | "
-                         "started <s> | hotkeys | ready <s> | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
+                         "presses <state> <n> <s> | sources <s> | started <s> | hotkeys | ready <s> | box <text> <s> | no-box | "
+                         "hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left>\n");
     return 2;
 }

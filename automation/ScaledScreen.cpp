@@ -1,0 +1,91 @@
+#include "automation/ScaledScreen.h"
+
+#include <vector>
+
+TRect ClientArea(const TScaledPlacement& placement, const TRect& area)
+{
+    TRect client;
+    client.Left = ClientPixelsOf(placement.X, area.Left - 2).First;
+    client.Top = ClientPixelsOf(placement.Y, area.Top - 2).First;
+    client.Right = ClientPixelsOf(placement.X, area.Right + 1).Last + 1;
+    client.Bottom = ClientPixelsOf(placement.Y, area.Bottom + 1).Last + 1;
+    return client;
+}
+
+COLORREF TScaledScreen::PixelAt(int x, int y)
+{
+    COLORREF colour = Window.PixelAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
+    if (!Smooth)
+        return colour;
+    // A bilinear filter gives each of these pixels a blend of game pixels x - 1 .. x + 1 and
+    // y - 1 .. y + 1 only; one colour over all of them is that colour, not a blend.
+    TPixelSpan columns = SmoothedPixelsOf(Placement.X, x);
+    TPixelSpan rows = SmoothedPixelsOf(Placement.Y, y);
+    for (int cy = rows.First; cy <= rows.Last; ++cy)
+        for (int cx = columns.First; cx <= columns.Last; ++cx)
+            if (!SameColour(Window.PixelAt(cx, cy), colour))
+                return CLR_UNKNOWN;
+    return colour;
+}
+
+namespace {
+
+// How a line of client pixels across the whole picture fits the sharp pixels of a
+// nearest-neighbour scaler with the axis's mapping: whether every pixel has exactly the
+// colour of the pixel standing for its game pixel, and whether a game pixel drawn two or
+// more pixels wide meets a neighbour of another colour there (where smoothing would blend).
+struct TLineFit {
+    bool Consistent = true;
+    bool Evidence = false;
+};
+
+TLineFit FitLine(const std::vector<COLORREF>& line, const TScaledAxis& axis)
+{
+    TLineFit fit;
+    COLORREF previous = CLR_INVALID;
+    bool previousWide = false;
+    for (int g = 0; g < axis.Game; ++g) {
+        TPixelSpan span = ClientPixelsOf(axis, g);
+        COLORREF shown = line[ClientPixelFor(axis, g) - axis.Start];
+        for (int d = span.First; d <= span.Last; ++d)
+            if (line[d - axis.Start] != shown)
+                fit.Consistent = false;
+        bool wide = span.Last > span.First;
+        if (g > 0 && shown != previous && (wide || previousWide))
+            fit.Evidence = true;
+        previous = shown;
+        previousWide = wide;
+    }
+    return fit;
+}
+
+TScaledAxis OtherMapping(TScaledAxis axis)
+{
+    axis.Mapping = axis.Mapping == TPixelMapping::Centre ? TPixelMapping::Edge : TPixelMapping::Centre;
+    return axis;
+}
+
+}  // namespace
+
+bool ShowsSharpPixels(TScreen& window, const TScaledPlacement& placement, TGamePoint through)
+{
+    const TScaledAxis& x = placement.X;
+    const TScaledAxis& y = placement.Y;
+    int row = ClientPixelFor(y, through.Y);
+    int column = ClientPixelFor(x, through.X);
+    std::vector<COLORREF> across(x.Size), down(y.Size);
+    window.WillRead({x.Start, row, x.Start + x.Size, row + 1});
+    for (int d = 0; d < x.Size; ++d)
+        across[d] = window.PixelAt(x.Start + d, row);
+    window.WillRead({column, y.Start, column + 1, y.Start + y.Size});
+    for (int d = 0; d < y.Size; ++d)
+        down[d] = window.PixelAt(column, y.Start + d);
+    TLineFit fitX = FitLine(across, x), fitY = FitLine(down, y);
+    if (!fitX.Consistent || !fitY.Consistent || !(fitX.Evidence || fitY.Evidence))
+        return false;
+    // A scaler maps both directions alike: one direction that the other mapping does not fit
+    // tells which mapping drew the picture. At whole factors both mappings are the same.
+    if (x.Size % x.Game == 0 && y.Size % y.Game == 0)
+        return true;
+    return !FitLine(across, OtherMapping(x)).Consistent || !FitLine(down, OtherMapping(y)).Consistent;
+}

@@ -1,0 +1,49 @@
+// The game's screen seen through a scaled placement: reads and presses given in 800 x 600
+// game coordinates reach the client pixel that shows that game pixel, or where a player
+// would click that game point. On a picture a scaler smoothed, a probe reads as the game's
+// own colour only where the picture is even around it, else as CLR_UNKNOWN.
+#pragma once
+
+#include "automation/Screen.h"
+#include "automation/ScreenScaling.h"
+
+struct TGamePoint {
+    int X;
+    int Y;
+};
+
+// The client area that every read about the game area `area` needs, up to two game pixels
+// around it, under `placement`.
+TRect ClientArea(const TScaledPlacement& placement, const TRect& area);
+
+class TScaledScreen : public TScreen {
+public:
+    // `smooth`: the picture may blend neighbouring game pixels, so a probe is read over the
+    // client pixels a bilinear filter fills from its 3 x 3 game pixels and is known only
+    // when all of them show one colour of the game.
+    TScaledScreen(TScreen& window, const TScaledPlacement& placement, bool smooth)
+        : Window(window), Placement(placement), Smooth(smooth)
+    {
+    }
+    void WillRead(const TRect& area) override { Window.WillRead(ClientArea(Placement, area)); }
+    COLORREF PixelAt(int x, int y) override;
+    bool PressAt(int x, int y) override
+    {
+        return Window.PressAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
+    }
+
+private:
+    TScreen& Window;
+    TScaledPlacement Placement;
+    bool Smooth;
+};
+
+// Whether the picture shows the sharp pixels of a nearest-neighbour scaler with the
+// placement's mapping, judged along the row of client pixels through game point `through`
+// across the whole picture and the column through it: every client pixel has exactly the
+// colour of the pixel standing for its game pixel; somewhere a game pixel drawn two or more
+// client pixels wide or high meets a neighbour of another colour, where a smoothing filter
+// would have blended them; and, at a factor that is not whole, the other mapping does not
+// fit the line as well, so a picture read this way is read at the pixels it was drawn
+// with. Without such evidence the picture counts as smoothed.
+bool ShowsSharpPixels(TScreen& window, const TScaledPlacement& placement, TGamePoint through);

@@ -1,0 +1,64 @@
+// The exchange screen scaled into the client area, as graphics wrappers show the game's
+// 800 x 600 picture in a larger window or on the whole monitor: where the scaled picture
+// may lie, and which client pixels show which game pixel under the two ways
+// nearest-neighbour scalers map pixels.
+#pragma once
+
+// How a scaler picks the game pixel a client pixel shows. Centre: client pixel d shows game
+// pixel floor((d + 0.5) / s), sampling at the pixel's centre as graphics cards do. Edge:
+// floor(d / s), as a plain stretch of rows and columns does. At whole factors they agree.
+enum class TPixelMapping { Centre, Edge };
+
+// One direction of a scaled picture: game pixels 0 .. Game - 1 drawn over client pixels
+// Start .. Start + Size - 1, so the factor is Size / Game.
+struct TScaledAxis {
+    int Start = 0;
+    int Size = 800;
+    int Game = 800;
+    TPixelMapping Mapping = TPixelMapping::Centre;
+};
+
+// The client pixels that show one game pixel: First .. Last, both included.
+struct TPixelSpan {
+    int First = 0;
+    int Last = 0;
+};
+
+// The game pixel client pixel `d` shows (may lie outside the picture: below 0 or at Game
+// and beyond).
+int GamePixelAt(const TScaledAxis& axis, int d);
+// The client pixels that show game pixel `g`; never empty while the factor is at least 1.
+TPixelSpan ClientPixelsOf(const TScaledAxis& axis, int g);
+// The client pixel that stands for game pixel `g`: the middle of the pixels showing it, where
+// a probe is read and a player would click.
+int ClientPixelFor(const TScaledAxis& axis, int g);
+// The client pixels a bilinear filter fills from game pixels g - 1 .. g + 1 alone (their
+// sampling point lies between the centres of g - 1 and g + 1, sampled as the mapping
+// says): if all of them show one colour, that is game pixel g's colour.
+TPixelSpan SmoothedPixelsOf(const TScaledAxis& axis, int g);
+
+// The 800 x 600 picture scaled into the client area in both directions.
+struct TScaledPlacement {
+    TScaledAxis X;
+    TScaledAxis Y;
+};
+
+// The 800 x 600 picture fitted into a client area of `width` x `height` (one factor, the
+// picture centred with bars on two sides, sizes rounded down) and stretched over all of it.
+TScaledPlacement FittedPlacement(int width, int height, TPixelMapping mapping);
+TScaledPlacement StretchedPlacement(int width, int height, TPixelMapping mapping);
+
+// The scaled placements worth trying in a client area of `width` x `height`, in order:
+// fitted (one factor, the picture centred with bars on two sides), then stretched to the
+// whole area (a factor per direction), each with centre then edge mapping; a placement is
+// left out when it repeats an earlier one (a whole factor maps alike either way; a 4:3 area
+// fits and stretches alike), when a factor lies outside 1 .. 3, or when the picture would
+// be the unscaled 800 x 600 one, which the plain placements cover. Returns how many were
+// written (0 to 4).
+int ScaledPlacements(int width, int height, TScaledPlacement placements[4]);
+
+// The client pixel of a window at which a screen copy's pixel `physical` lies, for a window
+// whose client area spans `logicalSize` pixels of its own and `physicalSize` on the screen
+// (a window that is not DPI-aware on a scaled display): presses go to the window in its own
+// pixels.
+int WindowPixelOf(int physical, int physicalSize, int logicalSize);

@@ -1,0 +1,43 @@
+// The screen where the game window's client area shows, read as the player sees it: the
+// screen's device context copied with the windows on top (layered ones included), in the
+// screen's physical pixels, so that display scaling neither blurs nor shifts the copy; the
+// presses go to the game window at its own client points.
+#pragma once
+
+#include <windows.h>
+
+#include "automation/Screen.h"
+#include "automation/ScreenScaling.h"
+#include "gameview/AreaCopy_win.h"
+
+class TScreenCopyView : public TScreenCopy {
+public:
+    // `presses` delivers presses to the window at its own client points; `reads` counts the
+    // calls that fetch pixels.
+    TScreenCopyView(TScreen& presses, long& reads) : Presses(presses), Reads(reads) {}
+    // Takes the screen's device context and where the window's client area lies on it;
+    // `client` is the client area's size in the window's own pixels.
+    bool Open(HWND window, TClientSize client);
+    void Close();
+    bool IsOpen() const { return Dc != nullptr; }
+
+    TClientSize Size() override { return Physical; }
+    void WillRead(const TRect& area) override;
+    COLORREF PixelAt(int x, int y) override;
+    bool PressAt(int x, int y) override
+    {
+        // The press changes the screen: whatever was copied before it is stale.
+        Copy.Drop();
+        return Presses.PressAt(WindowPixelOf(x, Physical.Width, Client.Width),
+                               WindowPixelOf(y, Physical.Height, Client.Height));
+    }
+
+private:
+    TScreen& Presses;
+    long& Reads;
+    HDC Dc = nullptr;
+    POINT Corner = {};
+    TClientSize Physical;
+    TClientSize Client;
+    TAreaCopy Copy;
+};

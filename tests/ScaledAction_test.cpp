@@ -1,0 +1,278 @@
+// Whole actions on scaled and smoothed pictures, and on a game whose window's own surface
+// does not hold the picture: the same presses, in the game's own coordinates, as on the
+// plain 800 x 600 screen, or none at all; never others.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "automation/ArtifactExchange.h"
+#include "automation/HotkeyAction.h"
+#include "practice/Position.h"
+#include "practice/StandInWindow.h"
+
+namespace {
+
+struct TSetup {
+    const char* Name;
+    TClientSize Client;
+    bool Stretch;
+    TPixelMapping Mapping;
+    bool Smooth;
+    TColourMode Colours;
+};
+
+const TPixelMapping Centre = TPixelMapping::Centre;
+const TPixelMapping Edge = TPixelMapping::Edge;
+
+const TSetup Setups[] = {
+    {"fitted 1000 x 750 (1.25), centre", {1000, 750}, false, Centre, false, TColourMode::Exact},
+    {"fitted 1024 x 768 (1.28), centre", {1024, 768}, false, Centre, false, TColourMode::Exact},
+    {"fitted 1024 x 768 (1.28), edge", {1024, 768}, false, Edge, false, TColourMode::True},
+    {"fitted 1200 x 900 (1.5), edge", {1200, 900}, false, Edge, false, TColourMode::Exact},
+    {"fitted 1366 x 768 (1.28), edge", {1366, 768}, false, Edge, false, TColourMode::Shift},
+    {"fitted 1280 x 960 (1.6), centre", {1280, 960}, false, Centre, false, TColourMode::Exact},
+    {"fitted 1600 x 1200 (2)", {1600, 1200}, false, Centre, false, TColourMode::Exact},
+    {"fitted 1920 x 1440 (2.4), edge", {1920, 1440}, false, Edge, false, TColourMode::Exact},
+    {"fitted 2400 x 1800 (3)", {2400, 1800}, false, Centre, false, TColourMode::True},
+    {"stretched 1280 x 720 (1.6 x 1.2), centre", {1280, 720}, true, Centre, false, TColourMode::Exact},
+    {"stretched 1280 x 720 (1.6 x 1.2), edge", {1280, 720}, true, Edge, false, TColourMode::Exact},
+    {"stretched 1025 x 769, edge", {1025, 769}, true, Edge, false, TColourMode::Exact},
+    {"fitted 1024 x 768, smoothed", {1024, 768}, false, Centre, true, TColourMode::Exact},
+    {"fitted 1600 x 1200, smoothed", {1600, 1200}, false, Centre, true, TColourMode::True},
+    {"stretched 1280 x 720, smoothed", {1280, 720}, true, Centre, true, TColourMode::Exact},
+};
+
+std::vector<std::filesystem::path> SamplePositions()
+{
+    std::vector<std::filesystem::path> files;
+    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    for (const auto& file : std::filesystem::directory_iterator(dir))
+        files.push_back(file.path());
+    return files;
+}
+
+void Show(TStandInWindow& window, const TSetup& s)
+{
+    window.Client = s.Client;
+    window.Scaling = {true, s.Stretch, s.Mapping, s.Smooth};
+    window.Colours = s.Colours;
+}
+
+TEST(ScaledSetups, EverySampleActsAsAt800x600)
+{
+    int samples = 0;
+    for (const auto& file : SamplePositions()) {
+        TExchangeModel position;
+        std::string error;
+        ASSERT_TRUE(LoadPosition(file.string().c_str(), position, error)) << file << error;
+        for (int hotkey : {1, 2}) {
+            TStandInWindow plain;
+            plain.Model = position;
+            RunHotkeyAction(plain, plain.Title.c_str(), hotkey);
+            for (const TSetup& s : Setups) {
+                TStandInWindow window;
+                window.Model = position;
+                window.Logging = false;
+                Show(window, s);
+                RunHotkeyAction(window, window.Title.c_str(), hotkey);
+                EXPECT_EQ(window.Model.Presses, plain.Model.Presses) << file.filename() << " F1" << (hotkey - 1)
+                                                                     << ", " << s.Name;
+                EXPECT_EQ(window.Model.Faults, plain.Model.Faults) << file.filename() << ", " << s.Name;
+            }
+        }
+        ++samples;
+    }
+    EXPECT_GE(samples, 5);
+}
+
+// On a smoothed picture, one uneven client pixel inside the area a probe is read over makes
+// that probe unknown: the action that needs it presses nothing at all.
+struct UnknownCase {
+    const char* Name;
+    int Hotkey;
+    int GameX, GameY;  // the probe made unknown
+};
+
+void PrintTo(const UnknownCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class SmoothedUnknown : public ::testing::TestWithParam<UnknownCase> {};
+
+TEST_P(SmoothedUnknown, PressesNothing)
+{
+    const UnknownCase& c = GetParam();
+    std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
+                                 "positions" / "demo.txt";
+    for (const TSetup& s : Setups) {
+        if (!s.Smooth)
+            continue;
+        TStandInWindow window;
+        std::string error;
+        ASSERT_TRUE(LoadPosition(file.string().c_str(), window.Model, error));
+        TExchangeModel before = window.Model;
+        Show(window, s);
+        TScaledPlacement picture = PictureIn(window.Scaling, s.Client.Width, s.Client.Height);
+        TPixelSpan columns = SmoothedPixelsOf(picture.X, c.GameX);
+        TPixelSpan rows = SmoothedPixelsOf(picture.Y, c.GameY);
+        window.Painted[{columns.Last, rows.First}] = 0x00FF00;
+        RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
+        EXPECT_TRUE(window.Model.Presses.empty()) << s.Name;
+        // Whereas the same picture without the uneven pixel is exchanged.
+        TStandInWindow clean;
+        clean.Model = before;
+        Show(clean, s);
+        RunHotkeyAction(clean, clean.Title.c_str(), c.Hotkey);
+        EXPECT_FALSE(clean.Model.Presses.empty()) << s.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Probes, SmoothedUnknown, ::testing::Values(
+    UnknownCase{"F10LeftSlot3ProbeB", 1, 36 * 3 + 52 - 3, 145},
+    UnknownCase{"F10RightSlot7ProbeD", 1, 36 * 7 + 470 - 8, 150},
+    UnknownCase{"F11LastGroupRightProbe3", 2, 495, 462},
+    UnknownCase{"F11FirstMarkerLeft", 2, 250, 200}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// F11 reads each group again just before pressing it: a group that reads as unknown then
+// ends the action there, after the groups before it were exchanged.
+class TUnknownAfterPresses : public TStandInWindow {
+public:
+    int X = 0, Y = 0;
+    COLORREF PixelAt(int x, int y) override
+    {
+        if (x == X && y == Y && Count("Press") > 0)
+            return CLR_UNKNOWN;
+        return TStandInWindow::PixelAt(x, y);
+    }
+};
+
+TEST(SmoothedUnknown, AGroupFoundUnknownEndsTheArtifactExchangeThere)
+{
+    TUnknownAfterPresses window;
+    std::string error;
+    std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
+                                 "positions" / "full-equipment.txt";
+    ASSERT_TRUE(LoadPosition(file.string().c_str(), window.Model, error));
+    TExchangeModel whole = window.Model;
+    ExchangeArtifacts(whole);
+    // Group 10's right probe.
+    window.X = 731;
+    window.Y = 358;
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    ExchangeArtifacts(window);
+    ASSERT_FALSE(window.Model.Presses.empty());
+    ASSERT_LT(window.Model.Presses.size(), whole.Presses.size());
+    std::vector<TPress> first(whole.Presses.begin(), whole.Presses.begin() + window.Model.Presses.size());
+    EXPECT_EQ(window.Model.Presses, first);
+    // Its last press is group 9's; nothing of group 10 or later was pressed.
+    for (const TPress& p : window.Model.Presses)
+        EXPECT_FALSE(p.Y == 358 || p.Y == 405 || p.Y >= 462) << p.X << "," << p.Y;
+}
+
+// The game behind a window whose own surface shows black (a picture presented by OpenGL or
+// Direct3D, or drawn by a wrapper's window on top), while the screen shows the picture at
+// 1.5 times the window's own pixels (a window that is not DPI-aware on a display at 150 %).
+class TTwoSourceWindow : public TStandInWindow {
+public:
+    bool SurfaceShows = false;
+    bool Front = true;
+    int CopiesOpened = 0;
+
+    COLORREF PixelAt(int x, int y) override
+    {
+        COLORREF own = TStandInWindow::PixelAt(x, y);
+        return SurfaceShows || own == CLR_INVALID ? own : 0x000000;
+    }
+    bool InFront() override { return Front; }
+    void BeginRead() override
+    {
+        CopyOpen = false;
+        TStandInWindow::BeginRead();
+    }
+    TScreenCopy* ScreenCopy() override
+    {
+        CopiesOpened += CopyOpen ? 0 : 1;
+        CopyOpen = true;
+        return &Copy;
+    }
+
+private:
+    class TCopy : public TScreenCopy {
+    public:
+        explicit TCopy(TTwoSourceWindow& window) : Window(window) {}
+        TClientSize Size() override { return {Window.Client.Width * 3 / 2, Window.Client.Height * 3 / 2}; }
+        COLORREF PixelAt(int x, int y) override
+        {
+            TClientSize size = Size();
+            return Window.TStandInWindow::PixelAt(WindowPixelOf(x, size.Width, Window.Client.Width),
+                                                  WindowPixelOf(y, size.Height, Window.Client.Height));
+        }
+        bool PressAt(int x, int y) override
+        {
+            TClientSize size = Size();
+            return Window.PressAt(WindowPixelOf(x, size.Width, Window.Client.Width),
+                                  WindowPixelOf(y, size.Height, Window.Client.Height));
+        }
+
+    private:
+        TTwoSourceWindow& Window;
+    };
+    TCopy Copy{*this};
+    bool CopyOpen = false;
+};
+
+struct SourceCase {
+    const char* Name;
+    bool SurfaceShows;
+    bool Front;
+    bool Exchanged;
+    int CopiesOpened;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class SourceOrder : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(SourceOrder, TheWindowFirstThenTheScreenWhileTheGameIsInFront)
+{
+    const SourceCase& c = GetParam();
+    std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
+                                 "positions" / "demo.txt";
+    for (int hotkey : {1, 2}) {
+        TTwoSourceWindow window;
+        std::string error;
+        ASSERT_TRUE(LoadPosition(file.string().c_str(), window.Model, error));
+        TExchangeModel plain = window.Model;
+        TStandInWindow reference;
+        reference.Model = plain;
+        RunHotkeyAction(reference, reference.Title.c_str(), hotkey);
+        window.SurfaceShows = c.SurfaceShows;
+        window.Front = c.Front;
+        RunHotkeyAction(window, window.Title.c_str(), hotkey);
+        EXPECT_EQ(window.CopiesOpened, c.CopiesOpened);
+        if (c.Exchanged) {
+            EXPECT_EQ(window.Model.Presses, reference.Model.Presses) << hotkey;
+        } else {
+            EXPECT_TRUE(window.Model.Presses.empty()) << hotkey;
+        }
+        if (c.SurfaceShows) {
+            EXPECT_EQ(window.Count("Pixel"), reference.Count("Pixel")) << "the window is read as ever";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SourceOrder, ::testing::Values(
+    SourceCase{"SurfaceShowsIt", true, true, true, 0},
+    SourceCase{"SurfaceBlackGameInFront", false, true, true, 1},
+    SourceCase{"SurfaceBlackGameBehind", false, false, false, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
