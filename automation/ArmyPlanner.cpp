@@ -19,12 +19,12 @@ struct TArmyPlan {
 // since the record of the slots no longer tells what the screen shows.
 bool PressLeft(TScreen& view, int i)
 {
-    return view.PressAt(36 * i + 52, 145);
+    return view.PressAt(36 * i + 52, 145) == TPressResult::Taken;
 }
 
 bool PressRight(TScreen& view, int i)
 {
-    return view.PressAt(36 * i + 470, 145);
+    return view.PressAt(36 * i + 470, 145) == TPressResult::Taken;
 }
 
 bool SameProbes(const COLORREF a[4], const COLORREF b[4])

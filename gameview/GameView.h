@@ -19,7 +19,7 @@ public:
     void BeginRead() override;
     void WillRead(const TRect& area) override;
     COLORREF PixelAt(int x, int y) override;
-    bool PressAt(int x, int y) override;
+    TPressResult PressAt(int x, int y) override;
     void EndRead() override;
 
     // The window found by Attach, or null.
