@@ -1,4 +1,5 @@
-// The main window unit: FMain with its title list, tray icon, hotkeys and their handlers.
+// The main window unit: FMain with its title list, tray icon and menu, hotkeys and their
+// handlers.
 #include "shell/Main_win.h"
 
 #include <shellapi.h>

@@ -1,5 +1,6 @@
 // The main window unit: FMain, the small window with the game title list, the tray icon
-// that shows and hides it, and the two hotkeys.
+// that shows and hides it (with its menu and its words on the last action), and the two
+// hotkeys.
 #pragma once
 
 #include <string>

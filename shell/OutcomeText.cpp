@@ -70,7 +70,7 @@ TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold)
         administratorTold = true;
         notice.Show = true;
         notice.Title = "The game runs as administrator";
-        notice.Text = "Windows lets no other program click in it. Start Varnhold as administrator too.";
+        notice.Text = "Windows does not let Varnhold click in it. Exit Varnhold and start it as administrator too.";
         return notice;
     }
     if (outcome.End == TActionEnd::Stopped && outcome.Taken > 0) {

@@ -90,7 +90,7 @@ TEST_P(Notice, OnlyForWhatThePlayerMustActOn)
 
 const char AdministratorTitle[] = "The game runs as administrator";
 const char AdministratorText[] =
-    "Windows lets no other program click in it. Start Varnhold as administrator too.";
+    "Windows does not let Varnhold click in it. Exit Varnhold and start it as administrator too.";
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, Notice, ::testing::Values(
     NoticeCase{"Exchanged", Ended(1, E::Exchanged, 22, 22), false, false, "", "", false},

@@ -50,14 +50,31 @@ void TestFirstStart()
     Check(!IconPresent(shell.Form), "the tray icon is gone after close");
 }
 
-// Varnhold's open menu: a shown popup menu window of its process, or null.
-HWND OpenMenu(TShell& shell)
+// A shown popup menu window of Varnhold's process, or null.
+HWND MenuWindow(TShell& shell)
 {
     for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu;
          menu = FindWindowExA(nullptr, menu, "#32768", nullptr))
         if (ProcessOf(menu) == shell.Process.Info.dwProcessId && Visible(menu))
             return menu;
     return nullptr;
+}
+
+bool MenuShown(TShell& shell)
+{
+    return MenuWindow(shell) != nullptr;
+}
+
+// Varnhold's open menu once its thread tracks it (holding the mouse, so that a click
+// anywhere reaches the menu), or null.
+HWND OpenMenu(TShell& shell)
+{
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(shell.Process.Info.dwThreadId, &thread) || !(thread.flags & GUI_INMENUMODE) ||
+        thread.hwndCapture == nullptr)
+        return nullptr;
+    return MenuWindow(shell);
 }
 
 const DWORD MenuMilliseconds = 10000;
@@ -82,7 +99,7 @@ bool Choose(TShell& shell, HWND menu, int n, const std::string& what)
     for (int i = 0; i < n; ++i)
         PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-    bool closed = WaitFor([&] { return OpenMenu(shell) == nullptr; }, MenuMilliseconds);
+    bool closed = WaitFor([&] { return !MenuShown(shell); }, MenuMilliseconds);
     Check(closed, what + ": the menu closes once an item is chosen");
     return closed;
 }
@@ -115,7 +132,7 @@ void TestTrayAndMinimise()
         click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
         click[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
         SendInput(2, click, sizeof(INPUT));
-        Check(WaitFor([&] { return OpenMenu(shell) == nullptr; }, MenuMilliseconds), "a click elsewhere closes the menu");
+        Check(WaitFor([&] { return !MenuShown(shell); }, MenuMilliseconds), "a click elsewhere closes the menu");
     }
     Check(Visible(shell.Form), "the menu leaves the shown window");
     Tray(shell, WM_LBUTTONUP);
