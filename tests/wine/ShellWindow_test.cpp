@@ -220,9 +220,9 @@ void SetRunValue(const std::string& value)
     RegCloseKey(key);
 }
 
-// One running Varnhold for all of it: a second start hands over to it; the menu shows and
-// hides the window, writes and removes the Run value by what the registry holds when it
-// opens, and exits as closing the window does.
+// One running Varnhold for all of it: the menu shows the window, writes and removes the Run
+// value by what the registry holds when it opens, and hides the window; a second start hands
+// over to the running one; the menu's Exit ends it as closing the window does.
 void TestTrayMenu()
 {
     RemoveSettings();
@@ -238,32 +238,8 @@ void TestTrayMenu()
     if (!Start(shell))
         return;
 
-    // A second start while this one runs: it ends at once, without a box or an icon of its
-    // own, and brings up the running one's window.
-    TProcess second;
-    if (!Launch(second, Quoted(BuildFolder() + "\\Varnhold.exe"))) {
-        Check(false, "a second Varnhold.exe starts");
-        return;
-    }
-    DWORD secondId = second.Info.dwProcessId;
-    bool ended = Exited(second, 10000);
-    DWORD exitCode = 1;
-    if (ended)
-        GetExitCodeProcess(second.Info.hProcess, &exitCode);
-    Check(ended && exitCode == 0, "a second start ends by itself within 10 s, with exit code 0 (" +
-        std::to_string(exitCode) + ")");
-    if (!ended && FindMessageBox(secondId))
-        Check(false, "the second start shows a box: \"" + MessageBoxText(FindMessageBox(secondId)) + "\"");
-    Check(!tray.OtherAdded(shell.Form), "the second start adds no tray icon");
-    Check(WaitFor([&] { return Visible(shell.Form); }, MenuMilliseconds), "and the running Varnhold shows its window");
-    Check(HotkeyTaken(VK_F10) && HotkeyTaken(VK_F11) && IconPresent(shell.Form),
-        "the running one keeps its keys and its icon");
-    Kill(second);
-
-    // The first item toggles the window as the left click does: "Hide Varnhold" now.
-    if (HWND menu = ShowMenu(shell, "shown window"); menu && Choose(shell, menu, 1, "hide"))
-        Check(WaitFor([&] { return !Visible(shell.Form) && !Visible(shell.Owner); }, MenuMilliseconds),
-            "the first item hides the shown window");
+    // The first item toggles the window as the left click does: "Show Varnhold" while it is
+    // hidden, as after start-up.
     if (HWND menu = ShowMenu(shell, "hidden window"); menu && Choose(shell, menu, 1, "show"))
         Check(WaitFor([&] { return Visible(shell.Form) && Visible(shell.Owner); }, MenuMilliseconds),
             "the first item shows the hidden window");
@@ -290,6 +266,35 @@ void TestTrayMenu()
         bool written = WaitFor([&] { return RunValue() == step.After; }, MenuMilliseconds);
         Check(written, std::string(step.What) + " leaves the Run value " + step.After + " (reads " + RunValue() + ")");
     }
+
+    // "Hide Varnhold" while it is shown. (Under Wine without a window manager, on a busy
+    // machine, a menu opened the moment after the window was hidden is at times closed again
+    // before it takes a key; the next menu here opens after the second start.)
+    if (HWND menu = ShowMenu(shell, "shown window"); menu && Choose(shell, menu, 1, "hide"))
+        Check(WaitFor([&] { return !Visible(shell.Form) && !Visible(shell.Owner); }, MenuMilliseconds),
+            "the first item hides the shown window");
+
+    // A second start while this one runs: it ends at once, without a box or an icon of its
+    // own, and brings up the running one's window.
+    TProcess second;
+    if (!Launch(second, Quoted(BuildFolder() + "\\Varnhold.exe"))) {
+        Check(false, "a second Varnhold.exe starts");
+        return;
+    }
+    DWORD secondId = second.Info.dwProcessId;
+    bool ended = Exited(second, 10000);
+    DWORD exitCode = 1;
+    if (ended)
+        GetExitCodeProcess(second.Info.hProcess, &exitCode);
+    Check(ended && exitCode == 0, "a second start ends by itself within 10 s, with exit code 0 (" +
+        std::to_string(exitCode) + ")");
+    if (!ended && FindMessageBox(secondId))
+        Check(false, "the second start shows a box: \"" + MessageBoxText(FindMessageBox(secondId)) + "\"");
+    Check(!tray.OtherAdded(shell.Form), "the second start adds no tray icon");
+    Check(WaitFor([&] { return Visible(shell.Form); }, MenuMilliseconds), "and the running Varnhold shows its window");
+    Check(HotkeyTaken(VK_F10) && HotkeyTaken(VK_F11) && IconPresent(shell.Form),
+        "the running one keeps its keys and its icon");
+    Kill(second);
 
     // Exit, the last item, ends Varnhold as closing its window does.
     HWND form = shell.Form;
