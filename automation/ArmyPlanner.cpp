@@ -19,7 +19,7 @@ struct TArmyPlan {
 // since the record of the slots no longer tells what the screen shows.
 bool Press(TScreen& view, int side, int i)
 {
-    return view.PressAt(ArmySlotX(side, i), ArmySlotY);
+    return view.PressAt(ArmySlotX(side, i), ArmySlotY) == TPressResult::Taken;
 }
 
 bool SameProbes(const COLORREF a[4], const COLORREF b[4])

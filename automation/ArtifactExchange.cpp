@@ -83,7 +83,7 @@ TRect GroupsFrom(int first)
 
 bool Press(TScreen& view, TPoint p)
 {
-    return view.PressAt(p.X, p.Y);
+    return view.PressAt(p.X, p.Y) == TPressResult::Taken;
 }
 
 // The marker item goes across to whichever side lacks it. False when a press failed.

@@ -1,6 +1,5 @@
 #include "automation/HotkeyAction.h"
 
-
 #include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/ArtifactExchange.h"
@@ -48,17 +47,82 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
     return false;
 }
 
-void Exchange(TScreen& screen, int hotkey, bool smooth)
-{
-    if (hotkey == 1) {
-        TArmyScan scan = ScanArmies(screen);
-        if (scan.LeftCount != 0 && scan.RightCount != 0 && EveryProbeKnown(scan))
-            ExchangeArmies(screen, scan);
-    } else if (hotkey == 2) {
-        // Only a smoothed picture reads as unknown anywhere; the others are not read twice.
-        if (!smooth || EveryArtifactProbeKnown(screen))
-            ExchangeArtifacts(screen);
+// Stands between an exchange and the screen, passing every read on. Pressing, it passes
+// the presses on and counts those taken, up to the first that is not; counting ahead, it
+// presses nothing and answers every press as taken, so the exchange runs its whole plan
+// over the screen as it stands and nothing read before is made stale.
+class TPressCount : public TScreen {
+public:
+    TPressCount(TScreen& screen, bool pressing) : Screen(screen), Pressing(pressing) {}
+    void WillRead(const TRect& area) override { Screen.WillRead(area); }
+    COLORREF PixelAt(int x, int y) override { return Screen.PixelAt(x, y); }
+    TPressResult PressAt(int x, int y) override
+    {
+        TPressResult result = Pressing ? Screen.PressAt(x, y) : TPressResult::Taken;
+        if (result == TPressResult::Taken)
+            ++Taken;
+        else
+            Failure = result;
+        return result;
     }
+
+    int Taken = 0;
+    TPressResult Failure = TPressResult::Taken;
+
+private:
+    TScreen& Screen;
+    bool Pressing;
+};
+
+void Exchange(TScreen& screen, int hotkey, const TArmyScan& scan)
+{
+    if (hotkey == 1)
+        ExchangeArmies(screen, scan);
+    else
+        ExchangeArtifacts(screen);
+}
+
+// The exchange on a recognised screen: every probe it needs is known (only a smoothed
+// picture reads as unknown anywhere, so the others are not read twice for it), then the
+// count ahead tells how many presses a stop leaves undone (F10 plans from its scan alone;
+// F11 reads each group as it stands, from the area already fetched), then the presses
+// themselves.
+void ExchangeOn(TScreen& screen, bool smooth, THotkeyOutcome& outcome)
+{
+    TArmyScan scan;
+    if (outcome.Hotkey == 1) {
+        scan = ScanArmies(screen);
+        if (scan.LeftCount == 0 || scan.RightCount == 0) {
+            outcome.End = TActionEnd::NothingToExchange;
+            return;
+        }
+        if (!EveryProbeKnown(scan)) {
+            outcome.End = TActionEnd::Unreadable;
+            return;
+        }
+    } else if (smooth && !EveryArtifactProbeKnown(screen)) {
+        outcome.End = TActionEnd::Unreadable;
+        return;
+    }
+    TPressCount ahead(screen, false);
+    Exchange(ahead, outcome.Hotkey, scan);
+    outcome.Planned = ahead.Taken;
+    if (outcome.Planned == 0) {
+        outcome.End = TActionEnd::NothingToExchange;
+        return;
+    }
+    TPressCount pressing(screen, true);
+    Exchange(pressing, outcome.Hotkey, scan);
+    outcome.Taken = pressing.Taken;
+    outcome.Failure = pressing.Failure;
+    if (pressing.Failure == TPressResult::Taken) {
+        outcome.End = TActionEnd::Exchanged;
+        return;
+    }
+    outcome.End = TActionEnd::Stopped;
+    // A press that changed another group than its own can make the plan longer than counted.
+    if (outcome.Planned <= outcome.Taken)
+        outcome.Planned = outcome.Taken + 1;
 }
 
 }  // namespace
@@ -98,25 +162,31 @@ bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
     return true;
 }
 
-void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
+THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
 {
+    THotkeyOutcome outcome;
+    outcome.Hotkey = hotkey;
     // Without a title there is no game to look for: an empty one would find whatever
     // untitled window happens to exist and read and press that.
     if (title == nullptr || title[0] == '\0')
-        return;
+        return outcome;
+    outcome.End = TActionEnd::NoWindow;
     if (!view.Attach(title))
-        return;
+        return outcome;
     view.BeginRead();
+    outcome.End = TActionEnd::NoExchangeScreen;
     TScreenPlacement where;
-    if (FindExchangeScreen(view, where)) {
+    if (FindExchangeScreen(view, where) && (hotkey == 1 || hotkey == 2)) {
+        outcome.End = TActionEnd::NothingToExchange;
         TScreen& source = where.FromScreen ? static_cast<TScreen&>(*view.ScreenCopy()) : view;
         if (where.Scaled) {
             TScaledScreen screen(source, where.Scaling, where.Smooth);
-            Exchange(screen, hotkey, where.Smooth);
+            ExchangeOn(screen, where.Smooth, outcome);
         } else {
             TPlacedScreen screen(source, where.Origin);
-            Exchange(screen, hotkey, false);
+            ExchangeOn(screen, false, outcome);
         }
     }
     view.EndRead();
+    return outcome;
 }

@@ -28,9 +28,34 @@ bool IsExchangeScreen(TScreen& view);
 // nothing else was known.
 bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where);
 
+// How an action ended, as the player is told of it.
+enum class TActionEnd {
+    NoTitle,            // nothing chosen in the title list: no window looked for
+    NoWindow,           // no window of the chosen title
+    NoExchangeScreen,   // the window does not show the exchange screen
+    NothingToExchange,  // the screen is there, but there is no press to make
+    Unreadable,         // the screen is there, smoothed so that a probe the exchange needs
+                        // reads as no colour of the game: nothing pressed
+    Exchanged,          // every press was taken
+    Stopped,            // a press was not taken; the ones before it were
+};
+
+struct THotkeyOutcome {
+    int Hotkey = 0;
+    TActionEnd End = TActionEnd::NoTitle;
+    // The presses the exchange was to make, counted from the screen before the first one,
+    // and the presses the game took.
+    int Planned = 0;
+    int Taken = 0;
+    // What became of the press that stopped the action (Stopped only).
+    TPressResult Failure = TPressResult::Taken;
+
+    bool operator==(const THotkeyOutcome&) const = default;
+};
+
 // Runs the action for hotkey number `hotkey` against the game window that the title list
 // entry `title` names, wherever FindExchangeScreen finds the exchange screen; with an empty
 // title (nothing chosen) it does nothing at all. On a picture that may be smoothed every
 // probe an exchange needs is read before its first press, and nothing is pressed when one
-// is unknown.
-void RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);
+// is unknown. Returns how it ended.
+THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);

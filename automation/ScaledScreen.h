@@ -27,7 +27,7 @@ public:
     }
     void WillRead(const TRect& area) override { Window.WillRead(ClientArea(Placement, area)); }
     COLORREF PixelAt(int x, int y) override;
-    bool PressAt(int x, int y) override
+    TPressResult PressAt(int x, int y) override
     {
         return Window.PressAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
     }

@@ -22,6 +22,14 @@ struct TRect {
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
 };
 
+// What became of one press. Anything but Taken leaves the screen in a state nobody knows.
+enum class TPressResult {
+    Taken,       // the game handled it
+    NoAnswer,    // the game did not handle it in time
+    Refused,     // Windows would not deliver it (access denied: the game runs with higher rights)
+    WindowGone,  // the window no longer exists
+};
+
 class TScreen {
 public:
     virtual ~TScreen() = default;
@@ -32,10 +40,9 @@ public:
     virtual void WillRead(const TRect& area) { (void)area; }
     // The colour at client point (x, y), or CLR_INVALID when it cannot be read.
     virtual COLORREF PixelAt(int x, int y) = 0;
-    // One left-button press at client point (x, y); returns once the game has handled it.
-    // False when the press could not be delivered or the game did not handle it in time:
-    // the screen is then in a state nobody knows, so the action presses no further.
-    virtual bool PressAt(int x, int y) = 0;
+    // One left-button press at client point (x, y); returns once the game has handled it,
+    // or why it did not. After any press not taken the action presses no further.
+    virtual TPressResult PressAt(int x, int y) = 0;
 };
 
 // The size of a window's client area in pixels.

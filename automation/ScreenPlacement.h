@@ -25,7 +25,7 @@ public:
         Window.WillRead({area.Left + Origin.X, area.Top + Origin.Y, area.Right + Origin.X, area.Bottom + Origin.Y});
     }
     COLORREF PixelAt(int x, int y) override { return Window.PixelAt(x + Origin.X, y + Origin.Y); }
-    bool PressAt(int x, int y) override { return Window.PressAt(x + Origin.X, y + Origin.Y); }
+    TPressResult PressAt(int x, int y) override { return Window.PressAt(x + Origin.X, y + Origin.Y); }
 
 private:
     TScreen& Window;

@@ -86,11 +86,11 @@ public:
         ReadUs += Now() - start;
         return colour;
     }
-    bool PressAt(int x, int y) override
+    TPressResult PressAt(int x, int y) override
     {
         ++Presses;
         double start = Now();
-        bool handled = View.PressAt(x, y);
+        TPressResult handled = View.PressAt(x, y);
         PressUs += Now() - start;
         return handled;
     }

@@ -21,7 +21,7 @@ public:
     void BeginRead() override;
     void WillRead(const TRect& area) override;
     COLORREF PixelAt(int x, int y) override;
-    bool PressAt(int x, int y) override;
+    TPressResult PressAt(int x, int y) override;
     void EndRead() override;
     // The screen copy of the client area (gameview/ScreenCopy_win.cpp).
     bool InFront() override;

@@ -8,6 +8,18 @@ namespace {
 // millisecond), short enough that a hung game costs the player a moment, not Varnhold.
 const UINT PressMilliseconds = 2000;
 
+// Why a press was not taken, from the send's error. Windows refuses a message to a program
+// of higher rights (a game run as administrator) with access denied; a window that is gone
+// is asked after, since the error a send to it leaves is not the same everywhere.
+TPressResult NotTaken(HWND window, DWORD error)
+{
+    if (error == ERROR_ACCESS_DENIED)
+        return TPressResult::Refused;
+    if (!IsWindow(window))
+        return TPressResult::WindowGone;
+    return TPressResult::NoAnswer;
+}
+
 }  // namespace
 
 bool TGameView::Attach(const char* title)
@@ -94,7 +106,7 @@ COLORREF TGameView::PixelAt(int x, int y)
     return GetPixel(Dc, x, y);
 }
 
-bool TGameView::PressAt(int x, int y)
+TPressResult TGameView::PressAt(int x, int y)
 {
     // The press changes the screen: whatever was fetched before it is stale.
     CaptureValid = false;
@@ -105,10 +117,10 @@ bool TGameView::PressAt(int x, int y)
     LPARAM point = static_cast<LPARAM>((static_cast<DWORD>(y & 0xFFFF) << 16) | static_cast<DWORD>(x & 0xFFFF));
     DWORD_PTR result = 0;
     if (SendMessageTimeoutA(Window, WM_LBUTTONDOWN, 0, point, SMTO_ABORTIFHUNG, PressMilliseconds, &result) == 0)
-        return false;
+        return NotTaken(Window, GetLastError());
     Sleep(0);
     Sleep(1);
-    return true;
+    return TPressResult::Taken;
 }
 
 void TGameView::DropCapture()

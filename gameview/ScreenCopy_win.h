@@ -24,7 +24,7 @@ public:
     TClientSize Size() override { return Physical; }
     void WillRead(const TRect& area) override;
     COLORREF PixelAt(int x, int y) override;
-    bool PressAt(int x, int y) override
+    TPressResult PressAt(int x, int y) override
     {
         // The press changes the screen: whatever was copied before it is stale.
         Copy.Drop();

@@ -33,12 +33,12 @@ COLORREF TExchangeModel::PixelAt(int x, int y)
     return Backdrop;
 }
 
-bool TExchangeModel::PressAt(int x, int y)
+TPressResult TExchangeModel::PressAt(int x, int y)
 {
     Presses.push_back({x, y});
     if (!Showing)
-        return true;
+        return TPressResult::Taken;
     if (!ArmyPress(*this, x, y))
         EquipmentPress(*this, x, y);
-    return true;
+    return TPressResult::Taken;
 }

@@ -59,5 +59,5 @@ public:
 
     COLORREF PixelAt(int x, int y) override;
     // Always handled: the model never hangs.
-    bool PressAt(int x, int y) override;
+    TPressResult PressAt(int x, int y) override;
 };

@@ -84,21 +84,25 @@ public:
         COLORREF colour = Model.PixelAt(x, y);
         return colour == CLR_INVALID ? 0x000000 : ShownColour(colour, Colours, x, y);
     }
-    // Press number FailingPress (1-based; 0: none) and every one after it fails, as presses
-    // to a game that stopped answering do; a failed press never reaches the model.
+    // Press number FailingPress (1-based; 0: none) and every one after it fails with
+    // Failure: by default as presses to a game that stopped answering do, or refused as
+    // Windows refuses them to a game run as administrator, or as to a window that is gone.
+    // A failed press never reaches the model.
     int FailingPress = 0;
+    TPressResult Failure = TPressResult::NoAnswer;
 
-    bool PressAt(int x, int y) override
+    TPressResult PressAt(int x, int y) override
     {
         if (Logging)
             Log.push_back("Press " + std::to_string(x) + "," + std::to_string(y));
         ++Presses;
         if (FailingPress != 0 && Presses >= FailingPress)
-            return false;
+            return Failure;
         if (Scaling.On) {
             int gx = 0, gy = 0;
-            return !GamePointOf(PictureIn(Scaling, Client.Width, Client.Height), x, y, gx, gy) ||
-                   Model.PressAt(gx, gy);
+            if (!GamePointOf(PictureIn(Scaling, Client.Width, Client.Height), x, y, gx, gy))
+                return TPressResult::Taken;
+            return Model.PressAt(gx, gy);
         }
         return Model.PressAt(x - OriginX, y - OriginY);
     }

@@ -3,9 +3,16 @@
 
 #include "shell/Forms_win.h"
 #include "shell/Main_win.h"
+#include "shell/SingleInstance_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    // A second start shows the running Varnhold instead: no message box about keys it
+    // holds, no second icon.
+    if (!ClaimSingleInstance()) {
+        ShowRunningVarnhold(FMainClassName);
+        return 0;
+    }
     Application.Initialize(instance);
     Application.CreateForm(FMain);
     return Application.Run();

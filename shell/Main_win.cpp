@@ -1,4 +1,5 @@
-// The main window unit: FMain with its title list, tray icon, hotkeys and their handlers.
+// The main window unit: FMain with its title list, tray icon and menu, hotkeys and their
+// handlers.
 #include "shell/Main_win.h"
 
 #include <shellapi.h>
@@ -7,8 +8,13 @@
 #include "gameview/GameView.h"
 #include "shell/HotkeyRegistration.h"
 #include "shell/KeyHook_win.h"
+#include "shell/OutcomeText.h"
 #include "shell/Settings_win.h"
+#include "shell/SingleInstance_win.h"
+#include "shell/StartWithWindows_win.h"
 #include "shell/Titles.h"
+#include "shell/TrayMenu_win.h"
+#include "shell/TrayNotice_win.h"
 
 TFMain* FMain = nullptr;
 
@@ -23,7 +29,7 @@ const UINT HotkeyKeys[2] = {VK_F10, VK_F11};
 
 TFMain::TFMain()
 {
-    ClassName = "TFMain";
+    ClassName = FMainClassName;
     Caption = "Varnhold";
     Left = 800;
     Top = 0;
@@ -52,6 +58,7 @@ void TFMain::FormCreate()
     // Explorer announces a new notification area with this message; the icon has to be
     // added again then, or a hidden window could never be brought back.
     TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    AcceptShowRequests(Handle);
     // Set before the hotkeys are taken, so that no press reaches them unjudged: F10 and
     // F11 stay with the program in front unless the game shows the exchange screen.
     InstallKeyHook(Handle, [] { return TitleLookupBytes(FMain->CB_HV.ItemIndex()); });
@@ -156,6 +163,9 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TRAYICONNOTIFY:
         WMTRAYICONNOTIFY(lParam);
         return 0;
+    case WM_COMMAND:
+        WMCommand(wParam);
+        return 0;
     case WM_TIMER:
         WMTimer(wParam);
         return 0;
@@ -176,6 +186,11 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (TaskbarCreated != 0 && message == TaskbarCreated) {
         CreateTrayIcon(1);
+        SetTrayTip(Handle, 1, TipText);
+        return 0;
+    }
+    if (message == ShowRunningMessage()) {
+        WMShowRunning();
         return 0;
     }
     return TForm::WndProc(message, wParam, lParam);
@@ -192,7 +207,16 @@ void TFMain::WMHotkey(WPARAM hotkey)
     SetTimer(Handle, HotkeyWatchTimer + hotkey - 1, HotkeyWatchMilliseconds, nullptr);
 
     TGameView view;
-    RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), static_cast<int>(hotkey));
+    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), static_cast<int>(hotkey)));
+}
+
+void TFMain::TellOutcome(const THotkeyOutcome& outcome)
+{
+    TipText = TrayTip(outcome);
+    SetTrayTip(Handle, 1, TipText);
+    TTrayNotice notice = NoticeFor(outcome, AdministratorTold);
+    if (notice.Show)
+        ShowTrayNotice(Handle, 1, notice);
 }
 
 void TFMain::WMTimer(WPARAM timer)
@@ -233,8 +257,41 @@ LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)
 
 void TFMain::WMTRAYICONNOTIFY(LPARAM mouseMessage)
 {
-    if (mouseMessage != WM_LBUTTONUP)
-        return;
+    // The shell reports the keyboard's menu key and Enter on an icon of the record's first
+    // version as a right click, so the menu opens from the keyboard too.
+    if (mouseMessage == WM_RBUTTONUP)
+        ShowTrayMenu(Handle, TrayMenuItems(Visible, StartsWithWindows()));
+    if (mouseMessage == WM_LBUTTONUP)
+        ToggleMainForm();
+}
+
+void TFMain::WMCommand(WPARAM command)
+{
+    switch (LOWORD(command)) {
+    case TrayShowHide:
+        ToggleMainForm();
+        break;
+    case TrayStartWithWindows:
+        // Asked afresh: the menu showed what the registry held when it opened.
+        SetStartWithWindows(!StartsWithWindows());
+        break;
+    case TrayExit:
+        // As closing the window: settings saved, keys freed, icon removed.
+        PostMessageA(Handle, WM_CLOSE, 0, 0);
+        break;
+    }
+}
+
+void TFMain::WMShowRunning()
+{
+    // Another start of Varnhold handed over to this one.
+    RestoreMainForm();
+    SetVisible(true);
+    SetForegroundWindow(Handle);
+}
+
+void TFMain::ToggleMainForm()
+{
     if (Visible) {
         HideMainForm();
         SetVisible(false);

@@ -1,10 +1,17 @@
 // The main window unit: FMain, the small window with the game title list, the tray icon
-// that shows and hides it, and the two hotkeys.
+// that shows and hides it (with its menu and its words on the last action), and the two
+// hotkeys.
 #pragma once
 
+#include <string>
+
+#include "automation/HotkeyAction.h"
 #include "shell/Forms_win.h"
 #include "shell/HotkeyLatch.h"
 #include "shell/Settings.h"
+
+// The main window's class, by which a second start finds the running Varnhold.
+constexpr char FMainClassName[] = "TFMain";
 
 class TFMain : public TForm {
 public:
@@ -27,18 +34,26 @@ private:
     void WMHotkey(WPARAM hotkey);
     LRESULT WMGetSysCommand(WPARAM command, LPARAM lParam);
     void WMTRAYICONNOTIFY(LPARAM mouseMessage);
+    void WMCommand(WPARAM command);
+    void WMShowRunning();
     void WMTimer(WPARAM timer);
     void WMHotkeyReleased(WPARAM hotkey);
     // Hotkey `id` for `key` without modifier keys; false when the key is taken.
     bool AssignHotkey(int id, UINT key);
     void ApplySettings(const TSettingsValues& settings);
     bool SaveCurrentSettings();
+    void ToggleMainForm();
+    void TellOutcome(const THotkeyOutcome& outcome);
 
     bool RestoredOnce = false;
     // The message the shell broadcasts when the notification area has been (re)created.
     UINT TaskbarCreated = 0;
     // Hotkeys 1 (F10) and 2 (F11): one action per press, see HotkeyLatch.h.
     THotkeyLatch Latches[2];
+    // The tray icon's tooltip: "Varnhold" and the last action's outcome.
+    std::string TipText = "Varnhold";
+    // Whether the player was told that the game runs as administrator (once per run).
+    bool AdministratorTold = false;
 };
 
 extern TFMain* FMain;

@@ -296,7 +296,7 @@ public:
     int NewRight = 0;
     bool Done = false;
 
-    bool PressAt(int x, int y) override
+    TPressResult PressAt(int x, int y) override
     {
         TExchangeModel::PressAt(x, y);
         if (!Done && x == Trigger.X && y == Trigger.Y) {
@@ -304,7 +304,7 @@ public:
             RightItem[Group] = NewRight;
             Done = true;
         }
-        return true;
+        return TPressResult::Taken;
     }
 };
 

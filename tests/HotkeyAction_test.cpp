@@ -165,3 +165,92 @@ TEST(HotkeyAction, ArtifactHotkeyNeverReadsAnArmySlot)
 }
 
 }  // namespace
+
+namespace {
+
+// How each action ends, and how many presses it tried, as the tray icon will tell it.
+struct OutcomeCase {
+    const char* Name;
+    int Hotkey;
+    bool Titled;
+    bool WindowExists;
+    bool Showing;
+    enum { NoArmy, LeftOnly, SingleStacks, SameCreature } Army;
+    bool FullEquipment;
+    int FailingPress;
+    TPressResult Failure;
+    TActionEnd End;
+    int Planned;
+    int Taken;
+    int PressesTried;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class Outcome : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(Outcome, SaysHowTheActionEnded)
+{
+    const OutcomeCase& c = GetParam();
+    TStandInWindow window;
+    window.WindowExists = c.WindowExists;
+    window.Model.Showing = c.Showing;
+    if (c.Army != OutcomeCase::NoArmy)
+        window.Model.Left[1] = {1, 10};
+    if (c.Army == OutcomeCase::SingleStacks)
+        window.Model.Right[1] = {8, 10};
+    if (c.Army == OutcomeCase::SameCreature)
+        window.Model.Right[3] = {1, 5};
+    if (c.FullEquipment)
+        for (int g = 1; g <= 17; ++g) {
+            window.Model.LeftItem[g] = g;
+            if (g > 3)
+                window.Model.RightItem[g] = 200 + g;
+        }
+    window.FailingPress = c.FailingPress;
+    window.Failure = c.Failure;
+
+    THotkeyOutcome outcome = RunHotkeyAction(window, c.Titled ? window.Title.c_str() : "", c.Hotkey);
+
+    THotkeyOutcome expected;
+    expected.Hotkey = c.Hotkey;
+    expected.End = c.End;
+    expected.Planned = c.Planned;
+    expected.Taken = c.Taken;
+    expected.Failure = c.End == TActionEnd::Stopped ? c.Failure : TPressResult::Taken;
+    EXPECT_EQ(outcome, expected);
+    EXPECT_EQ(window.Count("Press"), c.PressesTried);
+}
+
+using P = TPressResult;
+using E = TActionEnd;
+INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
+    OutcomeCase{"NoTitle", 1, false, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken, E::NoTitle, 0, 0, 0},
+    OutcomeCase{"NoWindow", 2, true, false, true, OutcomeCase::NoArmy, true, 0, P::Taken, E::NoWindow, 0, 0, 0},
+    OutcomeCase{"OtherScreen", 1, true, true, false, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::NoExchangeScreen, 0, 0, 0},
+    OutcomeCase{"OneSideEmpty", 1, true, true, true, OutcomeCase::LeftOnly, false, 0, P::Taken,
+        E::NothingToExchange, 0, 0, 0},
+    OutcomeCase{"SameCreatureSingleStacks", 1, true, true, true, OutcomeCase::SameCreature, false, 0, P::Taken,
+        E::NothingToExchange, 0, 0, 0},
+    OutcomeCase{"NothingEquipped", 2, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::NothingToExchange, 0, 0, 0},
+    OutcomeCase{"ArmiesExchanged", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::Exchanged, 2, 2, 2},
+    OutcomeCase{"ArtifactsExchanged", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
+        E::Exchanged, 48, 48, 48},
+    OutcomeCase{"GameStopsAnsweringPartWay", 2, true, true, true, OutcomeCase::NoArmy, true, 6, P::NoAnswer,
+        E::Stopped, 48, 5, 6},
+    // Windows refuses every press to a game run as administrator: the first one stops it.
+    OutcomeCase{"FirstPressRefused", 1, true, true, true, OutcomeCase::SingleStacks, false, 1, P::Refused,
+        E::Stopped, 2, 0, 1},
+    OutcomeCase{"ArtifactPressRefused", 2, true, true, true, OutcomeCase::NoArmy, true, 1, P::Refused,
+        E::Stopped, 48, 0, 1},
+    OutcomeCase{"WindowGoneAtTheLastPress", 2, true, true, true, OutcomeCase::NoArmy, true, 48, P::WindowGone,
+        E::Stopped, 48, 47, 48}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -34,7 +34,7 @@ public:
             Uncovered.push_back(std::to_string(x) + "," + std::to_string(y));
         return TStandInWindow::PixelAt(x, y);
     }
-    bool PressAt(int x, int y) override
+    TPressResult PressAt(int x, int y) override
     {
         Current = false;
         ++Presses;

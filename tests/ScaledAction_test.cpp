@@ -212,7 +212,7 @@ private:
             return Window.TStandInWindow::PixelAt(WindowPixelOf(x, size.Width, Window.Client.Width),
                                                   WindowPixelOf(y, size.Height, Window.Client.Height));
         }
-        bool PressAt(int x, int y) override
+        TPressResult PressAt(int x, int y) override
         {
             TClientSize size = Size();
             return Window.PressAt(WindowPixelOf(x, size.Width, Window.Client.Width),

@@ -149,7 +149,7 @@ public:
     {
         return ScaledPixel(Placement, Smooth, x, y, [this](int gx, int gy) { return Picture.Pixels[gy * 800 + gx]; });
     }
-    bool PressAt(int, int) override { return true; }
+    TPressResult PressAt(int, int) override { return TPressResult::Taken; }
 
 private:
     const TTestPicture& Picture;

@@ -221,8 +221,9 @@ int main()
         const Point points[] = {{36 * 7 + 470, 145}, {680, 200}, {3, 599}};
         bool allSeenOnReturn = true;
         bool allExact = true;
+        bool allTaken = true;
         for (const Point& p : points) {
-            view.PressAt(p.X, p.Y);
+            allTaken = view.PressAt(p.X, p.Y) == TPressResult::Taken && allTaken;
             // The message was sent, not posted: it has been handled by the time PressAt returns.
             std::vector<MouseMessage> got = TakeReceived();
             LPARAM packed = static_cast<LPARAM>((p.Y << 16) | p.X);
@@ -243,10 +244,17 @@ int main()
         }
         view.EndRead();
         Check(allSeenOnReturn, "PressAt returns only after the window handled the press");
+        Check(allTaken, "and reports each press taken");
         Check(allExact, "each PressAt delivers exactly one WM_LBUTTONDOWN, wParam 0, x low and y high, no button-up");
     }
 
+    // A window that closes between the lookup and a press: the press says it is gone.
+    TGameView gone;
+    gone.Attach(Title);
+    gone.BeginRead();
     PostMessageA(TestWindow, WM_CLOSE, 0, 0);
     WaitForSingleObject(thread, 5000);
+    Check(gone.PressAt(10, 10) == TPressResult::WindowGone, "a press to a window that has closed reports it gone");
+    gone.EndRead();
     return CheckResult();
 }

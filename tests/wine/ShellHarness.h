@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <utility>
@@ -212,6 +213,17 @@ inline bool IconPresent(HWND form)
     return Shell_NotifyIconA(NIM_MODIFY, &data);
 }
 
+// One call to the notification area: the NIM_ command, the icon's window, the NIF_ flags,
+// and the texts the flags say it carries.
+struct TTrayCall {
+    ULONG_PTR Command = 0;
+    HWND Owner = nullptr;
+    UINT Flags = 0;
+    std::string Tip;
+    std::string InfoTitle;
+    std::string Info;
+};
+
 // A stand-in notification area on this test's thread. Wine's Shell_NotifyIcon hands each
 // call to the first top-level "Shell_TrayWnd" window as WM_COPYDATA (dwData the NIM_
 // command, wParam the icon's window); a topmost one made here is that window, and it sees
@@ -221,12 +233,12 @@ inline bool IconPresent(HWND form)
 // IconPresent and the start-up wait read it as they read the real one.
 struct TTrayStandIn {
     HWND Handle = nullptr;
-    std::vector<std::pair<ULONG_PTR, HWND>> Calls;
+    std::vector<TTrayCall> Calls;
 
     bool Received(ULONG_PTR command, HWND owner) const
     {
         for (const auto& call : Calls)
-            if (call.first == command && call.second == owner)
+            if (call.Command == command && call.Owner == owner)
                 return true;
         return false;
     }
@@ -235,9 +247,35 @@ struct TTrayStandIn {
     {
         bool has = false;
         for (const auto& call : Calls)
-            if (call.second == owner && (call.first == NIM_ADD || call.first == NIM_DELETE))
-                has = call.first == NIM_ADD;
+            if (call.Owner == owner && (call.Command == NIM_ADD || call.Command == NIM_DELETE))
+                has = call.Command == NIM_ADD;
         return has;
+    }
+    // Whether any window but `owner` asked for an icon.
+    bool OtherAdded(HWND owner) const
+    {
+        for (const auto& call : Calls)
+            if (call.Command == NIM_ADD && call.Owner != owner)
+                return true;
+        return false;
+    }
+    // The tooltip `owner` last set, "" for none.
+    std::string Tip(HWND owner) const
+    {
+        std::string tip;
+        for (const auto& call : Calls)
+            if (call.Owner == owner && (call.Flags & NIF_TIP))
+                tip = call.Tip;
+        return tip;
+    }
+    // The notifications `owner` asked for, in order.
+    std::vector<TTrayCall> Notices(HWND owner) const
+    {
+        std::vector<TTrayCall> notices;
+        for (const auto& call : Calls)
+            if (call.Owner == owner && (call.Flags & NIF_INFO))
+                notices.push_back(call);
+        return notices;
     }
     TTrayStandIn() = default;
     TTrayStandIn(const TTrayStandIn&) = delete;
@@ -247,13 +285,46 @@ struct TTrayStandIn {
 
 inline TTrayStandIn* TrayStandIn = nullptr;
 
+inline std::string NarrowText(const BYTE* at, size_t characters)
+{
+    std::wstring wide(reinterpret_cast<const wchar_t*>(at), characters);
+    wide.resize(wcsnlen(wide.c_str(), characters));
+    std::string text;
+    for (wchar_t c : wide)
+        text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return text;
+}
+
+// Wine's record of a call (shell32's struct notify_data): four 32-bit fields (window, id,
+// flags, callback message), then the tooltip of 128 characters, state and mask, the
+// notification's text of 256, its time-out, its title of 64. Wine 9 puts the icon's size
+// (16 bytes) before the tooltip: told apart by the record's size where no icon follows it.
+inline TTrayCall TrayCallOf(ULONG_PTR command, HWND owner, const COPYDATASTRUCT& data)
+{
+    TTrayCall call;
+    call.Command = command;
+    call.Owner = owner;
+    const BYTE* record = static_cast<const BYTE*>(data.lpData);
+    if (data.cbData < 960)
+        return call;
+    std::memcpy(&call.Flags, record + 8, sizeof call.Flags);
+    size_t tip = !(call.Flags & NIF_ICON) && data.cbData == 976 ? 32 : 16;
+    if (call.Flags & NIF_TIP)
+        call.Tip = NarrowText(record + tip, 128);
+    if (call.Flags & NIF_INFO) {
+        call.Info = NarrowText(record + tip + 256 + 8, 256);
+        call.InfoTitle = NarrowText(record + tip + 256 + 8 + 512 + 4, 64);
+    }
+    return call;
+}
+
 inline LRESULT CALLBACK TrayStandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COPYDATA && TrayStandIn) {
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         HWND owner = reinterpret_cast<HWND>(wParam);
         bool had = TrayStandIn->HasIcon(owner);
-        TrayStandIn->Calls.push_back({data->dwData, owner});
+        TrayStandIn->Calls.push_back(TrayCallOf(data->dwData, owner, *data));
         return data->dwData == NIM_ADD ? !had : had;
     }
     return DefWindowProcA(window, message, wParam, lParam);

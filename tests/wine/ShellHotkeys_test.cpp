@@ -1,6 +1,7 @@
 // Tests of Varnhold's hotkeys through the real Varnhold.exe under Wine: a hotkey held by
-// another program, hotkey messages reaching the action on a stand-in game window, no
-// action without a title chosen, and a system that refuses MOD_NOREPEAT.
+// another program, hotkey messages reaching the action on a stand-in game window (and the
+// tray icon's tooltip saying how each ended), no action without a title chosen, and a
+// system that refuses MOD_NOREPEAT.
 #include "tests/wine/ShellHarness.h"
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"
@@ -188,12 +189,23 @@ bool OpenPainted(TGameStandIn& game, const char* title)
     return painted;
 }
 
+// The tray icon's tooltip comes to say "Varnhold" and how the last action ended.
+void CheckTip(const TTrayStandIn& tray, TShell& shell, const std::string& line)
+{
+    std::string expected = "Varnhold\n" + line;
+    WaitFor([&] { return tray.Tip(shell.Form) == expected; }, StartMilliseconds);
+    std::string tip = tray.Tip(shell.Form);
+    Check(tip == expected, "the tooltip reads \"" + Shown(expected) + "\" (\"" + Shown(tip) + "\")");
+}
+
 void TestHotkeyMessagesRunActions()
 {
     RemoveSettings();
     TGameStandIn english;
     if (!OpenPainted(english, EnglishTitle))
         return;
+    TTrayStandIn tray;
+    OpenTray(tray);
     TShell shell;
     if (!Start(shell))
         return;
@@ -206,6 +218,7 @@ void TestHotkeyMessagesRunActions()
     Check(english.Model.Left[1].Creature == 2 && english.Model.Right[1].Creature == 1, "the stacks changed sides");
     Settle(500);
     Check(english.Presses == 2, "and only one action ran (" + std::to_string(english.Presses) + " presses)");
+    CheckTip(tray, shell, "F10: armies exchanged (2 clicks)");
 
     bool acted = SendHotkeyUntilItActs(shell, english, 1);
     Check(acted && english.Presses == 4, "a press after the key was seen up runs its own action (" + std::to_string(english.Presses) + " presses)");
@@ -213,6 +226,7 @@ void TestHotkeyMessagesRunActions()
     acted = SendHotkeyUntilItActs(shell, english, 2);
     Check(acted && english.Presses > before, "a hotkey 2 message exchanges artifacts");
     Check(english.Model.LeftItem[9] == 8 && english.Model.RightItem[5] == 7, "the items changed sides");
+    CheckTip(tray, shell, "F11: artifacts exchanged (4 clicks)");
     Close(shell, "actions");
     DestroyWindow(english.Handle);
     RemoveSettings();
@@ -225,12 +239,15 @@ void TestRussianTitle()
     TGameStandIn russian;
     if (!OpenPainted(russian, RussianTitleBytes))
         return;
+    TTrayStandIn tray;
+    OpenTray(tray);
     TShell shell;
     if (!Start(shell))
         return;
     // The first hotkey message after start-up always runs its action, here on no window.
     SendHotkey(shell, 1);
     Check(russian.Presses == 0, "with the English title chosen the Russian window is left alone");
+    CheckTip(tray, shell, "F10: game window not found");
     SendMessageW(shell.Combo, CB_SETCURSEL, 0, 0);
     bool acted = SendHotkeyUntilItActs(shell, russian, 1);
     Check(acted && russian.Presses == 2, "the Russian title finds the Russian edition's window (" + std::to_string(russian.Presses) + " presses)");
@@ -247,6 +264,8 @@ void TestNoTitleNoLookup()
     for (const char* settings : {"800\r\n0\r\n-1\r\n", "800\r\n0\r\n5\r\n"}) {
         RemoveSettings();
         WriteIni(settings);
+        TTrayStandIn tray;
+        OpenTray(tray);
         TShell shell;
         if (!Start(shell))
             return;
@@ -259,6 +278,7 @@ void TestNoTitleNoLookup()
         PostMessageA(shell.Form, WM_TRAYICONNOTIFY, 1, WM_LBUTTONUP);
         Check(WaitFor([&] { return Visible(shell.Form); }), "Varnhold handles both hotkeys and a tray click");
         Check(untitled.Presses == 0, "no title: the untitled window got no press (" + std::to_string(untitled.Presses) + ")");
+        CheckTip(tray, shell, "F11: no game chosen in Varnhold's list");
         Close(shell, "no title");
     }
 }

@@ -1,6 +1,7 @@
 // A game that stops answering in the middle of an action, through the real Varnhold.exe and
-// the practice screen under Wine: Varnhold gives up on the press that is not taken, keeps
-// answering its own window and tray icon, and closes normally.
+// the practice screen under Wine: Varnhold gives up on the press that is not taken, says so
+// in its tray icon's tooltip and a notification, keeps answering its own window and tray
+// icon, and closes normally.
 #include "tests/wine/ShellHarness.h"
 
 namespace {
@@ -15,9 +16,10 @@ int StatePresses(const std::string& statePath)
 }
 
 // The practice screen stops answering after its third press; the artifact exchange has 48
-// to make. Varnhold gives up on the fourth, answers its own window again within seconds
-// (long before the screen does) and closes normally; the screen, once it answers again,
-// has received three presses and no more.
+// to make. Varnhold gives up on the fourth, tells the player (the screen may be half
+// exchanged), answers its own window again within seconds (long before the screen does)
+// and closes normally; the screen, once it answers again, has received three presses and
+// no more.
 void TestHungGame()
 {
     RemoveSettings();
@@ -74,6 +76,15 @@ void TestHungGame()
     Check(answered, "Varnhold shows its window on a tray click within 8 s of the game hanging (took " +
         std::to_string(GetTickCount() - hangStart) + " ms)");
     Check(GetTickCount() - hangStart < HangSeconds * 1000u, "and before the game answers again");
+    // The action was over before the click was handled, and its words with it.
+    const std::string stopped = "F11: stopped after 3 of 48 clicks, the game did not answer";
+    std::string tip = tray.Tip(shell.Form);
+    Check(tip == "Varnhold\n" + stopped, "the tooltip says where the exchange stopped and why (\"" + Shown(tip) + "\")");
+    std::vector<TTrayCall> notices = tray.Notices(shell.Form);
+    Check(notices.size() == 1 && notices[0].InfoTitle == "Exchange stopped part-way" &&
+            notices[0].Info == stopped + ". Check the screen: it may be half exchanged.",
+        "one notification says the screen may be half exchanged (" + std::to_string(notices.size()) + ": \"" +
+            (notices.empty() ? "" : notices[0].InfoTitle + "\", \"" + notices[0].Info) + "\")");
     HWND form = shell.Form;
     bool closed = Close(shell, "closed while the game hangs", 10000);
     Check(tray.Received(NIM_ADD, form) && tray.Received(NIM_DELETE, form), "its tray icon is removed at close");

@@ -1,0 +1,21 @@
+// The tray icon's menu items.
+#include "shell/TrayMenu.h"
+
+#include <cstring>
+
+bool TTrayMenuItem::operator==(const TTrayMenuItem& other) const
+{
+    bool sameText = Text == nullptr || other.Text == nullptr ? Text == other.Text : std::strcmp(Text, other.Text) == 0;
+    return Command == other.Command && sameText && Checked == other.Checked && Default == other.Default;
+}
+
+std::vector<TTrayMenuItem> TrayMenuItems(bool windowShown, bool startsWithWindows)
+{
+    return {
+        {TrayShowHide, windowShown ? "Hide Varnhold" : "Show Varnhold", false, true},
+        {TraySeparator, nullptr, false, false},
+        {TrayStartWithWindows, "Start with Windows", startsWithWindows, false},
+        {TraySeparator, nullptr, false, false},
+        {TrayExit, "Exit", false, false},
+    };
+}

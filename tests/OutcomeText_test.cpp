@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "shell/OutcomeText.h"
+
+namespace {
+
+THotkeyOutcome Ended(int hotkey, TActionEnd end, int planned = 0, int taken = 0,
+                     TPressResult failure = TPressResult::Taken)
+{
+    THotkeyOutcome outcome;
+    outcome.Hotkey = hotkey;
+    outcome.End = end;
+    outcome.Planned = planned;
+    outcome.Taken = taken;
+    outcome.Failure = failure;
+    return outcome;
+}
+
+struct TextCase {
+    THotkeyOutcome Outcome;
+    const char* Text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.Text;
+}
+
+class OutcomeWords : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(OutcomeWords, TooltipLine)
+{
+    EXPECT_EQ(OutcomeText(GetParam().Outcome), GetParam().Text);
+    EXPECT_EQ(TrayTip(GetParam().Outcome), std::string("Varnhold\n") + GetParam().Text);
+}
+
+using E = TActionEnd;
+using P = TPressResult;
+INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeWords, ::testing::Values(
+    TextCase{Ended(1, E::NoTitle), "F10: no game chosen in Varnhold's list"},
+    TextCase{Ended(2, E::NoWindow), "F11: game window not found"},
+    TextCase{Ended(1, E::NoExchangeScreen), "F10: exchange screen not found"},
+    TextCase{Ended(2, E::NothingToExchange), "F11: nothing to exchange"},
+    TextCase{Ended(1, E::Unreadable), "F10: the picture is too smooth to read, set the scaling to sharp"},
+    TextCase{Ended(1, E::Exchanged, 22, 22), "F10: armies exchanged (22 clicks)"},
+    TextCase{Ended(2, E::Exchanged, 48, 48), "F11: artifacts exchanged (48 clicks)"},
+    TextCase{Ended(2, E::Exchanged, 1, 1), "F11: artifacts exchanged (1 click)"},
+    TextCase{Ended(2, E::Stopped, 48, 5, P::NoAnswer), "F11: stopped after 5 of 48 clicks, the game did not answer"},
+    TextCase{Ended(1, E::Stopped, 2, 0, P::NoAnswer), "F10: stopped after 0 of 2 clicks, the game did not answer"},
+    TextCase{Ended(1, E::Stopped, 22, 7, P::WindowGone), "F10: stopped after 7 of 22 clicks, the game window closed"},
+    TextCase{Ended(1, E::Stopped, 22, 0, P::Refused), "F10: Windows refused the clicks, the game runs as administrator"},
+    TextCase{Ended(2, E::Stopped, 48, 3, P::Refused), "F11: stopped after 3 of 48 clicks, Windows refused a click"}));
+
+// Every line fits a tooltip of the second version of the tray icon record (127 characters)
+// after "Varnhold" and a line break, also with the largest counts.
+TEST(OutcomeWords, FitATooltip)
+{
+    for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
+                  E::Stopped})
+        for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
+            for (int hotkey : {1, 2})
+                EXPECT_LE(TrayTip(Ended(hotkey, end, 999, 998, failure)).size(), 127u);
+}
+
+struct NoticeCase {
+    const char* Name;
+    THotkeyOutcome Outcome;
+    bool ToldBefore;
+    bool Shown;
+    const char* Title;
+    const char* Text;
+    bool ToldAfter;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class Notice : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(Notice, OnlyForWhatThePlayerMustActOn)
+{
+    const NoticeCase& c = GetParam();
+    bool told = c.ToldBefore;
+    TTrayNotice notice = NoticeFor(c.Outcome, told);
+    EXPECT_EQ(notice.Show, c.Shown);
+    EXPECT_EQ(notice.Title, c.Title);
+    EXPECT_EQ(notice.Text, c.Text);
+    EXPECT_EQ(told, c.ToldAfter);
+}
+
+const char AdministratorTitle[] = "The game runs as administrator";
+const char AdministratorText[] =
+    "Windows does not let Varnhold click in it. Exit Varnhold and start it as administrator too.";
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, Notice, ::testing::Values(
+    NoticeCase{"Exchanged", Ended(1, E::Exchanged, 22, 22), false, false, "", "", false},
+    NoticeCase{"NotFound", Ended(1, E::NoExchangeScreen), false, false, "", "", false},
+    NoticeCase{"NoWindow", Ended(2, E::NoWindow), true, false, "", "", true},
+    NoticeCase{"RefusedFirstTime", Ended(1, E::Stopped, 22, 0, P::Refused), false, true, AdministratorTitle,
+        AdministratorText, true},
+    NoticeCase{"RefusedAgain", Ended(2, E::Stopped, 48, 0, P::Refused), true, false, "", "", true},
+    NoticeCase{"StoppedAnsweringPartWay", Ended(2, E::Stopped, 48, 5, P::NoAnswer), false, true,
+        "Exchange stopped part-way",
+        "F11: stopped after 5 of 48 clicks, the game did not answer. Check the screen: it may be half exchanged.",
+        false},
+    NoticeCase{"WindowClosedPartWay", Ended(1, E::Stopped, 22, 7, P::WindowGone), true, true,
+        "Exchange stopped part-way",
+        "F10: stopped after 7 of 22 clicks, the game window closed. Check the screen: it may be half exchanged.",
+        true},
+    // Nothing was changed: the tooltip tells it.
+    NoticeCase{"NoAnswerAtTheFirstPress", Ended(1, E::Stopped, 2, 0, P::NoAnswer), false, false, "", "", false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The record's fields: 64 characters of title and 256 of text.
+TEST(Notice, FitsABalloon)
+{
+    for (P failure : {P::NoAnswer, P::Refused, P::WindowGone}) {
+        bool told = false;
+        TTrayNotice notice = NoticeFor(Ended(2, E::Stopped, 999, failure == P::Refused ? 0 : 998, failure), told);
+        EXPECT_LE(notice.Title.size(), 63u);
+        EXPECT_LE(notice.Text.size(), 255u);
+    }
+}
+
+}  // namespace
