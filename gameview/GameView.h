@@ -6,10 +6,13 @@
 #include <windows.h>
 
 #include "automation/Screen.h"
+#include "gameview/PressPause_win.h"
 
 class TGameView : public TGameWindow {
 public:
-    TGameView() = default;
+    TGameView() : Pause(OwnTimers) {}
+    // With other timers behind the pause after a press, for tests.
+    explicit TGameView(TPauseTimers& timers) : Pause(timers) {}
     TGameView(const TGameView&) = delete;
     TGameView& operator=(const TGameView&) = delete;
     ~TGameView() override { EndRead(); }
@@ -33,6 +36,8 @@ private:
 
     HWND Window = nullptr;
     HDC Dc = nullptr;
+    TSystemPauseTimers OwnTimers;
+    TPressPause Pause;
     TClientSize Size;
     // The last area fetched, while no press has changed the screen since.
     HDC CaptureDc = nullptr;

@@ -106,8 +106,7 @@ bool TGameView::PressAt(int x, int y)
     DWORD_PTR result = 0;
     if (SendMessageTimeoutA(Window, WM_LBUTTONDOWN, 0, point, SMTO_ABORTIFHUNG, PressMilliseconds, &result) == 0)
         return false;
-    Sleep(0);
-    Sleep(1);
+    Pause.AfterPress();
     return true;
 }
 
@@ -129,6 +128,8 @@ void TGameView::DropCapture()
 
 void TGameView::EndRead()
 {
+    // The end of the action on every path: the pauses' finer timing ends with it.
+    Pause.End();
     DropCapture();
     if (Dc != nullptr)
         ReleaseDC(Window, Dc);

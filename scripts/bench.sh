@@ -97,7 +97,7 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   echo
   echo "The fixed parts, each measured on its own against the practice screen (means of 500 or more):"
   awk '{ v[$1] = $2 } END {
-    printf "one `Sleep(0)` + `Sleep(1)` %.0f µs alone, %.0f µs right after a press (used below); ", v["pacing_us"], v["pacing_after_send_us"]
+    printf "the pause after a press (`Sleep(0)`, then 1 ms by %s) %.0f µs alone, %.0f µs right after a press (used below); ", v["pause_means"], v["pacing_us"], v["pacing_after_send_us"]
     printf "the round trip of one press sent to the practice screen %.0f µs; ", v["send_us"]
     printf "one `GetPixel` on it %.1f µs; one copy of the army strip %.0f µs, of the equipment area %.0f µs; ", v["pixel_us"], v["copy_army_us"], v["copy_equipment_us"]
     printf "window lookup + taking and giving back its device context %.0f µs.\n", v["setup_us"] }' "$tmp/parts.txt"
