@@ -30,6 +30,10 @@ TClientSize TGameView::ClientSize()
 
 void TGameView::BeginRead()
 {
+    // GetDC without a window hands out the whole screen's context, and a second one would
+    // overwrite the first, which then is never given back.
+    if (Window == nullptr || Dc != nullptr)
+        return;
     Dc = GetDC(Window);
 }
 
@@ -70,11 +74,11 @@ void TGameView::WillRead(const TRect& wanted)
         return;
     }
     CaptureOld = SelectObject(CaptureDc, CaptureBitmap);
-    ++SystemReads;
     if (!BitBlt(CaptureDc, 0, 0, width, height, Dc, area.Left, area.Top, SRCCOPY)) {
         DropCapture();
         return;
     }
+    ++SystemReads;
     GdiFlush();
     CaptureBits = static_cast<const DWORD*>(bits);
     Captured = area;
