@@ -19,6 +19,9 @@
 namespace {
 
 const UINT HookedKeys[2] = {VK_F10, VK_F11};
+// Watches a passed key's state until it is up: + 0 for F10, + 1 for F11.
+const UINT_PTR PassedKeyTimer = 11;
+const UINT PassedKeyMilliseconds = 30;
 
 HWND HotkeyWindow = nullptr;
 const char* (*GameTitle)() = nullptr;
@@ -66,6 +69,37 @@ void TakeHotkey(int index)
     });
 }
 
+bool KeyIsDown(int index)
+{
+    return (GetAsyncKeyState(HookedKeys[index]) & 0x8000) != 0;
+}
+
+void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD);
+
+void Follow(int index, const TKeyRoute& route)
+{
+    if (route.GiveUpHotkey) {
+        GivenUp[index] = UnregisterHotKey(HotkeyWindow, index + 1) != 0;
+        // The release may never come by here: the key's own state is watched as well.
+        SetTimer(HotkeyWindow, PassedKeyTimer + index, PassedKeyMilliseconds, PollPassedKey);
+    }
+    if (route.RetakeHotkey && GivenUp[index]) {
+        GivenUp[index] = false;
+        TakeHotkey(index);
+    }
+    if (route.EndsKeptPress)
+        PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, index + 1, 0);
+    if (Holds[index] != TKeyHold::Passed)
+        KillTimer(HotkeyWindow, PassedKeyTimer + index);
+}
+
+void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    int index = static_cast<int>(timer - PassedKeyTimer);
+    if (index == 0 || index == 1)
+        Follow(index, RouteKeyState(Holds[index], KeyIsDown(index)));
+}
+
 LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
 {
     if (code == HC_ACTION) {
@@ -73,18 +107,14 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
         int index = key->vkCode == VK_F10 ? 0 : key->vkCode == VK_F11 ? 1 : -1;
         if (index >= 0) {
             bool down = (key->flags & LLKHF_UP) == 0;
+            // The key's state does not show this event yet: up before a key-down means the
+            // last press ended unseen, and this down begins a new one rather than repeating it.
+            if (down && Holds[index] != TKeyHold::Up)
+                Follow(index, RouteKeyState(Holds[index], KeyIsDown(index)));
             TGameSight sight;
             if (BeginsPress(Holds[index], down))
                 sight = LookAtGame();
-            TKeyRoute route = RouteKey(Holds[index], down, sight);
-            if (route.GiveUpHotkey)
-                GivenUp[index] = UnregisterHotKey(HotkeyWindow, index + 1) != 0;
-            if (route.RetakeHotkey && GivenUp[index]) {
-                GivenUp[index] = false;
-                TakeHotkey(index);
-            }
-            if (route.EndsKeptPress)
-                PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, index + 1, 0);
+            Follow(index, RouteKey(Holds[index], down, sight));
         }
     }
     return CallNextHookEx(nullptr, code, message, data);

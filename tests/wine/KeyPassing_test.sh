@@ -56,6 +56,7 @@ releases() {
   fi
 }
 releases_reach() { [ "$(releases "$1" "$2")" -ge "$3" ]; }
+downs_reach() { [ "$(other_keys | tr ' ' '\n' | grep -cE "^$2:(sys)?down$")" -ge "$3" ]; }
 
 # The practice screen, with a state file, and the other program beside it (a window read
 # under another shows the pixels of the one on top).
@@ -86,7 +87,8 @@ begin() {
 
 # step POSITION FOCUS KEYS SCREEN_KEYS OTHER_KEYS: the practice screen starts afresh on
 # POSITION, the window FOCUS ("game" or "other") gets the keyboard, each of KEYS is pressed
-# ("F10", or "F10-held" for a second and a half) and seen released; then the key messages
+# ("F10", "F10-held" for a second and a half, or "F10-unseen" released with no Wine window
+# in front) and seen released; then the key messages
 # the practice screen and the other program received must match the patterns (extended
 # regular expressions over " F10:sysdown F10:sysup" and the like).
 step() {
@@ -108,6 +110,18 @@ step() {
   for key in $keys; do
     case $key in
       *-held) xdotool keydown "${key%-held}"; sleep 1.5; xdotool keyup "${key%-held}" ;;
+      *-unseen)
+        # Released where no Wine window has the keyboard, as on another desktop: Wine only
+        # learns the key is up when one of its windows gets the focus back.
+        key=${key%-unseen}
+        xdotool keydown "$key"
+        if ! wait_until 20 downs_reach "$focus" "$key" 1; then
+          problem="the $focus window never saw $key down"
+          return
+        fi
+        xdotool windowfocus "$(xwininfo -root | sed -n 's/^xwininfo: Window id: \([0-9a-fx]*\).*/\1/p')"
+        xdotool keyup "$key"
+        continue ;;
       *) xdotool key "$key" ;;
     esac
     key=${key%-held}
@@ -169,8 +183,10 @@ begin "another program in front, the exchange screen beside it, F11: no press, t
 step single-stacks.txt other F11 '^$' '^ F11:down F11:up$'
 end none
 
-begin "F10 held 1.5 s on another screen repeats there; then F10 on the exchange screen acts once"
+# A release the hook never sees, as when it happens on another desktop, still gives the key back.
+begin "F10 held 1.5 s on another screen repeats there; F10 passed to another program and released unseen; then F10 on the exchange screen acts once"
 step other-screen.txt game F10-held '^ F10:sysdown( F10:sysdown\+)+ F10:sysup$' '^$'
+step single-stacks.txt other F10-unseen '^$' '^ F10:sysdown$'
 step single-stacks.txt game F10 '^ F10:sysup$' '^$'
 end "$swap"
 
