@@ -10,8 +10,9 @@
 // a larger client area with the screen centred in it, and the three ways its 16-bit colours
 // reach the screen; --at places the window on the desktop. The press log and the state file
 // use the screen's own coordinates, whatever the client area.
-// With --hang-after N, after handling its N-th press the screen stops handling messages for
-// S seconds (60 unless given), as a game that hangs does; the state is written first.
+// With --hang-after N, after handling its N-th press (counted afresh with each position
+// handed over) the screen stops handling messages for S seconds (60 unless given), as a
+// game that hangs does; the state is written first.
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
 // presses received, the faults, the F10/F11 key releases it saw and every F10/F11 key
@@ -249,6 +250,7 @@ private:
         if (!ParsePosition(text, model, error))
             return FALSE;
         Model = model;
+        PressesHandled = 0;
         KeysReleased.clear();
         KeysSeen.clear();
         Show();

@@ -60,7 +60,10 @@ downs_reach() { [ "$(other_keys | tr ' ' '\n' | grep -cE "^$2:(sys)?down$")" -ge
 
 # The practice screen, with a state file, and the other program beside it (a window read
 # under another shows the pixels of the one on top).
-"$run" "$screen_exe" "Z:$positions/single-stacks.txt" "Z:$state" >/dev/null 2>&1 &
+# It stops answering for a second after its tenth press of a position, so that a key can be
+# pressed while an action is under way; the cases with fewer presses never meet that.
+hang_after=10
+"$run" "$screen_exe" --hang-after $hang_after --hang-seconds 1 "Z:$positions/single-stacks.txt" "Z:$state" >/dev/null 2>&1 &
 pids+=($!)
 "$run" "$probe" keys "$other_title" 830 >"$other_log" 2>&1 &
 pids+=($!)
@@ -140,6 +143,39 @@ step() {
     problem="${problem:+$problem; }the other program got key messages \"$got\", wanted /$want_other/"
 }
 
+# during POSITION FIRST SECOND: the practice screen starts afresh on POSITION in front; key
+# FIRST is pressed, and key SECOND while FIRST's action waits for the screen, halfway through
+# its presses. Each key must run one whole action, one after the other, with no press lost.
+state_presses() { grep -c '^press' "$state" 2>/dev/null; }
+presses_now() { "$run" "$probe" state >/dev/null 2>&1 && state_presses; }
+presses_reach() { [ "$(presses_now)" -ge "$1" ]; }
+during() {
+  local position=$positions/$1 first=$2 second=$3 want
+  [ -n "$problem" ] && return
+  local -A hotkey=([F10]=1 [F11]=2)
+  want=$("$run" "$probe" expect "Z:$position" "${hotkey[$first]}" "${hotkey[$second]}" | tr -d '\r')
+  if ! "$run" "$probe" load "Z:$position" >"$log" 2>&1; then
+    problem="the practice screen did not take $1: $(cat "$log")"
+    return
+  fi
+  if ! focus_window "$title" "$probe" "$run"; then
+    problem="\"$title\" never became the foreground window"
+    return
+  fi
+  xdotool key "$first"
+  # The screen writes its state file as it stops answering; it cannot be asked meanwhile.
+  if ! wait_until 20 eval '[ "$(state_presses)" -ge $hang_after ]'; then
+    problem="$first's action never reached press $hang_after"
+    return
+  fi
+  xdotool key "$second"
+  wait_until 30 presses_reach "$want"
+  local got
+  got=$(presses_now)
+  [ "$got" = "$want" ] || problem="$first, then $second during its action: $got presses, wanted $want"
+  grep -q '^fault ' "$state" && problem="${problem:+$problem; }faults: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')"
+}
+
 # end PRESSES: closes Varnhold, which handles the close after every hotkey message queued
 # before it; then the presses of the last step must be PRESSES ("none" or "x,y x,y ...").
 end() {
@@ -197,6 +233,14 @@ end "$swap"
 begin "two separate presses of F10 on the exchange screen: two actions"
 step single-stacks.txt game "F10 F10" '^ F10:sysup F10:sysup$' '^$'
 end "$swap $swap"
+
+# A low-level hook is called inside the pending press of an action: the key is judged then,
+# and its action runs after the one under way.
+begin "F11 pressed during a full F11, then F10 during F11: one action each, no press lost; then F10 acts, no key stuck"
+during full-equipment.txt F11 F11
+during full-equipment.txt F11 F10
+step single-stacks.txt game F10 '^ F10:sysup$' '^$'
+end "$swap"
 
 "$run" "$probe" close "$title" 20 >/dev/null 2>&1
 "$run" "$probe" close "$other_title" 20 >/dev/null 2>&1

@@ -10,8 +10,9 @@
 //   PracticeProbe agree <seconds>                    every probe point reads the same pixel by pixel
 //                                                    and from one copy of their area
 //   PracticeProbe state                              the practice screen writes its state file
-//   PracticeProbe expect <position-file> <hotkey>    prints how many presses the hotkey's action
-//                                                    makes on that position (run on the model)
+//   PracticeProbe expect <position-file> <hotkey>... prints how many presses the hotkeys' actions,
+//                                                    one after another, make on that position
+//                                                    (run on the model)
 //   PracticeProbe started <seconds>                  Varnhold has finished starting (looks only)
 //   PracticeProbe hotkeys                            F10 and F11 are held by some program; takes
 //                                                    each for a moment, so only after "started"
@@ -185,7 +186,7 @@ int Agree(double seconds)
     }
 }
 
-int Expect(const char* path, int hotkey)
+int Expect(const char* path, const std::vector<int>& hotkeys)
 {
     TStandInWindow window;
     window.Logging = false;
@@ -195,7 +196,8 @@ int Expect(const char* path, int hotkey)
         return 2;
     }
     window.Model.Presses.clear();
-    RunHotkeyAction(window, GameTitle, hotkey);
+    for (int hotkey : hotkeys)
+        RunHotkeyAction(window, GameTitle, hotkey);
     std::printf("%zu\n", window.Model.Presses.size());
     return 0;
 }
@@ -429,8 +431,12 @@ int main(int argc, char** argv)
         return Pixels(argv[2], std::atof(argv[3]));
     if (command == "agree" && argc == 3)
         return Agree(std::atof(argv[2]));
-    if (command == "expect" && argc == 4)
-        return Expect(argv[2], std::atoi(argv[3]));
+    if (command == "expect" && argc >= 4) {
+        std::vector<int> hotkeys;
+        for (int i = 3; i < argc; ++i)
+            hotkeys.push_back(std::atoi(argv[i]));
+        return Expect(argv[2], hotkeys);
+    }
     if (command == "state" && argc == 2)
         return State();
     if (command == "started" && argc == 3)
@@ -455,7 +461,7 @@ int main(int argc, char** argv)
         return Foreground(title.c_str(), std::atof(argv[3]));
     if (command == "keys" && argc == 4)
         return Keys(argv[2], std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | expect <position> <hotkey> | "
+    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | expect <position> <hotkey>... | "
                          "started <s> | hotkeys | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left>\n");
     return 2;
