@@ -32,6 +32,7 @@ public:
     long SystemReads = 0;
 
 private:
+    bool MakeCapture(int width, int height);
     void DropCapture();
 
     HWND Window = nullptr;
@@ -44,6 +45,7 @@ private:
     HBITMAP CaptureBitmap = nullptr;
     HGDIOBJ CaptureOld = nullptr;
     const DWORD* CaptureBits = nullptr;
+    int CaptureWidth = 0, CaptureHeight = 0;  // the memory's size; the area copied may be smaller
     TRect Captured;
     bool CaptureValid = false;
 };

@@ -53,12 +53,30 @@ void TGameView::WillRead(const TRect& wanted)
     if (CaptureValid && area.Left >= Captured.Left && area.Top >= Captured.Top &&
         area.Right <= Captured.Right && area.Bottom <= Captured.Bottom)
         return;
-    DropCapture();
+    CaptureValid = false;
     if (area.Left >= area.Right || area.Top >= area.Bottom)
         return;
     int width = area.Right - area.Left;
     int height = area.Bottom - area.Top;
+    // The memory of an earlier copy takes a smaller area again: making it anew costs more
+    // than copying a small area after a press.
+    if (CaptureDc == nullptr || width > CaptureWidth || height > CaptureHeight) {
+        DropCapture();
+        if (!MakeCapture(width, height))
+            return;
+    }
+    if (!BitBlt(CaptureDc, 0, 0, width, height, Dc, area.Left, area.Top, SRCCOPY)) {
+        DropCapture();
+        return;
+    }
+    ++SystemReads;
+    GdiFlush();
+    Captured = area;
+    CaptureValid = true;
+}
 
+bool TGameView::MakeCapture(int width, int height)
+{
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -71,18 +89,13 @@ void TGameView::WillRead(const TRect& wanted)
     CaptureBitmap = CaptureDc ? CreateDIBSection(Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
     if (CaptureBitmap == nullptr || bits == nullptr) {
         DropCapture();
-        return;
+        return false;
     }
     CaptureOld = SelectObject(CaptureDc, CaptureBitmap);
-    if (!BitBlt(CaptureDc, 0, 0, width, height, Dc, area.Left, area.Top, SRCCOPY)) {
-        DropCapture();
-        return;
-    }
-    ++SystemReads;
-    GdiFlush();
     CaptureBits = static_cast<const DWORD*>(bits);
-    Captured = area;
-    CaptureValid = true;
+    CaptureWidth = width;
+    CaptureHeight = height;
+    return true;
 }
 
 COLORREF TGameView::PixelAt(int x, int y)
@@ -91,7 +104,7 @@ COLORREF TGameView::PixelAt(int x, int y)
         return CLR_INVALID;
     if (CaptureValid && Captured.Contains(x, y)) {
         // A 32-bit DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
-        DWORD pixel = CaptureBits[(y - Captured.Top) * (Captured.Right - Captured.Left) + (x - Captured.Left)];
+        DWORD pixel = CaptureBits[(y - Captured.Top) * CaptureWidth + (x - Captured.Left)];
         return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
     ++SystemReads;
@@ -127,6 +140,8 @@ void TGameView::DropCapture()
     CaptureBitmap = nullptr;
     CaptureOld = nullptr;
     CaptureBits = nullptr;
+    CaptureWidth = 0;
+    CaptureHeight = 0;
     CaptureValid = false;
 }
 
