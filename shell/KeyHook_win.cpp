@@ -3,7 +3,11 @@
 // registered hotkey and the action runs from the message loop (WM_HOTKEY), which also learns
 // of the press's release (WM_HOTKEYRELEASED). If not, the hotkey is unregistered before the
 // key goes on, so the program in front gets the press, its repeats and its release, and it
-// is registered again at the release.
+// is registered again at the release, or once the key is seen up without one (a release
+// the hook never saw, made on another desktop or after the system removed the hook).
+//
+// A key pressed while an action runs reaches the hook inside the action's pending press:
+// it is judged then like any other, and its WM_HOTKEY waits in the queue behind the action.
 //
 // A low-level hook runs ahead of the hotkeys, so the choice is made before the system
 // decides whether a key is a hotkey. The hook's own work is the game window's lookup and,
