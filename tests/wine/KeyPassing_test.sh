@@ -143,17 +143,21 @@ step() {
     problem="${problem:+$problem; }the other program got key messages \"$got\", wanted /$want_other/"
 }
 
-# during POSITION FIRST SECOND: the practice screen starts afresh on POSITION in front; key
-# FIRST is pressed, and key SECOND while FIRST's action waits for the screen, halfway through
-# its presses. Each key must run one whole action, one after the other, with no press lost.
+# during POSITION FIRST OTHERS...: the practice screen starts afresh on POSITION in front;
+# key FIRST is pressed, and the OTHERS one after another while FIRST's action waits for the
+# screen, halfway through its presses. Each key must run one whole action, in the order
+# pressed, with no press lost.
 state_presses() { grep -c '^press' "$state" 2>/dev/null; }
 presses_now() { "$run" "$probe" state >/dev/null 2>&1 && state_presses; }
 presses_reach() { [ "$(presses_now)" -ge "$1" ]; }
 during() {
-  local position=$positions/$1 first=$2 second=$3 want
+  local position=$positions/$1 first=$2 want key
+  shift 2
   [ -n "$problem" ] && return
   local -A hotkey=([F10]=1 [F11]=2)
-  want=$("$run" "$probe" expect "Z:$position" "${hotkey[$first]}" "${hotkey[$second]}" | tr -d '\r')
+  local hotkeys=${hotkey[$first]}
+  for key in "$@"; do hotkeys+=" ${hotkey[$key]}"; done
+  want=$("$run" "$probe" expect "Z:$position" $hotkeys | tr -d '\r')
   if ! "$run" "$probe" load "Z:$position" >"$log" 2>&1; then
     problem="the practice screen did not take $1: $(cat "$log")"
     return
@@ -168,11 +172,11 @@ during() {
     problem="$first's action never reached press $hang_after"
     return
   fi
-  xdotool key "$second"
+  xdotool key "$@"
   wait_until 30 presses_reach "$want"
   local got
   got=$(presses_now)
-  [ "$got" = "$want" ] || problem="$first, then $second during its action: $got presses, wanted $want"
+  [ "$got" = "$want" ] || problem="$first, then $* during its action: $got presses, wanted $want"
   grep -q '^fault ' "$state" && problem="${problem:+$problem; }faults: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')"
 }
 
@@ -230,17 +234,13 @@ begin "F10 held 1.5 s on the exchange screen: one action, no key-down reaches th
 step single-stacks.txt game F10-held '^ F10:sysup$' '^$'
 end "$swap"
 
-begin "two separate presses of F10 on the exchange screen: two actions"
-step single-stacks.txt game "F10 F10" '^ F10:sysup F10:sysup$' '^$'
-end "$swap $swap"
 
 # A low-level hook is called inside the pending press of an action: the key is judged then,
 # and its action runs after the one under way.
-begin "F11 pressed during a full F11, then F10 during F11: one action each, no press lost; then F10 acts, no key stuck"
-during full-equipment.txt F11 F11
-during full-equipment.txt F11 F10
-step single-stacks.txt game F10 '^ F10:sysup$' '^$'
-end "$swap"
+begin "F11 and F10 pressed during a full F11: one action each, no press lost; then F11 and two separate F10 presses on the exchange screen: each kept, two actions, no key stuck"
+during full-equipment.txt F11 F11 F10
+step single-stacks.txt game "F11 F10 F10" '^ F11:up F10:sysup F10:sysup$' '^$'
+end "$swap $swap"
 
 "$run" "$probe" close "$title" 20 >/dev/null 2>&1
 "$run" "$probe" close "$other_title" 20 >/dev/null 2>&1
