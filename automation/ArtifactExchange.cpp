@@ -58,14 +58,11 @@ const TPlainGroup PlainGroups[14] = {
         {{517, 482}, {503, 472}, {495, 462}}, {0x102042, 0x081029, 0x101831}},
 };
 
-// The equipment probes of both heroes from group `first` (0-based, markers first) to the
-// last: announced before each group is read. A screen that fetches areas fetches one only
-// when a press has changed the screen since its last fetch, and then needs no more than
-// the groups still to be read.
-TRect GroupsFrom(int first)
+// The probes of both heroes in groups `first` (0-based, markers first) to `last`.
+TRect GroupProbes(int first, int last)
 {
     TRect area;
-    for (int g = first; g < 17; ++g) {
+    for (int g = first; g <= last; ++g) {
         if (g < 3) {
             const TMarkerGroup& m = MarkerGroups[g];
             area.Include(m.Left.X, m.Left.Y);
@@ -81,8 +78,12 @@ TRect GroupsFrom(int first)
     return area;
 }
 
+// Presses made in the exchange under way: until the first, what was fetched is still current.
+int PressesMade = 0;
+
 bool Press(TScreen& view, TPoint p)
 {
+    ++PressesMade;
     return view.PressAt(p.X, p.Y) == TPressResult::Taken;
 }
 
@@ -139,7 +140,7 @@ bool SwapPlain(TScreen& view, const TPlainGroup& g)
 
 bool EveryArtifactProbeKnown(TScreen& view)
 {
-    view.WillRead(GroupsFrom(0));
+    view.WillRead(GroupProbes(0, 16));
     bool known = true;
     for (const TMarkerGroup& m : MarkerGroups)
         known = view.PixelAt(m.Left.X, m.Left.Y) != CLR_UNKNOWN && view.PixelAt(m.Right.X, m.Right.Y) != CLR_UNKNOWN &&
@@ -154,21 +155,28 @@ bool EveryArtifactProbeKnown(TScreen& view)
 // Each group is read just before its own presses, so it sees the screen as the presses of
 // the groups before it left it. The first press the game does not take ends the exchange:
 // what the screen shows after it is anybody's guess. So does a group read as unknown.
+//
+// What is announced before each read: until the first press, every group, so that a screen
+// that fetches areas fetches the equipment once and an exchange with nothing to move reads
+// the window once; after it, the group's own probes alone, as a press makes whatever was
+// fetched stale and a fetch costs by its size.
 void ExchangeArtifacts(TScreen& view)
 {
-    static const auto Remaining = [] {
-        std::array<TRect, 17> areas;
+    struct TAreas { TRect All, Own; };
+    static const auto Areas = [] {
+        std::array<TAreas, 17> areas;
         for (int g = 0; g < 17; ++g)
-            areas[g] = GroupsFrom(g);
+            areas[g] = {GroupProbes(g, 16), GroupProbes(g, g)};
         return areas;
     }();
+    PressesMade = 0;
     for (int g = 0; g < 3; ++g) {
-        view.WillRead(Remaining[g]);
+        view.WillRead(PressesMade == 0 ? Areas[g].All : Areas[g].Own);
         if (!MoveMarker(view, MarkerGroups[g]))
             return;
     }
     for (int g = 3; g < 17; ++g) {
-        view.WillRead(Remaining[g]);
+        view.WillRead(PressesMade == 0 ? Areas[g].All : Areas[g].Own);
         if (!SwapPlain(view, PlainGroups[g - 3]))
             return;
     }

@@ -10,7 +10,8 @@
 //       the presses and inside the window lookup with the taking and giving back of the
 //       device context during the action (means)
 //   ActionTiming parts <position-file> <repeats>
-//       prints pacing_us (alone), send_us and pacing_after_send_us (in an action's rhythm),
+//       prints pacing_us (the pause after a press alone) with pause_means (how it waits),
+//       send_us and pacing_after_send_us (in an action's rhythm),
 //       pixel_us, copy_army_us and copy_equipment_us (one copy of that area) and setup_us,
 //       each a mean over <repeats> or more samples; the position must be the one with a
 //       single stack in left slot 2 and right slot 5
@@ -188,12 +189,14 @@ int Parts(const char* path, int repeats)
     if (!in || window == nullptr || !Load(window, text.str()))
         return 1;
 
+    // The pause after a press as an action takes it: the means taken at the first one.
+    TSystemPauseTimers timers;
+    TPressPause pause(timers);
     double start = Now();
-    for (int i = 0; i < repeats; ++i) {
-        Sleep(0);
-        Sleep(1);
-    }
-    std::printf("pacing_us %.1f\n", (Now() - start) / repeats);
+    for (int i = 0; i < repeats; ++i)
+        pause.AfterPress();
+    const char* const means[] = {"none", "precise-timer", "fine-ticks", "plain-sleep"};
+    std::printf("pacing_us %.1f\npause_means %s\n", (Now() - start) / repeats, means[static_cast<int>(pause.Means())]);
 
     // The presses of F10 on one stack a side, left slot 2 then right slot 5: each pair makes
     // the two stacks change places, so the practice screen redraws as much as in an action.
@@ -205,12 +208,12 @@ int Parts(const char* path, int repeats)
         start = Now();
         SendMessageA(window, WM_LBUTTONDOWN, 0, pressPoints[i % 2]);
         double middle = Now();
-        Sleep(0);
-        Sleep(1);
+        pause.AfterPress();
         sent += middle - start;
         paced += Now() - middle;
     }
     std::printf("send_us %.1f\npacing_after_send_us %.1f\n", sent / (repeats * 2), paced / (repeats * 2));
+    pause.End();
 
     // Reads as an action makes them: a device context taken afresh, then the ten signature
     // points and the four probes of each of the fourteen army slots, 66 reads in all.

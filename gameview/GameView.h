@@ -7,11 +7,14 @@
 #include <windows.h>
 
 #include "automation/Screen.h"
+#include "gameview/PressPause_win.h"
 #include "gameview/ScreenCopy_win.h"
 
 class TGameView : public TGameWindow {
 public:
-    TGameView() = default;
+    TGameView() : Pause(OwnTimers) {}
+    // With other timers behind the pause after a press, for tests.
+    explicit TGameView(TPauseTimers& timers) : Pause(timers) {}
     TGameView(const TGameView&) = delete;
     TGameView& operator=(const TGameView&) = delete;
     ~TGameView() override { EndRead(); }
@@ -34,16 +37,20 @@ public:
     long SystemReads = 0;
 
 private:
+    bool MakeCapture(int width, int height);
     void DropCapture();
 
     HWND Window = nullptr;
     HDC Dc = nullptr;
+    TSystemPauseTimers OwnTimers;
+    TPressPause Pause;
     TClientSize Size;
     // The last area fetched, while no press has changed the screen since.
     HDC CaptureDc = nullptr;
     HBITMAP CaptureBitmap = nullptr;
     HGDIOBJ CaptureOld = nullptr;
     const DWORD* CaptureBits = nullptr;
+    int CaptureWidth = 0, CaptureHeight = 0;  // the memory's size; the area copied may be smaller
     TRect Captured;
     bool CaptureValid = false;
     TScreenCopyView ScreenView{*this, SystemReads};

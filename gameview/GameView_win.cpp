@@ -42,6 +42,10 @@ TClientSize TGameView::ClientSize()
 
 void TGameView::BeginRead()
 {
+    // GetDC without a window hands out the whole screen's context, and a second one would
+    // overwrite the first, which then is never given back.
+    if (Window == nullptr || Dc != nullptr)
+        return;
     Dc = GetDC(Window);
 }
 
@@ -61,12 +65,30 @@ void TGameView::WillRead(const TRect& wanted)
     if (CaptureValid && area.Left >= Captured.Left && area.Top >= Captured.Top &&
         area.Right <= Captured.Right && area.Bottom <= Captured.Bottom)
         return;
-    DropCapture();
+    CaptureValid = false;
     if (area.Left >= area.Right || area.Top >= area.Bottom)
         return;
     int width = area.Right - area.Left;
     int height = area.Bottom - area.Top;
+    // The memory of an earlier copy takes a smaller area again: making it anew costs more
+    // than copying a small area after a press.
+    if (CaptureDc == nullptr || width > CaptureWidth || height > CaptureHeight) {
+        DropCapture();
+        if (!MakeCapture(width, height))
+            return;
+    }
+    if (!BitBlt(CaptureDc, 0, 0, width, height, Dc, area.Left, area.Top, SRCCOPY)) {
+        DropCapture();
+        return;
+    }
+    ++SystemReads;
+    GdiFlush();
+    Captured = area;
+    CaptureValid = true;
+}
 
+bool TGameView::MakeCapture(int width, int height)
+{
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -79,18 +101,13 @@ void TGameView::WillRead(const TRect& wanted)
     CaptureBitmap = CaptureDc ? CreateDIBSection(Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
     if (CaptureBitmap == nullptr || bits == nullptr) {
         DropCapture();
-        return;
+        return false;
     }
     CaptureOld = SelectObject(CaptureDc, CaptureBitmap);
-    ++SystemReads;
-    if (!BitBlt(CaptureDc, 0, 0, width, height, Dc, area.Left, area.Top, SRCCOPY)) {
-        DropCapture();
-        return;
-    }
-    GdiFlush();
     CaptureBits = static_cast<const DWORD*>(bits);
-    Captured = area;
-    CaptureValid = true;
+    CaptureWidth = width;
+    CaptureHeight = height;
+    return true;
 }
 
 COLORREF TGameView::PixelAt(int x, int y)
@@ -99,7 +116,7 @@ COLORREF TGameView::PixelAt(int x, int y)
         return CLR_INVALID;
     if (CaptureValid && Captured.Contains(x, y)) {
         // A 32-bit DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
-        DWORD pixel = CaptureBits[(y - Captured.Top) * (Captured.Right - Captured.Left) + (x - Captured.Left)];
+        DWORD pixel = CaptureBits[(y - Captured.Top) * CaptureWidth + (x - Captured.Left)];
         return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
     ++SystemReads;
@@ -118,8 +135,7 @@ TPressResult TGameView::PressAt(int x, int y)
     DWORD_PTR result = 0;
     if (SendMessageTimeoutA(Window, WM_LBUTTONDOWN, 0, point, SMTO_ABORTIFHUNG, PressMilliseconds, &result) == 0)
         return NotTaken(Window, GetLastError());
-    Sleep(0);
-    Sleep(1);
+    Pause.AfterPress();
     return TPressResult::Taken;
 }
 
@@ -136,12 +152,16 @@ void TGameView::DropCapture()
     CaptureBitmap = nullptr;
     CaptureOld = nullptr;
     CaptureBits = nullptr;
+    CaptureWidth = 0;
+    CaptureHeight = 0;
     CaptureValid = false;
 }
 
 void TGameView::EndRead()
 {
     ScreenView.Close();
+    // The end of the action on every path: the pauses' finer timing ends with it.
+    Pause.End();
     DropCapture();
     if (Dc != nullptr)
         ReleaseDC(Window, Dc);

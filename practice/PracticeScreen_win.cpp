@@ -16,9 +16,10 @@
 // in a layered window over the client area and leaves the window's own surface black. A
 // press is mapped back to the screen's own coordinates as a wrapper maps it; the press log
 // and the state file use those, and the state also lists the client points pressed.
-// With --hang-after N, after handling its N-th press the screen stops handling messages for
-// S seconds (60 unless given), as a game that hangs does; the state is written first. The
-// event "VarnholdPracticeResume<process id>" ends the hang early.
+// With --hang-after N, after handling its N-th press (counted afresh with each position
+// handed over) the screen stops handling messages for S seconds (60 unless given), as a
+// game that hangs does; the state is written first. The event
+// "VarnholdPracticeResume<process id>" ends the hang early.
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
 // presses received, the faults, the F10/F11 key releases it saw and every F10/F11 key
@@ -261,6 +262,7 @@ private:
         if (!ParsePosition(text, model, error))
             return FALSE;
         Model = model;
+        PressesHandled = 0;
         KeysReleased.clear();
         KeysSeen.clear();
         ClientPresses.clear();

@@ -53,11 +53,12 @@ timing() {  # <name> <position> <hotkey> <most reads from the window> <design pr
   "$run" "$win/bench/ActionTiming.exe" action "Z:$positions/$2" "$3" "$repeats" | tr -d '\r' >"$tmp/action.txt"
   echo "$1|$4|$5|$(tr '\n' ' ' <"$tmp/action.txt")" >>"$tmp/actions.txt"
 }
-# At most: F10 the signature strip and the army strip; F11 the signature strip, then the
-# equipment area once and again after each group that pressed (all 17 here).
+# At most: F10 the signature strip and the army strip; F11 the signature strip, the
+# equipment area once before the first press, then each group read after a press on its own
+# (groups 2 to 17 here, as group 1 presses).
 timing "F10, light army (one stack a side)" single-stacks.txt 1 2 2
 timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 2 22
-timing "F11, full equipment and three marker items" full-equipment.txt 2 19 48
+timing "F11, full equipment and three marker items" full-equipment.txt 2 18 48
 "$run" "$probe" close "$title" 20 >/dev/null || true
 
 # The keyboard hook's decision at 1600 x 1200 with the screen fitted (found through a scaled
@@ -120,7 +121,7 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   echo
   echo "The fixed parts, each measured on its own against the practice screen (means of 500 or more):"
   awk '{ v[$1] = $2 } END {
-    printf "one `Sleep(0)` + `Sleep(1)` %.0f µs alone, %.0f µs right after a press (used below); ", v["pacing_us"], v["pacing_after_send_us"]
+    printf "the pause after a press (`Sleep(0)`, then 1 ms by %s) %.0f µs alone, %.0f µs right after a press (used below); ", v["pause_means"], v["pacing_us"], v["pacing_after_send_us"]
     printf "the round trip of one press sent to the practice screen %.0f µs; ", v["send_us"]
     printf "one `GetPixel` on it %.1f µs; one copy of the army strip %.0f µs, of the equipment area %.0f µs; ", v["pixel_us"], v["copy_army_us"], v["copy_equipment_us"]
     printf "window lookup + taking and giving back its device context %.0f µs.\n", v["setup_us"] }' "$tmp/parts.txt"
@@ -129,20 +130,21 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   echo "*Reads* are the calls that fetched pixels from the window (area copies and single reads) against the most"
   echo "the design allows, with the number of colours the action looked at; *inside* is the time the action spent"
   echo "inside the presses, the reads and the lookup. The rest is the program's own work: the whole minus those."
+  echo "*Whole ÷ presses* is the whole action against the time inside its presses (each send and its pause)."
   echo
-  echo "| action | reads (at most) | colours looked at | presses (design) | whole | presses | reads | lookup | rest |"
-  echo "|---|---|---|---|---|---|---|---|---|"
+  echo "| action | reads (at most) | colours looked at | presses (design) | whole | presses | reads | lookup | rest | whole ÷ presses |"
+  echo "|---|---|---|---|---|---|---|---|---|---|"
   awk -F'|' '
     {
       n = split($4, f, " "); delete v
       for (i = 1; i < n; i += 2) v[f[i]] = f[i + 1]
       whole = v["whole_us"]
       rest = whole - v["inside_presses_us"] - v["inside_reads_us"] - v["inside_setup_us"]
-      printf "| %s | %d (%d) %s | %d | %d (%d) %s | %.1f ms | %.1f ms | %.2f ms | %.2f ms | %.3f ms = %.2f %% |\n",
+      printf "| %s | %d (%d) %s | %d | %d (%d) %s | %.1f ms | %.1f ms | %.2f ms | %.2f ms | %.3f ms = %.2f %% | %.2f |\n",
         $1, v["system_reads"], $2, (v["system_reads"] <= $2 ? "✓" : "✗"), v["reads"],
         v["presses"], $3, (v["presses"] == $3 ? "✓" : "✗"),
         whole / 1000, v["inside_presses_us"] / 1000, v["inside_reads_us"] / 1000, v["inside_setup_us"] / 1000,
-        rest / 1000, rest * 100 / whole
+        rest / 1000, rest * 100 / whole, whole / v["inside_presses_us"]
     }' "$tmp/actions.txt"
   echo
   echo "### The keyboard hook's decision under Wine (window lookup and search for the exchange screen)"

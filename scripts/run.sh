@@ -118,7 +118,7 @@ for key in F10 F11; do
   hotkey=1
   [ $key = F11 ] && hotkey=2
   probe state >/dev/null 2>&1
-  probe expect "Z:$state" $hotkey "Z:$work/end.txt" >"$log" 2>&1
+  probe expect "Z:$state" $hotkey --end "Z:$work/end.txt" >"$log" 2>&1
   expected=$(tr -d '\r' <"$log")
   step=$((step + 1))
   snap "$step-before-$key"

@@ -3,7 +3,11 @@
 // registered hotkey and the action runs from the message loop (WM_HOTKEY), which also learns
 // of the press's release (WM_HOTKEYRELEASED). If not, the hotkey is unregistered before the
 // key goes on, so the program in front gets the press, its repeats and its release, and it
-// is registered again at the release.
+// is registered again at the release, or once the key is seen up without one (a release
+// the hook never saw, made on another desktop or after the system removed the hook).
+//
+// A key pressed while an action runs reaches the hook inside the action's pending press:
+// it is judged then like any other, and its WM_HOTKEY waits in the queue behind the action.
 //
 // A low-level hook runs ahead of the hotkeys, so the choice is made before the system
 // decides whether a key is a hotkey. The hook's own work is the game window's lookup and,
@@ -21,6 +25,9 @@
 namespace {
 
 const UINT HookedKeys[2] = {VK_F10, VK_F11};
+// Watches a passed key's state until it is up: + 0 for F10, + 1 for F11.
+const UINT_PTR PassedKeyTimer = 11;
+const UINT PassedKeyMilliseconds = 30;
 
 HWND HotkeyWindow = nullptr;
 const char* (*GameTitle)() = nullptr;
@@ -68,6 +75,37 @@ void TakeHotkey(int index)
     });
 }
 
+bool KeyIsDown(int index)
+{
+    return (GetAsyncKeyState(HookedKeys[index]) & 0x8000) != 0;
+}
+
+void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD);
+
+void Follow(int index, const TKeyRoute& route)
+{
+    if (route.GiveUpHotkey) {
+        GivenUp[index] = UnregisterHotKey(HotkeyWindow, index + 1) != 0;
+        // The release may never come by here: the key's own state is watched as well.
+        SetTimer(HotkeyWindow, PassedKeyTimer + index, PassedKeyMilliseconds, PollPassedKey);
+    }
+    if (route.RetakeHotkey && GivenUp[index]) {
+        GivenUp[index] = false;
+        TakeHotkey(index);
+    }
+    if (route.EndsKeptPress)
+        PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, index + 1, 0);
+    if (Holds[index] != TKeyHold::Passed)
+        KillTimer(HotkeyWindow, PassedKeyTimer + index);
+}
+
+void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    int index = static_cast<int>(timer - PassedKeyTimer);
+    if (index == 0 || index == 1)
+        Follow(index, RouteKeyState(Holds[index], KeyIsDown(index)));
+}
+
 LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
 {
     if (code == HC_ACTION) {
@@ -75,18 +113,14 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
         int index = key->vkCode == VK_F10 ? 0 : key->vkCode == VK_F11 ? 1 : -1;
         if (index >= 0) {
             bool down = (key->flags & LLKHF_UP) == 0;
+            // The key's state does not show this event yet: up before a key-down means the
+            // last press ended unseen, and this down begins a new one rather than repeating it.
+            if (down && Holds[index] != TKeyHold::Up)
+                Follow(index, RouteKeyState(Holds[index], KeyIsDown(index)));
             TGameSight sight;
             if (BeginsPress(Holds[index], down))
                 sight = LookAtGame();
-            TKeyRoute route = RouteKey(Holds[index], down, sight);
-            if (route.GiveUpHotkey)
-                GivenUp[index] = UnregisterHotKey(HotkeyWindow, index + 1) != 0;
-            if (route.RetakeHotkey && GivenUp[index]) {
-                GivenUp[index] = false;
-                TakeHotkey(index);
-            }
-            if (route.EndsKeptPress)
-                PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, index + 1, 0);
+            Follow(index, RouteKey(Holds[index], down, sight));
         }
     }
     return CallNextHookEx(nullptr, code, message, data);

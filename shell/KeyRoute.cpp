@@ -25,3 +25,10 @@ TKeyRoute RouteKey(TKeyHold& hold, bool keyDown, TGameSight sight)
     }
     return route;
 }
+
+TKeyRoute RouteKeyState(TKeyHold& hold, bool keyDown)
+{
+    if (keyDown)
+        return {};
+    return RouteKey(hold, false, {});
+}

@@ -31,3 +31,8 @@ bool BeginsPress(TKeyHold hold, bool keyDown);
 // Routes one key event (down, repeat or release) of a key in state `hold`, which it updates.
 // `sight` matters only when the event begins a press.
 TKeyRoute RouteKey(TKeyHold& hold, bool keyDown, TGameSight sight);
+
+// Routes the key's own state, looked at apart from its events: a key seen up has been
+// released, also when its release never came by (it happened on another desktop, or the
+// system had removed the hook), so a hotkey given up for a passed press comes back.
+TKeyRoute RouteKeyState(TKeyHold& hold, bool keyDown);

@@ -13,12 +13,19 @@ namespace {
 // Returns one letter per event: 'k' kept for the hotkey, 'g' given up (unregister, pass
 // on), 'p' passed on, 'r' passed on and the hotkey taken again, 'e' the end of a kept press
 // (the release goes on), '-' a release without a press seen, '!' a route of two of these;
-// a '?' after the letter marks an event that made Varnhold look at the game.
+// a '?' after the letter marks an event that made Varnhold look at the game. The key's state
+// looked at apart from its events: 'U' seen up, 'P' seen down; they give the same letters,
+// or '.' for no change.
 std::string Play(const std::string& events)
 {
     TKeyHold hold = TKeyHold::Up;
     std::string out;
     for (char e : events) {
+        if (e == 'U' || e == 'P') {
+            TKeyRoute route = RouteKeyState(hold, e == 'P');
+            out += route.RetakeHotkey ? 'r' : route.EndsKeptPress ? 'e' : route.GiveUpHotkey ? '!' : '.';
+            continue;
+        }
         bool down = e != 'u';
         // The sight each event stands for; a repeat carries one too, and must not be heeded.
         TGameSight sight{e == 'D' || e == 'S', e == 'D' || e == 'O'};
@@ -69,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Presses, KeyRoute, ::testing::Values(
     Case{"a passed press, then the exchange screen: kept again", "SdduDu", "g?pprk?e"},
     Case{"two presses on the exchange screen: each judged", "DuDu", "k?ek?e"},
     Case{"a repeat never changes the verdict when the screen changes", "SDDu", "g?ppr"},
-    Case{"a release without a press seen (pressed before start): passed alone", "uDu", "-k?e"}));
+    Case{"a release without a press seen (pressed before start): passed alone", "uDu", "-k?e"},
+    Case{"a passed press seen up though its release never came: the hotkey comes back", "SPPU", "g?..r"},
+    Case{"then the late release changes nothing", "SUu", "g?r-"},
+    Case{"and the next press is judged afresh", "SUDu", "g?rk?e"},
+    Case{"a key seen up while nothing is held: nothing", "UDu", ".k?e"},
+    Case{"a kept press seen up ends as at its release", "DPU", "k?.e"}));
 
 }  // namespace

@@ -19,19 +19,31 @@ class TAreaCheckingWindow : public TStandInWindow {
 public:
     std::vector<std::string> Uncovered;
     int Fetches = 0;
+    // Sets of reads (each after an announcement) that came after the action's first press,
+    // and the most pixels one fetch after a press took.
+    int ReadsAfterPress = 0;
+    long LargestFetchAfterPress = 0;
 
     void WillRead(const TRect& area) override
     {
+        Announced = true;
         if (Current && Area.Contains(area.Left, area.Top) && Area.Contains(area.Right - 1, area.Bottom - 1))
             return;
         Area = area;
         Current = true;
         ++Fetches;
+        if (Presses > 0) {
+            long pixels = static_cast<long>(area.Right - area.Left) * (area.Bottom - area.Top);
+            LargestFetchAfterPress = pixels > LargestFetchAfterPress ? pixels : LargestFetchAfterPress;
+        }
     }
     COLORREF PixelAt(int x, int y) override
     {
         if (!Current || !Area.Contains(x, y))
             Uncovered.push_back(std::to_string(x) + "," + std::to_string(y));
+        if (Announced && Presses > 0)
+            ++ReadsAfterPress;
+        Announced = false;
         return TStandInWindow::PixelAt(x, y);
     }
     TPressResult PressAt(int x, int y) override
@@ -45,6 +57,7 @@ public:
 private:
     TRect Area;
     bool Current = false;
+    bool Announced = false;
 };
 
 struct TAreaCase {
@@ -63,11 +76,13 @@ TEST_P(ReadAreas, EveryReadLiesInTheCurrentArea)
     window.Logging = false;
     RunHotkeyAction(window, window.Title.c_str(), GetParam().Hotkey);
     EXPECT_TRUE(window.Uncovered.empty()) << "first uncovered read at " << window.Uncovered.front();
-    // The signature strip, then the army strip or the equipment area: one fetch each, and
-    // the equipment fetched again only after a group that pressed (two presses or more).
-    int most = GetParam().Hotkey == 1 ? 2 : 2 + window.Presses / 2;
+    // The signature strip, then the army strip or the equipment area: one fetch each; after
+    // a press, one fetch for each group read, no larger than a group's own probes (the
+    // widest, a three-probe group, spans 455 x 21 pixels).
+    int most = GetParam().Hotkey == 1 ? 2 : 2 + window.ReadsAfterPress;
     EXPECT_GE(window.Fetches, 1);
     EXPECT_LE(window.Fetches, most);
+    EXPECT_LE(window.LargestFetchAfterPress, 455 * 21) << "a fetch after a press takes more than the next group";
 }
 
 const TAreaCase AreaCases[] = {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Both Varnhold.exe builds exist, are the right kind of PE file, run on a bare Windows
-# (only system DLLs imported, the runtimes linked in) and declare no DPI awareness: the
-# game is not DPI-aware, and the program must see the same coordinates as the game (its
-# presses are in them; only the read of the screen is taken in physical pixels).
+# (only system DLLs imported, the runtimes linked in) and carry a manifest that asks to run
+# as the invoker (which also keeps Windows from redirecting the 32-bit build's writes to the
+# Windows folder) and declares no DPI awareness: the game is not DPI-aware, and the program
+# must see the same coordinates as the game (its presses are in them; only the read of the
+# screen is taken in physical pixels).
 set -uo pipefail
 build64=$1
 build32=$(dirname "$build64")/win32
@@ -10,17 +12,24 @@ failed=0
 check() {
   if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=$((failed + 1)); fi
 }
-for target in "$build64/Varnhold.exe:PE32+:x86-64" "$build32/Varnhold.exe:PE32:i386"; do
+for target in "$build64/Varnhold.exe:PE32+:x86_64" "$build32/Varnhold.exe:PE32:i686"; do
   exe=${target%%:*}
   rest=${target#*:}
   kind=${rest%%:*}
+  arch=${rest#*:}
   check "$exe exists" "[ -f '$exe' ]"
   [ -f "$exe" ] || continue
   check "$exe is $kind" "file '$exe' | grep -q '$kind executable'"
+  # The manifest is resource 1 of type 24, the one Windows reads when it starts the program.
+  manifest=$("$arch-w64-mingw32-windres" -i "$exe" -J coff -O rc 2>/dev/null |
+    sed -n '/^1 24 /,/^END/p' | sed -n 's/^ *"\(.*\)"$/\1/p' | sed 's/""/"/g; s/\\n$//')
+  check "$exe carries a manifest" "[ -n \"\$manifest\" ]"
+  check "$exe asks to run as the invoker" \
+    "grep -q '<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>' <<<\"\$manifest\""
   imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/.*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
   check "$exe imports only system DLLs ($imports)" \
-    "! echo '$imports' | tr ' ' '\n' | grep -vqE '^(|kernel32\.dll|user32\.dll|gdi32\.dll|shell32\.dll|msvcrt\.dll|comctl32\.dll|advapi32\.dll)$'"
-  # The process declares none, in a manifest or by a call; reading the screen switches one
+    "! echo '$imports' | tr ' ' '\n' | grep -vqE '^(|kernel32\.dll|user32\.dll|gdi32\.dll|shell32\.dll|msvcrt\.dll|comctl32\.dll|advapi32\.dll|winmm\.dll)$'"
+  # The process declares none, in its manifest or by a call; reading the screen switches one
   # thread to physical pixels for that read alone (SetThreadDpiAwarenessContext).
   check "$exe declares no DPI awareness" "! grep -aqiE '<dpiAware|SetProcessDPIAware|SetProcessDpiAwareness' '$exe'"
 done

@@ -82,6 +82,88 @@ DWORD WINAPI WindowThread(void*)
     return 0;
 }
 
+// The device contexts the code under test holds, and copies it is refused: GetDC, ReleaseDC
+// and BitBlt are stood in for in this program's import table, through which the view calls
+// them.
+#ifdef _WIN64
+extern "C" void* ImportedGetDC __asm__("__imp_GetDC");
+extern "C" void* ImportedReleaseDC __asm__("__imp_ReleaseDC");
+extern "C" void* ImportedBitBlt __asm__("__imp_BitBlt");
+#else
+extern "C" void* ImportedGetDC __asm__("__imp__GetDC@4");
+extern "C" void* ImportedReleaseDC __asm__("__imp__ReleaseDC@8");
+extern "C" void* ImportedBitBlt __asm__("__imp__BitBlt@36");
+#endif
+using TGetDC = HDC(WINAPI*)(HWND);
+using TReleaseDC = int(WINAPI*)(HWND, HDC);
+using TBitBlt = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, DWORD);
+TGetDC SystemGetDC = nullptr;
+TReleaseDC SystemReleaseDC = nullptr;
+TBitBlt SystemBitBlt = nullptr;
+long DcsHeld = 0;
+bool RefuseCopies = false;
+
+HDC WINAPI CountedGetDC(HWND window)
+{
+    HDC dc = SystemGetDC(window);
+    DcsHeld += dc != nullptr;
+    return dc;
+}
+
+int WINAPI CountedReleaseDC(HWND window, HDC dc)
+{
+    int released = SystemReleaseDC(window, dc);
+    DcsHeld -= released != 0;
+    return released;
+}
+
+BOOL WINAPI RefusableBitBlt(HDC to, int x, int y, int width, int height, HDC from, int fromX, int fromY, DWORD op)
+{
+    return !RefuseCopies && SystemBitBlt(to, x, y, width, height, from, fromX, fromY, op);
+}
+
+template <typename Function>
+void StandIn(void*& slot, Function& system, Function replacement)
+{
+    DWORD old;
+    VirtualProtect(&slot, sizeof slot, PAGE_READWRITE, &old);
+    system = reinterpret_cast<Function>(slot);
+    slot = reinterpret_cast<void*>(replacement);
+}
+
+void StandInForDeviceContexts()
+{
+    StandIn(ImportedGetDC, SystemGetDC, CountedGetDC);
+    StandIn(ImportedReleaseDC, SystemReleaseDC, CountedReleaseDC);
+    StandIn(ImportedBitBlt, SystemBitBlt, RefusableBitBlt);
+}
+
+// Timers behind the pause after a press that count what is taken and given back.
+class TCountedTimers : public TPauseTimers {
+public:
+    int Opened = 0, Closed = 0, Pauses = 0;
+    bool OpenPreciseTimer() override { return ++Opened; }
+    bool WaitPreciseTimer(int) override { return ++Pauses; }
+    void ClosePreciseTimer() override { ++Closed; }
+    bool BeginFineTicks() override { return false; }
+    void EndFineTicks() override {}
+    void Sleep(unsigned) override {}
+};
+
+// A window of this thread that goes away in the middle of a view's use.
+HWND ShortLivedWindow()
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "VarnholdGameViewShortLived";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowA(wc.lpszClassName, "Varnhold GameView Short-Lived Window", WS_POPUP, 600, 500, 60,
+                                40, nullptr, nullptr, wc.hInstance, nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    return window;
+}
+
 void CheckColour(COLORREF got, COLORREF want, const char* what)
 {
     if (got != want)
@@ -246,6 +328,76 @@ int main()
         Check(allSeenOnReturn, "PressAt returns only after the window handled the press");
         Check(allTaken, "and reports each press taken");
         Check(allExact, "each PressAt delivers exactly one WM_LBUTTONDOWN, wParam 0, x low and y high, no button-up");
+    }
+
+    {
+        // The finer timing of the pauses lasts from the first press to the action's end,
+        // whichever way the action ends: at its end, at a press the game did not take, or
+        // with the view simply going away.
+        TCountedTimers timers;
+        {
+            TGameView view(timers);
+            view.Attach(Title);
+            view.BeginRead();
+            Check(timers.Opened == 0, "no finer timing before the first press");
+            view.PressAt(5, 5);
+            view.PressAt(6, 6);
+            view.EndRead();
+        }
+        Check(timers.Opened == 1 && timers.Pauses == 2 && timers.Closed == 1,
+              "one precise timer for an action's two pauses, given back at its end");
+        timers = {};
+        {
+            HWND gone = ShortLivedWindow();
+            TGameView view(timers);
+            view.Attach("Varnhold GameView Short-Lived Window");
+            view.BeginRead();
+            TPressResult first = view.PressAt(5, 5);
+            DestroyWindow(gone);
+            TPressResult second = view.PressAt(5, 5);
+            Check(first == TPressResult::Taken && second == TPressResult::WindowGone,
+                  "a press to a window gone is not taken");
+            view.EndRead();
+        }
+        Check(timers.Opened == 1 && timers.Pauses == 1 && timers.Closed == 1,
+              "a stop at a refused press: no pause after it, the timer given back");
+        timers = {};
+        {
+            TGameView view(timers);
+            view.Attach(Title);
+            view.BeginRead();
+            view.PressAt(5, 5);
+        }
+        Check(timers.Opened == 1 && timers.Closed == 1, "a view that goes away mid-action gives its timer back");
+        TakeReceived();
+    }
+    {
+        StandInForDeviceContexts();
+        TGameView view;
+        view.Attach("Varnhold GameView No Such Window");
+        view.BeginRead();
+        CheckColour(view.PixelAt(7, 9), CLR_INVALID, "without a window found BeginRead opens nothing, not the screen");
+        Check(DcsHeld == 0, "without a window found no device context is taken");
+        view.EndRead();
+
+        view.Attach(Title);
+        view.BeginRead();
+        view.BeginRead();
+        CheckColour(view.PixelAt(7, 9), OddColour, "BeginRead twice reads as once");
+        view.EndRead();
+        Check(DcsHeld == 0, ("BeginRead twice, EndRead once: no device context left held (" +
+                             std::to_string(DcsHeld) + ")").c_str());
+
+        TGameView copy;
+        copy.Attach(Title);
+        copy.BeginRead();
+        RefuseCopies = true;
+        copy.WillRead({0, 0, 20, 20});
+        RefuseCopies = false;
+        Check(copy.SystemReads == 0, ("a copy the system refused is not counted as a read (" +
+                                     std::to_string(copy.SystemReads) + ")").c_str());
+        CheckColour(copy.PixelAt(7, 9), OddColour, "and the reads fall back to single pixels");
+        copy.EndRead();
     }
 
     // A window that closes between the lookup and a press: the press says it is gone.

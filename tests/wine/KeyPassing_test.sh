@@ -23,10 +23,14 @@ releases() {
   fi
 }
 releases_reach() { [ "$(releases "$1" "$2")" -ge "$3" ]; }
+downs_reach() { [ "$(other_keys | tr ' ' '\n' | grep -cE "^$2:(sys)?down$")" -ge "$3" ]; }
 
 # The practice screen, with a state file, and the other program beside it (a window read
 # under another shows the pixels of the one on top).
-"$run" "$screen_exe" "Z:$positions/single-stacks.txt" "Z:$state" >/dev/null 2>&1 &
+# It stops answering for a second after its tenth press of a position, so that a key can be
+# pressed while an action is under way; the cases with fewer presses never meet that.
+hang_after=10
+"$run" "$screen_exe" --hang-after $hang_after --hang-seconds 1 "Z:$positions/single-stacks.txt" "Z:$state" >/dev/null 2>&1 &
 pids+=($!)
 "$run" "$probe" keys "$other_title" 830 >"$other_log" 2>&1 &
 pids+=($!)
@@ -53,7 +57,8 @@ begin() {
 
 # step POSITION FOCUS KEYS SCREEN_KEYS OTHER_KEYS: the practice screen starts afresh on
 # POSITION, the window FOCUS ("game" or "other") gets the keyboard, each of KEYS is pressed
-# ("F10", or "F10-held" for a second and a half) and seen released; then the key messages
+# ("F10", "F10-held" for a second and a half, or "F10-unseen" released with no Wine window
+# in front) and seen released; then the key messages
 # the practice screen and the other program received must match the patterns (extended
 # regular expressions over " F10:sysdown F10:sysup" and the like).
 step() {
@@ -75,6 +80,18 @@ step() {
   for key in $keys; do
     case $key in
       *-held) xdotool keydown "${key%-held}"; sleep 1.5; xdotool keyup "${key%-held}" ;;
+      *-unseen)
+        # Released where no Wine window has the keyboard, as on another desktop: Wine only
+        # learns the key is up when one of its windows gets the focus back.
+        key=${key%-unseen}
+        xdotool keydown "$key"
+        if ! wait_until 20 downs_reach "$focus" "$key" 1; then
+          problem="the $focus window never saw $key down"
+          return
+        fi
+        xdotool windowfocus "$(xwininfo -root | sed -n 's/^xwininfo: Window id: \([0-9a-fx]*\).*/\1/p')"
+        xdotool keyup "$key"
+        continue ;;
       *) xdotool key "$key" ;;
     esac
     key=${key%-held}
@@ -91,6 +108,43 @@ step() {
   got=$(other_keys)
   grep -qE "$want_other" <<<"$got" ||
     problem="${problem:+$problem; }the other program got key messages \"$got\", wanted /$want_other/"
+}
+
+# during POSITION FIRST OTHERS...: the practice screen starts afresh on POSITION in front;
+# key FIRST is pressed, and the OTHERS one after another while FIRST's action waits for the
+# screen, halfway through its presses. Each key must run one whole action, in the order
+# pressed, with no press lost.
+state_presses() { grep -c '^press' "$state" 2>/dev/null; }
+presses_now() { "$run" "$probe" state >/dev/null 2>&1 && state_presses; }
+presses_reach() { [ "$(presses_now)" -ge "$1" ]; }
+during() {
+  local position=$positions/$1 first=$2 want key
+  shift 2
+  [ -n "$problem" ] && return
+  local -A hotkey=([F10]=1 [F11]=2)
+  local hotkeys=${hotkey[$first]}
+  for key in "$@"; do hotkeys+=" ${hotkey[$key]}"; done
+  want=$("$run" "$probe" expect "Z:$position" $hotkeys | tr -d '\r')
+  if ! "$run" "$probe" load "Z:$position" >"$log" 2>&1; then
+    problem="the practice screen did not take $1: $(cat "$log")"
+    return
+  fi
+  if ! focus_window "$title" "$probe" "$run"; then
+    problem="\"$title\" never became the foreground window"
+    return
+  fi
+  xdotool key "$first"
+  # The screen writes its state file as it stops answering; it cannot be asked meanwhile.
+  if ! wait_until 20 eval '[ "$(state_presses)" -ge $hang_after ]'; then
+    problem="$first's action never reached press $hang_after"
+    return
+  fi
+  xdotool key "$@"
+  wait_until 30 presses_reach "$want"
+  local got
+  got=$(presses_now)
+  [ "$got" = "$want" ] || problem="$first, then $* during its action: $got presses, wanted $want"
+  grep -q '^fault ' "$state" && problem="${problem:+$problem; }faults: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')"
 }
 
 # end PRESSES: closes Varnhold, which handles the close after every hotkey message queued
@@ -130,8 +184,10 @@ begin "another program in front, the exchange screen beside it, F11: no press, t
 step single-stacks.txt other F11 '^$' '^ F11:down F11:up$'
 end none
 
-begin "F10 held 1.5 s on another screen repeats there; then F10 on the exchange screen acts once"
+# A release the hook never sees, as when it happens on another desktop, still gives the key back.
+begin "F10 held 1.5 s on another screen repeats there; F10 passed to another program and released unseen; then F10 on the exchange screen acts once"
 step other-screen.txt game F10-held '^ F10:sysdown( F10:sysdown\+)+ F10:sysup$' '^$'
+step single-stacks.txt other F10-unseen '^$' '^ F10:sysdown$'
 step single-stacks.txt game F10 '^ F10:sysup$' '^$'
 end "$swap"
 
@@ -139,8 +195,12 @@ begin "F10 held 1.5 s on the exchange screen: one action, no key-down reaches th
 step single-stacks.txt game F10-held '^ F10:sysup$' '^$'
 end "$swap"
 
-begin "two separate presses of F10 on the exchange screen: two actions"
-step single-stacks.txt game "F10 F10" '^ F10:sysup F10:sysup$' '^$'
+
+# A low-level hook is called inside the pending press of an action: the key is judged then,
+# and its action runs after the one under way.
+begin "F11 and F10 pressed during a full F11: one action each, no press lost; then F11 and two separate F10 presses on the exchange screen: each kept, two actions, no key stuck"
+during full-equipment.txt F11 F11 F10
+step single-stacks.txt game "F11 F10 F10" '^ F11:up F10:sysup F10:sysup$' '^$'
 end "$swap $swap"
 
 "$run" "$probe" close "$title" 20 >/dev/null 2>&1

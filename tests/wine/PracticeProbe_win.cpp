@@ -14,10 +14,11 @@
 //                                                    that lists n presses or more
 //   PracticeProbe sources <seconds>                  every probe point reads the same from the
 //                                                    window and from the screen copy of its client area
-//   PracticeProbe expect <position-file> <hotkey> [<end-file>]
-//                                                    prints how many presses the hotkey's action
-//                                                    makes on that position (run on the model),
-//                                                    and writes the position it ends in
+//   PracticeProbe expect <position-file> <hotkey>... [--end <end-file>]
+//                                                    prints how many presses the hotkeys' actions,
+//                                                    one after another, make on that position (run
+//                                                    on the model), and writes the position they
+//                                                    end in
 //   PracticeProbe started <seconds>                  Varnhold has finished starting (looks only)
 //   PracticeProbe hotkeys                            F10 and F11 are held by some program; takes
 //                                                    each for a moment, so only after "started"
@@ -206,7 +207,7 @@ int Agree(double seconds)
     }
 }
 
-int Expect(const char* path, int hotkey, const char* endPath)
+int Expect(const char* path, const std::vector<int>& hotkeys, const char* endPath)
 {
     TStandInWindow window;
     window.Logging = false;
@@ -216,7 +217,8 @@ int Expect(const char* path, int hotkey, const char* endPath)
         return 2;
     }
     window.Model.Presses.clear();
-    RunHotkeyAction(window, GameTitle, hotkey);
+    for (int hotkey : hotkeys)
+        RunHotkeyAction(window, GameTitle, hotkey);
     std::printf("%zu\n", window.Model.Presses.size());
     if (endPath != nullptr) {
         std::ofstream end(endPath, std::ios::binary);
@@ -545,8 +547,17 @@ int main(int argc, char** argv)
         return Pixels(argv[2], std::atof(argv[3]));
     if (command == "agree" && argc == 3)
         return Agree(std::atof(argv[2]));
-    if (command == "expect" && (argc == 4 || argc == 5))
-        return Expect(argv[2], std::atoi(argv[3]), argc == 5 ? argv[4] : nullptr);
+    if (command == "expect" && argc >= 4) {
+        std::vector<int> hotkeys;
+        const char* endPath = nullptr;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--end") == 0 && i + 1 < argc)
+                endPath = argv[++i];
+            else
+                hotkeys.push_back(std::atoi(argv[i]));
+        }
+        return Expect(argv[2], hotkeys, endPath);
+    }
     if (command == "state" && argc == 2)
         return State();
     if (command == "presses" && argc == 5)
@@ -577,9 +588,9 @@ int main(int argc, char** argv)
         return Foreground(title.c_str(), std::atof(argv[3]));
     if (command == "keys" && argc == 4)
         return Keys(argv[2], std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | expect <position> <hotkey> [<end>] | "
-                         "presses <state> <n> <s> | sources <s> | started <s> | hotkeys | ready <s> | box <text> <s> | no-box | "
-                         "hold-f10 <s> | window <title> <s> | "
+    std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | "
+                         "expect <position> <hotkey>... [--end <file>] | presses <state> <n> <s> | sources <s> | "
+                         "started <s> | hotkeys | ready <s> | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left>\n");
     return 2;
 }
