@@ -6,8 +6,18 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
 
+# phase NAME: how long the part of the run just ended took, in the summary at the end.
+phases=
+phase_start=$SECONDS
+phase() {
+  phases+="$1 $((SECONDS - phase_start)) s, "
+  phase_start=$SECONDS
+}
+
 "$root/scripts/setup.sh"
+phase setup
 "$root/scripts/build.sh" "$build"
+phase build
 
 for exe in "$build/win64/Varnhold.exe" "$build/win32/Varnhold.exe"; do
   [ -f "$exe" ] || { echo "missing $exe" >&2; exit 1; }
@@ -35,6 +45,7 @@ run_status=0
 env -u DISPLAY VARNHOLD_BUILD="$build" VARNHOLD_PREFIX="$build/wineprefix" "$root/scripts/run.sh" \
   >"$build/run.log" 2>&1 || run_status=$?
 sed 's/^/  /' "$build/run.log"
+phase "prefix and run command"
 rm -f "$build/wineprefix/drive_c/windows/Varnhold.ini"
 rm -rf "$build/wineprefix/drive_c/users/"*/AppData/Roaming/Varnhold
 
@@ -44,12 +55,15 @@ xwine_keep_server
 echo "Wine tests on display $DISPLAY, prefix $WINEPREFIX"
 wine_status=0
 ctest --test-dir "$build/win64" --output-on-failure || wine_status=$?
+phase "Wine tests"
 
 native_status=0
 wait "$native_pid" || native_status=$?
+phase "rest of the native tests"
 echo "Native tests:"
 sed 's/^/  /' "$native_log" | grep -vE '^ +(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' || true
 
 passed() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
+echo "Took ${phases%, }."
 echo "native tests: $(passed $native_status); run command: $(passed $run_status); Wine tests: $(passed $wine_status)"
 [ $native_status -eq 0 ] && [ $run_status -eq 0 ] && [ $wine_status -eq 0 ]
