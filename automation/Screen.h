@@ -20,6 +20,11 @@ struct TRect {
         Bottom = y + 1 > Bottom ? y + 1 : Bottom;
     }
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+    // The part of the rectangle inside (0, 0) to (width, height); it may be empty.
+    TRect ClippedTo(int width, int height) const
+    {
+        return {Left > 0 ? Left : 0, Top > 0 ? Top : 0, Right < width ? Right : width, Bottom < height ? Bottom : height};
+    }
 };
 
 // What became of one press. Anything but Taken leaves the screen in a state nobody knows.

@@ -2,13 +2,32 @@
 
 bool TAreaCopy::Take(HDC source, const TRect& area, DWORD rop)
 {
-    Drop();
+    Valid = false;
     if (area.Left >= area.Right || area.Top >= area.Bottom)
         return false;
+    int width = area.Right - area.Left;
+    int height = area.Bottom - area.Top;
+    if (Dc == nullptr || width > Width || height > Height) {
+        Drop();
+        if (!Make(source, width, height))
+            return false;
+    }
+    if (!BitBlt(Dc, 0, 0, width, height, source, area.Left, area.Top, rop)) {
+        Drop();
+        return false;
+    }
+    GdiFlush();
+    Area = area;
+    Valid = true;
+    return true;
+}
+
+bool TAreaCopy::Make(HDC source, int width, int height)
+{
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = area.Right - area.Left;
-    info.bmiHeader.biHeight = -(area.Bottom - area.Top);  // top-down: row 0 is the area's top row
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down: row 0 is the area's top row
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -20,20 +39,17 @@ bool TAreaCopy::Take(HDC source, const TRect& area, DWORD rop)
         return false;
     }
     Old = SelectObject(Dc, Bitmap);
-    if (!BitBlt(Dc, 0, 0, area.Right - area.Left, area.Bottom - area.Top, source, area.Left, area.Top, rop)) {
-        Drop();
-        return false;
-    }
-    GdiFlush();
     Bits = static_cast<const DWORD*>(bits);
-    Area = area;
+    Width = width;
+    Height = height;
     return true;
 }
 
 COLORREF TAreaCopy::At(int x, int y) const
 {
-    // A 32-bit DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
-    DWORD pixel = Bits[(y - Area.Top) * (Area.Right - Area.Left) + (x - Area.Left)];
+    // A 32-bit DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR. Its rows are as wide as the
+    // memory, which may be wider than the area copied.
+    DWORD pixel = Bits[(y - Area.Top) * Width + (x - Area.Left)];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
@@ -50,4 +66,7 @@ void TAreaCopy::Drop()
     Bitmap = nullptr;
     Old = nullptr;
     Bits = nullptr;
+    Width = 0;
+    Height = 0;
+    Valid = false;
 }

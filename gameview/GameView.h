@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "automation/Screen.h"
+#include "gameview/AreaCopy_win.h"
 #include "gameview/PressPause_win.h"
 #include "gameview/ScreenCopy_win.h"
 
@@ -37,21 +38,12 @@ public:
     long SystemReads = 0;
 
 private:
-    bool MakeCapture(int width, int height);
-    void DropCapture();
-
     HWND Window = nullptr;
     HDC Dc = nullptr;
     TSystemPauseTimers OwnTimers;
     TPressPause Pause;
     TClientSize Size;
-    // The last area fetched, while no press has changed the screen since.
-    HDC CaptureDc = nullptr;
-    HBITMAP CaptureBitmap = nullptr;
-    HGDIOBJ CaptureOld = nullptr;
-    const DWORD* CaptureBits = nullptr;
-    int CaptureWidth = 0, CaptureHeight = 0;  // the memory's size; the area copied may be smaller
-    TRect Captured;
-    bool CaptureValid = false;
+    // The last area fetched, held while no press has changed the screen since.
+    TAreaCopy Capture;
     TScreenCopyView ScreenView{*this, SystemReads};
 };

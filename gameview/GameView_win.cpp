@@ -56,69 +56,20 @@ void TGameView::WillRead(const TRect& wanted)
 {
     if (Dc == nullptr)
         return;
-    TRect area = wanted;
     // Only the client area can be copied; a point outside it reads as nothing, as ever.
-    area.Left = area.Left > 0 ? area.Left : 0;
-    area.Top = area.Top > 0 ? area.Top : 0;
-    area.Right = area.Right < Size.Width ? area.Right : Size.Width;
-    area.Bottom = area.Bottom < Size.Height ? area.Bottom : Size.Height;
-    if (CaptureValid && area.Left >= Captured.Left && area.Top >= Captured.Top &&
-        area.Right <= Captured.Right && area.Bottom <= Captured.Bottom)
+    TRect area = wanted.ClippedTo(Size.Width, Size.Height);
+    if (Capture.HoldsArea(area))
         return;
-    CaptureValid = false;
-    if (area.Left >= area.Right || area.Top >= area.Bottom)
-        return;
-    int width = area.Right - area.Left;
-    int height = area.Bottom - area.Top;
-    // The memory of an earlier copy takes a smaller area again: making it anew costs more
-    // than copying a small area after a press.
-    if (CaptureDc == nullptr || width > CaptureWidth || height > CaptureHeight) {
-        DropCapture();
-        if (!MakeCapture(width, height))
-            return;
-    }
-    if (!BitBlt(CaptureDc, 0, 0, width, height, Dc, area.Left, area.Top, SRCCOPY)) {
-        DropCapture();
-        return;
-    }
-    ++SystemReads;
-    GdiFlush();
-    Captured = area;
-    CaptureValid = true;
-}
-
-bool TGameView::MakeCapture(int width, int height)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down: row 0 is the area's top row
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    CaptureDc = CreateCompatibleDC(Dc);
-    CaptureBitmap = CaptureDc ? CreateDIBSection(Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-    if (CaptureBitmap == nullptr || bits == nullptr) {
-        DropCapture();
-        return false;
-    }
-    CaptureOld = SelectObject(CaptureDc, CaptureBitmap);
-    CaptureBits = static_cast<const DWORD*>(bits);
-    CaptureWidth = width;
-    CaptureHeight = height;
-    return true;
+    if (Capture.Take(Dc, area, SRCCOPY))
+        ++SystemReads;
 }
 
 COLORREF TGameView::PixelAt(int x, int y)
 {
     if (Dc == nullptr)
         return CLR_INVALID;
-    if (CaptureValid && Captured.Contains(x, y)) {
-        // A 32-bit DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
-        DWORD pixel = CaptureBits[(y - Captured.Top) * CaptureWidth + (x - Captured.Left)];
-        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-    }
+    if (Capture.Holds(x, y))
+        return Capture.At(x, y);
     ++SystemReads;
     return GetPixel(Dc, x, y);
 }
@@ -126,7 +77,7 @@ COLORREF TGameView::PixelAt(int x, int y)
 TPressResult TGameView::PressAt(int x, int y)
 {
     // The press changes the screen: whatever was fetched before it is stale.
-    CaptureValid = false;
+    Capture.Forget();
     // Button-down alone, sent rather than posted: the game has handled the press by the
     // time the send returns, so the next press lands on the updated screen. The limit keeps
     // a game that stopped answering from freezing Varnhold's window, tray icon and close
@@ -139,30 +90,12 @@ TPressResult TGameView::PressAt(int x, int y)
     return TPressResult::Taken;
 }
 
-void TGameView::DropCapture()
-{
-    if (CaptureDc != nullptr) {
-        if (CaptureOld != nullptr)
-            SelectObject(CaptureDc, CaptureOld);
-        DeleteDC(CaptureDc);
-    }
-    if (CaptureBitmap != nullptr)
-        DeleteObject(CaptureBitmap);
-    CaptureDc = nullptr;
-    CaptureBitmap = nullptr;
-    CaptureOld = nullptr;
-    CaptureBits = nullptr;
-    CaptureWidth = 0;
-    CaptureHeight = 0;
-    CaptureValid = false;
-}
-
 void TGameView::EndRead()
 {
     ScreenView.Close();
     // The end of the action on every path: the pauses' finer timing ends with it.
     Pause.End();
-    DropCapture();
+    Capture.Drop();
     if (Dc != nullptr)
         ReleaseDC(Window, Dc);
     Dc = nullptr;

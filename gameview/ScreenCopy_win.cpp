@@ -66,23 +66,14 @@ void TScreenCopyView::WillRead(const TRect& wanted)
 {
     if (Dc == nullptr)
         return;
-    TRect area = wanted;
-    area.Left = area.Left > 0 ? area.Left : 0;
-    area.Top = area.Top > 0 ? area.Top : 0;
-    area.Right = area.Right < Physical.Width ? area.Right : Physical.Width;
-    area.Bottom = area.Bottom < Physical.Height ? area.Bottom : Physical.Height;
-    if (Copy.Holds(area.Left + Corner.x, area.Top + Corner.y) &&
-        Copy.Holds(area.Right - 1 + Corner.x, area.Bottom - 1 + Corner.y))
-        return;
-    if (area.Left >= area.Right || area.Top >= area.Bottom) {
-        Copy.Drop();
-        return;
-    }
-    TPhysicalPixels physical;
-    ++Reads;
-    // CAPTUREBLT takes in the layered windows over the area, as the player sees them.
+    TRect area = wanted.ClippedTo(Physical.Width, Physical.Height);
     TRect onScreen = {area.Left + Corner.x, area.Top + Corner.y, area.Right + Corner.x, area.Bottom + Corner.y};
-    Copy.Take(Dc, onScreen, SRCCOPY | CAPTUREBLT);
+    if (Copy.HoldsArea(onScreen))
+        return;
+    TPhysicalPixels physical;
+    // CAPTUREBLT takes in the layered windows over the area, as the player sees them.
+    if (Copy.Take(Dc, onScreen, SRCCOPY | CAPTUREBLT))
+        ++Reads;
 }
 
 COLORREF TScreenCopyView::PixelAt(int x, int y)

@@ -27,7 +27,7 @@ public:
     TPressResult PressAt(int x, int y) override
     {
         // The press changes the screen: whatever was copied before it is stale.
-        Copy.Drop();
+        Copy.Forget();
         return Presses.PressAt(WindowPixelOf(x, Physical.Width, Client.Width),
                                WindowPixelOf(y, Physical.Height, Client.Height));
     }
