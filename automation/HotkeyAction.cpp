@@ -30,18 +30,32 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
             return true;
         }
     }
-    TScaledPlacement placements[4];
+    TScaledPlacement placements[MostScaledPlacements];
     count = ScaledPlacements(size.Width, size.Height, placements);
     for (int i = 0; i < count; ++i) {
-        // A picture shown sharp is read pixel by pixel; one that may be smoothed is read
-        // where it is even, and elsewhere reads as unknown.
-        bool smooth = !ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
-        TScaledScreen screen(source, placements[i], smooth);
-        if (IsExchangeScreen(screen)) {
-            where.Scaled = true;
-            where.Scaling = placements[i];
-            where.Smooth = smooth;
-            return true;
+        // A picture shown sharp is read pixel by pixel. One that may be smoothed is read
+        // through each filter whose arithmetic is known, as graphics cards sample at the
+        // pixels' centres, and failing those where it is even; the first that shows the
+        // signature is the one.
+        bool sharp = ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
+        TPictureFilter filters[3] = {TPictureFilter::Sharp};
+        int tries = 1;
+        if (!sharp) {
+            tries = 0;
+            if (placements[i].X.Mapping == TPixelMapping::Centre) {
+                filters[tries++] = TPictureFilter::CatmullRom;
+                filters[tries++] = TPictureFilter::Bilinear;
+            }
+            filters[tries++] = TPictureFilter::Blurred;
+        }
+        for (int f = 0; f < tries; ++f) {
+            TScaledScreen screen(source, placements[i], filters[f]);
+            if (IsExchangeScreen(screen)) {
+                where.Scaled = true;
+                where.Scaling = placements[i];
+                where.Filter = filters[f];
+                return true;
+            }
         }
     }
     return false;
@@ -180,8 +194,8 @@ THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
         outcome.End = TActionEnd::NothingToExchange;
         TScreen& source = where.FromScreen ? static_cast<TScreen&>(*view.ScreenCopy()) : view;
         if (where.Scaled) {
-            TScaledScreen screen(source, where.Scaling, where.Smooth);
-            ExchangeOn(screen, where.Smooth, outcome);
+            TScaledScreen screen(source, where.Scaling, where.Filter);
+            ExchangeOn(screen, where.Filter != TPictureFilter::Sharp, outcome);
         } else {
             TPlacedScreen screen(source, where.Origin);
             ExchangeOn(screen, false, outcome);

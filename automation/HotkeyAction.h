@@ -2,19 +2,20 @@
 // to the army exchange (hotkey 1, F10) or the artifact exchange (hotkey 2, F11).
 #pragma once
 
+#include "automation/PictureFilter.h"
 #include "automation/Screen.h"
 #include "automation/ScreenPlacement.h"
 #include "automation/ScreenScaling.h"
 
 // Where the exchange screen was found: in the window's own surface or in the screen copy of
-// its client area, unscaled at a corner or scaled, and for a scaled picture whether it may
-// be smoothed.
+// its client area, unscaled at a corner or scaled, and for a scaled picture how it is read:
+// sharp, or through the smoothing filter that the signature was read through.
 struct TScreenPlacement {
     bool FromScreen = false;
     bool Scaled = false;
     TScreenOrigin Origin;
     TScaledPlacement Scaling;
-    bool Smooth = false;
+    TPictureFilter Filter = TPictureFilter::Sharp;
 };
 
 // The ten-probe signature of the exchange screen; up to two mismatches are tolerated.

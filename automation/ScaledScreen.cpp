@@ -2,20 +2,28 @@
 
 #include <vector>
 
-TRect ClientArea(const TScaledPlacement& placement, const TRect& area)
+#include "automation/FilteredRead.h"
+
+TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureFilter filter)
 {
     TRect client;
-    client.Left = ClientPixelsOf(placement.X, area.Left - 2).First;
-    client.Top = ClientPixelsOf(placement.Y, area.Top - 2).First;
-    client.Right = ClientPixelsOf(placement.X, area.Right + 1).Last + 1;
-    client.Bottom = ClientPixelsOf(placement.Y, area.Bottom + 1).Last + 1;
+    // A filter's taps reach two game pixels beyond the farthest game pixel solved for; the
+    // even area a blurred picture is read over, two game pixels around the probe.
+    bool solved = filter == TPictureFilter::CatmullRom || filter == TPictureFilter::Bilinear;
+    int before = solved ? FilterReach + 2 : 2, after = solved ? FilterReach + 2 : 2;
+    client.Left = ClientPixelsOf(placement.X, area.Left - before).First;
+    client.Top = ClientPixelsOf(placement.Y, area.Top - before).First;
+    client.Right = ClientPixelsOf(placement.X, area.Right - 1 + after).Last + 1;
+    client.Bottom = ClientPixelsOf(placement.Y, area.Bottom - 1 + after).Last + 1;
     return client;
 }
 
 COLORREF TScaledScreen::PixelAt(int x, int y)
 {
+    if (Filter == TPictureFilter::CatmullRom || Filter == TPictureFilter::Bilinear)
+        return ReadThroughFilter(Window, Placement, Filter, x, y);
     COLORREF colour = Window.PixelAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
-    if (!Smooth)
+    if (Filter == TPictureFilter::Sharp)
         return colour;
     // A bilinear filter gives each of these pixels a blend of game pixels x - 1 .. x + 1 and
     // y - 1 .. y + 1 only; one colour over all of them is that colour, not a blend.

@@ -1,9 +1,11 @@
 // The game's screen seen through a scaled placement: reads and presses given in 800 x 600
 // game coordinates reach the client pixel that shows that game pixel, or where a player
 // would click that game point. On a picture a scaler smoothed, a probe reads as the game's
-// own colour only where the picture is even around it, else as CLR_UNKNOWN.
+// own colour where the filter's known arithmetic settles it (or, smoothed some other way,
+// where the picture is even around it), else as CLR_UNKNOWN.
 #pragma once
 
+#include "automation/PictureFilter.h"
 #include "automation/Screen.h"
 #include "automation/ScreenScaling.h"
 
@@ -12,20 +14,21 @@ struct TGamePoint {
     int Y;
 };
 
-// The client area that every read about the game area `area` needs, up to two game pixels
-// around it, under `placement`.
-TRect ClientArea(const TScaledPlacement& placement, const TRect& area);
+// The client area that every read about the game area `area` needs, under `placement`: the
+// client pixels of the game pixels around it that a read through a filter takes in.
+TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureFilter filter);
 
 class TScaledScreen : public TScreen {
 public:
-    // `smooth`: the picture may blend neighbouring game pixels, so a probe is read over the
-    // client pixels a bilinear filter fills from its 3 x 3 game pixels and is known only
-    // when all of them show one colour of the game.
-    TScaledScreen(TScreen& window, const TScaledPlacement& placement, bool smooth)
-        : Window(window), Placement(placement), Smooth(smooth)
+    // `filter`: Sharp reads the pixel standing for the game pixel; CatmullRom and Bilinear
+    // read through that filter (ReadThroughFilter); Blurred reads over the client pixels a
+    // bilinear filter fills from its 3 x 3 game pixels, known only when all of them show one
+    // colour of the game.
+    TScaledScreen(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter)
+        : Window(window), Placement(placement), Filter(filter)
     {
     }
-    void WillRead(const TRect& area) override { Window.WillRead(ClientArea(Placement, area)); }
+    void WillRead(const TRect& area) override { Window.WillRead(ClientArea(Placement, area, Filter)); }
     COLORREF PixelAt(int x, int y) override;
     TPressResult PressAt(int x, int y) override
     {
@@ -35,7 +38,7 @@ public:
 private:
     TScreen& Window;
     TScaledPlacement Placement;
-    bool Smooth;
+    TPictureFilter Filter;
 };
 
 // Whether the picture shows the sharp pixels of a nearest-neighbour scaler with the

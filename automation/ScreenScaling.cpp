@@ -1,5 +1,6 @@
 #include "automation/ScreenScaling.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -88,10 +89,31 @@ TScaledPlacement StretchedPlacement(int width, int height, TPixelMapping mapping
     return {{0, width, 800, mapping}, {0, height, 600, mapping}};
 }
 
-int ScaledPlacements(int width, int height, TScaledPlacement placements[4])
+TScaledPlacement WrapperFittedPlacement(int width, int height, TPixelMapping mapping, bool flipped)
+{
+    // As the wrapper computes it, in doubles rounded half away from zero.
+    int w = width;
+    int h = static_cast<int>(std::round(600.0 / 800.0 * w));
+    if (static_cast<double>(height) / width < 600.0 / 800.0) {
+        w = static_cast<int>(std::round(static_cast<double>(w) / h * height));
+        h = height;
+    }
+    w = w < width ? w : width;
+    h = h < height ? h : height;
+    int x = width / 2 - w / 2, y = height / 2 - h / 2;
+    if (flipped)
+        y = height - y - h;
+    return {{x, w, 800, mapping}, {y, h, 600, mapping}};
+}
+
+int ScaledPlacements(int width, int height, TScaledPlacement placements[MostScaledPlacements])
 {
     int count = 0;
-    for (auto place : {FittedPlacement, StretchedPlacement}) {
+    auto upright = [](int w, int h, TPixelMapping m) { return WrapperFittedPlacement(w, h, m, false); };
+    auto flipped = [](int w, int h, TPixelMapping m) { return WrapperFittedPlacement(w, h, m, true); };
+    using TPlace = TScaledPlacement (*)(int, int, TPixelMapping);
+    for (TPlace place : {static_cast<TPlace>(FittedPlacement), static_cast<TPlace>(StretchedPlacement),
+                         static_cast<TPlace>(upright), static_cast<TPlace>(flipped)}) {
         for (TPixelMapping mapping : {TPixelMapping::Centre, TPixelMapping::Edge}) {
             TScaledPlacement p = place(width, height, mapping);
             if (!FactorInRange(p.X.Size, 800) || !FactorInRange(p.Y.Size, 600) ||

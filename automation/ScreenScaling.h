@@ -47,15 +47,24 @@ struct TScaledPlacement {
 // picture centred with bars on two sides, sizes rounded down) and stretched over all of it.
 TScaledPlacement FittedPlacement(int width, int height, TPixelMapping mapping);
 TScaledPlacement StretchedPlacement(int width, int height, TPixelMapping mapping);
+// The 800 x 600 picture fitted as the most used wrapper rounds its viewport: one size
+// rounded to the nearest pixel, the other derived from it and rounded again, each half of
+// the client area less each half of the picture, both rounded down; `flipped`: the top
+// counted from the bottom, as OpenGL places its viewport.
+TScaledPlacement WrapperFittedPlacement(int width, int height, TPixelMapping mapping, bool flipped);
+
+// The most placements ScaledPlacements gives.
+constexpr int MostScaledPlacements = 8;
 
 // The scaled placements worth trying in a client area of `width` x `height`, in order:
 // fitted (one factor, the picture centred with bars on two sides), then stretched to the
-// whole area (a factor per direction), each with centre then edge mapping; a placement is
+// whole area (a factor per direction), then fitted with the wrapper's rounding, upright and
+// flipped, each with centre then edge mapping; a placement is
 // left out when it repeats an earlier one (a whole factor maps alike either way; a 4:3 area
 // fits and stretches alike), when a factor lies outside 1 .. 3, or when the picture would
 // be the unscaled 800 x 600 one, which the plain placements cover. Returns how many were
-// written (0 to 4).
-int ScaledPlacements(int width, int height, TScaledPlacement placements[4]);
+// written (0 to MostScaledPlacements).
+int ScaledPlacements(int width, int height, TScaledPlacement placements[MostScaledPlacements]);
 
 // The client pixel of a window at which a screen copy's pixel `physical` lies, for a window
 // whose client area spans `logicalSize` pixels of its own and `physicalSize` on the screen

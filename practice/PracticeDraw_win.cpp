@@ -151,7 +151,14 @@ RECT StatusArea()
     return {0, 530, 800, 558};
 }
 
-void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours, bool patches)
+namespace {
+
+// How far around a probe the art is textured: as far as a read through a filter looks.
+constexpr int TextureReach = 10;
+
+}  // namespace
+
+void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours, bool textured)
 {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
@@ -204,14 +211,16 @@ void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours, bool
     // colour mode's form. Drawing is not reading: the model's read counter is left as it was.
     long reads = model.Reads;
     for (const TPress& p : AllProbePoints()) {
-        COLORREF shown = ShownColour(model.PixelAt(p.X, p.Y), colours, p.X, p.Y);
-        if (patches) {
-            RECT patch = {p.X - 1, p.Y - 1, p.X + 2, p.Y + 2};
-            Fill(dc, patch, shown);
-        } else {
-            SetPixelV(dc, p.X, p.Y, shown);
-        }
+        // Around each probe, textured art: the pixels' levels moved a little, differently
+        // from pixel to pixel, so that the probe is a lone pixel, as in the game.
+        if (textured)
+            for (int y = p.Y - TextureReach; y <= p.Y + TextureReach; ++y)
+                for (int x = p.X - TextureReach; x <= p.X + TextureReach; ++x)
+                    if (x >= 0 && y >= 0 && x < 800 && y < 600 && !IsProbePoint(x, y))
+                        SetPixelV(dc, x, y, TexturedColour(x, y, GetPixel(dc, x, y)));
     }
+    for (const TPress& p : AllProbePoints())
+        SetPixelV(dc, p.X, p.Y, ShownColour(model.PixelAt(p.X, p.Y), colours, p.X, p.Y));
     model.Reads = reads;
     SelectObject(dc, oldFont);
 }

@@ -9,10 +9,10 @@
 #include "practice/ScreenOptions.h"
 
 // Draws the whole screen; the model's state, its read counter included, stays as it was.
-// With `patches` each probe's colour fills the 3 x 3 pixels around its point
-// (ProbePatchAt), as a smoothed picture needs to keep it.
+// `textured`: the art around each probe is textured (TexturedColour), so that the probe is
+// a lone pixel, as the game's art shows it on a smoothed picture.
 void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours = TColourMode::Exact,
-                        bool patches = false);
+                        bool textured = false);
 
 // Where the picture of each part lies, for redrawing only what a press changed: an army
 // slot (side 1 left, 2 right; slot 1..7) with its frame and count, an equipment group's

@@ -30,25 +30,35 @@ std::vector<TPress> AllProbePoints()
     return points;
 }
 
-bool ProbePatchAt(int x, int y, TPress& probe)
+bool IsProbePoint(int x, int y)
 {
-    // Index + 1 of the probe point owning each screen pixel's patch, 0 for none.
-    static const auto Owner = [] {
-        auto owner = std::make_unique<std::array<std::uint8_t, 800 * 600>>();
-        owner->fill(0);
-        std::vector<TPress> points = AllProbePoints();
-        for (std::size_t i = 0; i < points.size(); ++i)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int px = points[i].X + dx, py = points[i].Y + dy;
-                    if (px >= 0 && py >= 0 && px < 800 && py < 600)
-                        (*owner)[py * 800 + px] = static_cast<std::uint8_t>(i + 1);
-                }
-        return owner;
+    static const auto Probe = [] {
+        auto probe = std::make_unique<std::array<bool, 800 * 600>>();
+        probe->fill(false);
+        for (const TPress& p : AllProbePoints())
+            (*probe)[p.Y * 800 + p.X] = true;
+        return probe;
     }();
-    static const std::vector<TPress> Points = AllProbePoints();
-    if (x < 0 || y < 0 || x >= 800 || y >= 600 || (*Owner)[y * 800 + x] == 0)
-        return false;
-    probe = Points[(*Owner)[y * 800 + x] - 1];
-    return true;
+    return x >= 0 && y >= 0 && x < 800 && y < 600 && (*Probe)[y * 800 + x];
+}
+
+COLORREF TexturedColour(int x, int y, COLORREF colour)
+{
+    if (IsProbePoint(x, y))
+        return colour;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    COLORREF out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        // Up to three levels either way in each channel: 5 bits, 6 for green.
+        int bits = shift == 8 ? 6 : 5, top = (1 << bits) - 1;
+        int level = static_cast<int>((colour >> shift) & 0xFF) >> (8 - bits);
+        level += static_cast<int>((h >> shift) % 7) - 3;
+        level = level < 0 ? 0 : level > top ? top : level;
+        int byte = (level << (8 - bits)) | (level >> (2 * bits - 8));
+        out |= static_cast<COLORREF>(byte) << shift;
+    }
+    return out;
 }

@@ -14,8 +14,11 @@ std::vector<TPress> ArmyActionProbePoints();
 // Those, then every equipment probe point of both heroes, groups 1 to 17.
 std::vector<TPress> AllProbePoints();
 
-// The probe point whose 3 x 3 patch holds screen point (x, y), where a smoothed picture
-// shows the probe's colour over the patch, as art whose colour fills an area does (a lone
-// probe pixel blends with its neighbours and reads as unknown); false when there is none.
-// The patches of the probe points do not overlap.
-bool ProbePatchAt(int x, int y, TPress& probe);
+// Whether screen point (x, y) is one of those points.
+bool IsProbePoint(int x, int y);
+
+// The colour a smoothed picture of the screen shows at point (x, y) where the model shows
+// `colour`: at a probe point that colour, a lone pixel; elsewhere the colour's levels moved
+// a little, differently from pixel to pixel, as the game's art is textured all over, so
+// that no probe lies in an even area that a smoothing filter would keep.
+COLORREF TexturedColour(int x, int y, COLORREF colour);

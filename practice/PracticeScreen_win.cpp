@@ -3,7 +3,7 @@
 // that Varnhold can be tried and tested without the game.
 //
 //   PracticeScreen.exe [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y]
-//                      [--scale fit|stretch] [--mapping centre|edge] [--smooth] [--overlay]
+//                      [--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay]
 //                      [--hang-after N] [--hang-seconds S] <position-file> [<state-file>]
 //
 // The options (practice/ScreenOptions.h) show the screen as the game shows it on players'
@@ -11,8 +11,9 @@
 // a larger client area with the screen centred in it, and the three ways its 16-bit colours
 // reach the screen; --at places the window on the desktop. --scale shows the screen scaled
 // to the client area as graphics wrappers do (fitted with bars, or stretched), --mapping picks
-// how a nearest-neighbour scaler maps pixels, --smooth blends them bilinearly instead (each
-// probe's colour then fills the 3 x 3 pixels around its point), --overlay draws the picture
+// how a nearest-neighbour scaler maps pixels, --smooth blends them with the wrapper's default
+// Catmull-Rom filter and --bilinear with its bilinear one instead (the art around each probe
+// is then textured, the probe a lone pixel), --overlay draws the picture
 // in a layered window over the client area and leaves the window's own surface black. A
 // press is mapped back to the screen's own coordinates as a wrapper maps it; the press log
 // and the state file use those, and the state also lists the client points pressed.
@@ -50,7 +51,7 @@ namespace {
 
 const char* const Usage =
     "Usage: PracticeScreen [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y] "
-    "[--scale fit|stretch] [--mapping centre|edge] [--smooth] [--overlay] "
+    "[--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay] "
     "[--hang-after N] [--hang-seconds S] <position-file> [<state-file>]";
 // WM_COPYDATA's tag for a position handed over by another program ("VhPo").
 const ULONG_PTR LoadPositionData = 0x5668506F;
@@ -151,7 +152,7 @@ private:
         if (Back == nullptr || BackBitmap == nullptr)
             return -1;
         OldBitmap = SelectObject(Back, BackBitmap);
-        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Smooth);
+        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Filter != TPictureFilter::Sharp);
         return Presenter.Create(Window, Back, Options) ? 0 : -1;
     }
 
@@ -244,7 +245,7 @@ private:
             DeleteObject(part);
         }
         SelectClipRgn(Back, clip);
-        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Smooth);
+        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Filter != TPictureFilter::Sharp);
         SelectClipRgn(Back, nullptr);
         DeleteObject(clip);
         Presenter.Show(parts);

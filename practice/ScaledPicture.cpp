@@ -12,13 +12,3 @@ bool GamePointOf(const TScaledPlacement& picture, int x, int y, int& gameX, int&
     gameY = GamePixelAt(picture.Y, y);
     return gameX >= 0 && gameY >= 0 && gameX < picture.X.Game && gameY < picture.Y.Game;
 }
-
-COLORREF BlendColours(COLORREF a, COLORREF b, double f)
-{
-    COLORREF out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
-        out |= static_cast<COLORREF>(ca * (1 - f) + cb * f + 0.5) << shift;
-    }
-    return out;
-}

@@ -57,8 +57,14 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
     if (i >= args.size() || args[i].rfind("--", 0) != 0)
         return false;
     const std::string& name = args[i];
-    if (name == "--smooth" || name == "--overlay") {
-        (name == "--smooth" ? options.Scaling.Smooth : options.Overlay) = true;
+    // Smoothed as the wrapper's default shader (Catmull-Rom) or its bilinear filter does.
+    if (name == "--smooth" || name == "--bilinear") {
+        options.Scaling.Filter = name == "--smooth" ? TPictureFilter::CatmullRom : TPictureFilter::Bilinear;
+        i += 1;
+        return true;
+    }
+    if (name == "--overlay") {
+        options.Overlay = true;
         i += 1;
         return true;
     }

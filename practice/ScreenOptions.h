@@ -42,7 +42,7 @@ struct TScreenOptions {
 
 // Takes the option at args[i] when it is one ("--title T", "--client WxH", "--colours
 // exact|shift|true", "--at X,Y", "--hang-after N", "--hang-seconds S", "--scale
-// fit|stretch", "--mapping centre|edge", "--smooth", "--overlay"), advancing i past it;
+// fit|stretch", "--mapping centre|edge", "--smooth" (Catmull-Rom), "--bilinear", "--overlay"), advancing i past it;
 // false when args[i] is no option, or
 // with `error` set when it is a bad one. In a title "\xNN" stands for the byte NN, so that a
 // Windows-1251 title can be given from any terminal; other bytes pass through as they are.

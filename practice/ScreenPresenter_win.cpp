@@ -85,9 +85,9 @@ RECT TScreenPresenter::ClientOf(const RECT& part) const
 {
     if (!Options.Scaling.On)
         return {part.left + CornerX, part.top + CornerY, part.right + CornerX, part.bottom + CornerY};
-    // A smoothed client pixel blends the game pixels on either side of its sampling point.
-    int left = std::max(0, static_cast<int>(part.left) - 1), top = std::max(0, static_cast<int>(part.top) - 1);
-    int right = std::min(800, static_cast<int>(part.right) + 1), bottom = std::min(600, static_cast<int>(part.bottom) + 1);
+    // A smoothed client pixel blends the two game pixels on either side of its sampling point.
+    int left = std::max(0, static_cast<int>(part.left) - 2), top = std::max(0, static_cast<int>(part.top) - 2);
+    int right = std::min(800, static_cast<int>(part.right) + 2), bottom = std::min(600, static_cast<int>(part.bottom) + 2);
     return {ClientPixelsOf(Picture.X, left).First, ClientPixelsOf(Picture.Y, top).First,
             ClientPixelsOf(Picture.X, right - 1).Last + 1, ClientPixelsOf(Picture.Y, bottom - 1).Last + 1};
 }
@@ -98,7 +98,7 @@ void TScreenPresenter::Rescale(const RECT& client)
     for (int y = std::max(0L, client.top); y < std::min<long>(client.bottom, Options.ClientHeight); ++y)
         for (int x = std::max(0L, client.left); x < std::min<long>(client.right, Options.ClientWidth); ++x)
             ScaledBits[y * Options.ClientWidth + x] =
-                ToDib(ScaledPixel(Picture, Options.Scaling.Smooth, x, y, gameColour));
+                ToDib(ScaledPixel(Picture, Options.Scaling.Filter, x, y, gameColour));
 }
 
 void TScreenPresenter::Put(HDC dc, const RECT& client)

@@ -68,21 +68,20 @@ public:
         if (x < 0 || y < 0 || x >= Client.Width || y >= Client.Height)
             return CLR_INVALID;
         if (Scaling.On)
-            return ScaledPixel(PictureIn(Scaling, Client.Width, Client.Height), Scaling.Smooth, x, y,
+            return ScaledPixel(PictureIn(Scaling, Client.Width, Client.Height), Scaling.Filter, x, y,
                                [this](int gx, int gy) { return GameColour(gx, gy); });
         return GameColour(x - OriginX, y - OriginY);
     }
-    // The colour of screen point (x, y) as the game draws it; with smoothing, the probes'
-    // colours fill their patches.
+    // The colour of screen point (x, y) as the game draws it; with smoothing, textured
+    // around the probes, which are lone pixels.
     COLORREF GameColour(int x, int y)
     {
-        TPress probe;
-        if (Scaling.Smooth && ProbePatchAt(x, y, probe)) {
-            x = probe.X;
-            y = probe.Y;
-        }
         COLORREF colour = Model.PixelAt(x, y);
-        return colour == CLR_INVALID ? 0x000000 : ShownColour(colour, Colours, x, y);
+        if (colour == CLR_INVALID)
+            return 0x000000;
+        if (Scaling.On && Scaling.Filter != TPictureFilter::Sharp)
+            colour = TexturedColour(x, y, colour);
+        return ShownColour(colour, Colours, x, y);
     }
     // Press number FailingPress (1-based; 0: none) and every one after it fails with
     // Failure: by default as presses to a game that stopped answering do, or refused as

@@ -19,29 +19,42 @@ struct TSetup {
     TClientSize Client;
     bool Stretch;
     TPixelMapping Mapping;
-    bool Smooth;
+    TPictureFilter Filter;
     TColourMode Colours;
 };
 
 const TPixelMapping Centre = TPixelMapping::Centre;
 const TPixelMapping Edge = TPixelMapping::Edge;
+const TPictureFilter Sharp = TPictureFilter::Sharp;
+const TPictureFilter CatmullRom = TPictureFilter::CatmullRom;
+const TPictureFilter Bilinear = TPictureFilter::Bilinear;
 
 const TSetup Setups[] = {
-    {"fitted 1000 x 750 (1.25), centre", {1000, 750}, false, Centre, false, TColourMode::Exact},
-    {"fitted 1024 x 768 (1.28), centre", {1024, 768}, false, Centre, false, TColourMode::Exact},
-    {"fitted 1024 x 768 (1.28), edge", {1024, 768}, false, Edge, false, TColourMode::True},
-    {"fitted 1200 x 900 (1.5), edge", {1200, 900}, false, Edge, false, TColourMode::Exact},
-    {"fitted 1366 x 768 (1.28), edge", {1366, 768}, false, Edge, false, TColourMode::Shift},
-    {"fitted 1280 x 960 (1.6), centre", {1280, 960}, false, Centre, false, TColourMode::Exact},
-    {"fitted 1600 x 1200 (2)", {1600, 1200}, false, Centre, false, TColourMode::Exact},
-    {"fitted 1920 x 1440 (2.4), edge", {1920, 1440}, false, Edge, false, TColourMode::Exact},
-    {"fitted 2400 x 1800 (3)", {2400, 1800}, false, Centre, false, TColourMode::True},
-    {"stretched 1280 x 720 (1.6 x 1.2), centre", {1280, 720}, true, Centre, false, TColourMode::Exact},
-    {"stretched 1280 x 720 (1.6 x 1.2), edge", {1280, 720}, true, Edge, false, TColourMode::Exact},
-    {"stretched 1025 x 769, edge", {1025, 769}, true, Edge, false, TColourMode::Exact},
-    {"fitted 1024 x 768, smoothed", {1024, 768}, false, Centre, true, TColourMode::Exact},
-    {"fitted 1600 x 1200, smoothed", {1600, 1200}, false, Centre, true, TColourMode::True},
-    {"stretched 1280 x 720, smoothed", {1280, 720}, true, Centre, true, TColourMode::Exact},
+    {"fitted 1000 x 750 (1.25), centre", {1000, 750}, false, Centre, Sharp, TColourMode::Exact},
+    {"fitted 1024 x 768 (1.28), centre", {1024, 768}, false, Centre, Sharp, TColourMode::Exact},
+    {"fitted 1024 x 768 (1.28), edge", {1024, 768}, false, Edge, Sharp, TColourMode::True},
+    {"fitted 1200 x 900 (1.5), edge", {1200, 900}, false, Edge, Sharp, TColourMode::Exact},
+    {"fitted 1366 x 768 (1.28), edge", {1366, 768}, false, Edge, Sharp, TColourMode::Shift},
+    {"fitted 1280 x 960 (1.6), centre", {1280, 960}, false, Centre, Sharp, TColourMode::Exact},
+    {"fitted 1600 x 1200 (2)", {1600, 1200}, false, Centre, Sharp, TColourMode::Exact},
+    {"fitted 1920 x 1440 (2.4), edge", {1920, 1440}, false, Edge, Sharp, TColourMode::Exact},
+    {"fitted 2400 x 1800 (3)", {2400, 1800}, false, Centre, Sharp, TColourMode::True},
+    {"stretched 1280 x 720 (1.6 x 1.2), centre", {1280, 720}, true, Centre, Sharp, TColourMode::Exact},
+    {"stretched 1280 x 720 (1.6 x 1.2), edge", {1280, 720}, true, Edge, Sharp, TColourMode::Exact},
+    {"stretched 1025 x 769, edge", {1025, 769}, true, Edge, Sharp, TColourMode::Exact},
+    // The wrapper's filters over the practice screen's textured art, its probes lone pixels.
+    {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, Centre, CatmullRom, TColourMode::Exact},
+    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, Centre, CatmullRom, TColourMode::Exact},
+    {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, Centre, CatmullRom, TColourMode::True},
+    {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, Centre, CatmullRom, TColourMode::Exact},
+    {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, Centre, CatmullRom, TColourMode::Shift},
+    {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, Centre, CatmullRom, TColourMode::Exact},
+    {"fitted 1024 x 768 (1.28), bilinear", {1024, 768}, false, Centre, Bilinear, TColourMode::Exact},
+    {"fitted 1200 x 900 (1.5), bilinear", {1200, 900}, false, Centre, Bilinear, TColourMode::Exact},
+    {"fitted 1920 x 1080 (1.8), bilinear", {1920, 1080}, false, Centre, Bilinear, TColourMode::True},
+    {"fitted 1600 x 1200 (2), bilinear", {1600, 1200}, false, Centre, Bilinear, TColourMode::Exact},
+    {"fitted 1920 x 1440 (2.4), bilinear", {1920, 1440}, false, Centre, Bilinear, TColourMode::Exact},
+    {"stretched 1280 x 720 (1.6 x 1.2), bilinear", {1280, 720}, true, Centre, Bilinear, TColourMode::Exact},
 };
 
 std::vector<std::filesystem::path> SamplePositions()
@@ -56,7 +69,7 @@ std::vector<std::filesystem::path> SamplePositions()
 void Show(TStandInWindow& window, const TSetup& s)
 {
     window.Client = s.Client;
-    window.Scaling = {true, s.Stretch, s.Mapping, s.Smooth};
+    window.Scaling = {true, s.Stretch, s.Mapping, s.Filter};
     window.Colours = s.Colours;
 }
 
@@ -108,7 +121,7 @@ TEST_P(SmoothedUnknown, PressesNothing)
     std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
                                  "positions" / "demo.txt";
     for (const TSetup& s : Setups) {
-        if (!s.Smooth)
+        if (s.Filter == Sharp)
             continue;
         TStandInWindow window;
         std::string error;
@@ -116,9 +129,8 @@ TEST_P(SmoothedUnknown, PressesNothing)
         TExchangeModel before = window.Model;
         Show(window, s);
         TScaledPlacement picture = PictureIn(window.Scaling, s.Client.Width, s.Client.Height);
-        TPixelSpan columns = SmoothedPixelsOf(picture.X, c.GameX);
-        TPixelSpan rows = SmoothedPixelsOf(picture.Y, c.GameY);
-        window.Painted[{columns.Last, rows.First}] = 0x00FF00;
+        // One client pixel beside the probe's own that no filter makes of the game's pixels.
+        window.Painted[{ClientPixelFor(picture.X, c.GameX) + 1, ClientPixelFor(picture.Y, c.GameY)}] = 0x00FF00;
         RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
         EXPECT_TRUE(window.Model.Presses.empty()) << s.Name;
         // Whereas the same picture without the uneven pixel is exchanged.

@@ -157,18 +157,20 @@ TEST_P(ScalingOptions, ShowTheScreenAsAWrapperDoes)
     EXPECT_EQ(options.Scaling.On, c.Scaling.On);
     EXPECT_EQ(options.Scaling.Stretch, c.Scaling.Stretch);
     EXPECT_EQ(options.Scaling.Mapping, c.Scaling.Mapping);
-    EXPECT_EQ(options.Scaling.Smooth, c.Scaling.Smooth);
+    EXPECT_EQ(options.Scaling.Filter, c.Scaling.Filter);
     EXPECT_EQ(options.Overlay, c.Overlay);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ScalingOptions, ::testing::Values(
     ScalingCase{{"demo.txt"}, 0, {}, false},
-    ScalingCase{{"--client", "1024x768", "--scale", "fit", "demo.txt"}, 4, {true, false, TPixelMapping::Centre, false},
-                false},
+    ScalingCase{{"--client", "1024x768", "--scale", "fit", "demo.txt"}, 4,
+                {true, false, TPixelMapping::Centre, TPictureFilter::Sharp}, false},
     ScalingCase{{"--scale", "stretch", "--mapping", "edge", "--overlay", "demo.txt"}, 5,
-                {true, true, TPixelMapping::Edge, false}, true},
+                {true, true, TPixelMapping::Edge, TPictureFilter::Sharp}, true},
     ScalingCase{{"--smooth", "--scale", "fit", "--mapping", "centre", "demo.txt", "state.txt"}, 5,
-                {true, false, TPixelMapping::Centre, true}, false}));
+                {true, false, TPixelMapping::Centre, TPictureFilter::CatmullRom}, false},
+    ScalingCase{{"--bilinear", "--scale", "stretch", "demo.txt"}, 3,
+                {true, true, TPixelMapping::Centre, TPictureFilter::Bilinear}, false}));
 
 // A press at a client point reaches the game point that the client pixel shows, as the
 // wrappers translate it: the pixel standing for each game point leads back to it.
@@ -176,7 +178,7 @@ TEST(ScaledPresses, MapBackToTheGamePointShown)
 {
     for (bool stretch : {false, true})
         for (TPixelMapping m : {TPixelMapping::Centre, TPixelMapping::Edge}) {
-            TScaledPlacement picture = PictureIn({true, stretch, m, false}, 1366, 768);
+            TScaledPlacement picture = PictureIn({true, stretch, m, TPictureFilter::Sharp}, 1366, 768);
             for (int g = 0; g < 600; ++g) {
                 int gx = -1, gy = -1;
                 ASSERT_TRUE(GamePointOf(picture, ClientPixelFor(picture.X, g), ClientPixelFor(picture.Y, g), gx, gy));
@@ -189,24 +191,27 @@ TEST(ScaledPresses, MapBackToTheGamePointShown)
         }
 }
 
-// The patches a smoothed practice screen paints: three by three around every probe point,
-// none over another.
-TEST(ProbePatches, CoverThreeByThreeAroundEachProbeWithoutOverlap)
+// The art a smoothed practice screen shows: every probe point a lone pixel of its own
+// colour, every other pixel within a few levels of the model's colour and changing from
+// pixel to pixel, so that no probe lies in an even area.
+TEST(TexturedArt, LeavesTheProbesAloneAndTexturesTheRest)
 {
-    int covered = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) {
-            TPress probe;
-            if (!ProbePatchAt(x, y, probe))
-                continue;
-            ++covered;
-            EXPECT_LE(std::abs(probe.X - x), 1);
-            EXPECT_LE(std::abs(probe.Y - y), 1);
-        }
-    std::set<std::pair<int, int>> points;
-    for (const TPress& p : AllProbePoints())
-        points.insert({p.X, p.Y});
-    EXPECT_EQ(covered, static_cast<int>(points.size()) * 9);
+    const COLORREF flat = 0x183040;
+    for (const TPress& p : AllProbePoints()) {
+        EXPECT_TRUE(IsProbePoint(p.X, p.Y));
+        EXPECT_EQ(TexturedColour(p.X, p.Y, flat), flat);
+        int even = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if ((dx != 0 || dy != 0) && !IsProbePoint(p.X + dx, p.Y + dy) &&
+                    SameColour(TexturedColour(p.X + dx, p.Y + dy, flat), flat))
+                    ++even;
+                for (int shift = 0; shift <= 16; shift += 8)
+                    EXPECT_LE(std::abs(LevelOf(TexturedColour(p.X + dx, p.Y + dy, flat), shift) - LevelOf(flat, shift)), 3);
+            }
+        EXPECT_LT(even, 8) << p.X << "," << p.Y;
+    }
+    EXPECT_FALSE(IsProbePoint(0, 0));
 }
 
 }  // namespace

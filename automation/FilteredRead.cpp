@@ -1,0 +1,341 @@
+#include "automation/FilteredRead.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Filtered client pixels shown as solved: the picture has been read at this window.
+enum class TSolve { Known, Undetermined, Mismatch };
+
+// One direction of a window of game pixels Low .. Low + Count - 1 around the pixel read,
+// and the client pixels whose taps all fall inside it.
+struct TWindowAxis {
+    int Low = 0;
+    int Count = 0;
+    std::vector<int> Clients;
+    std::vector<TAxisTaps> Taps;
+};
+
+TWindowAxis WindowAxis(const TScaledAxis& axis, TPictureFilter filter, int g, int half)
+{
+    TWindowAxis w;
+    w.Low = g - half;
+    w.Count = 2 * half + 1;
+    int first = ClientPixelsOf(axis, g - half - 2).First, last = ClientPixelsOf(axis, g + half + 2).Last;
+    for (int d = first; d <= last; ++d) {
+        TAxisTaps taps = AxisTaps(axis, d, filter);
+        bool inside = true;
+        for (int t = 0; t < 4; ++t)
+            if (taps.Weight[t] != 0 && (taps.First + t < w.Low || taps.First + t >= w.Low + w.Count))
+                inside = false;
+        if (inside) {
+            w.Clients.push_back(d);
+            w.Taps.push_back(taps);
+        }
+    }
+    return w;
+}
+
+// A symmetric positive definite system factored as L L^T; false when it is singular or
+// nearly so, which leaves the game pixels undetermined.
+struct TCholesky {
+    int N = 0;
+    std::vector<double> L;
+
+    bool Factor(const std::vector<double>& a, int n)
+    {
+        N = n;
+        L.assign(static_cast<std::size_t>(n) * n, 0.0);
+        for (int j = 0; j < n; ++j) {
+            double d = a[j * n + j];
+            for (int k = 0; k < j; ++k)
+                d -= L[j * n + k] * L[j * n + k];
+            if (!(d > 1e-9 * (a[j * n + j] + 1e-12)))
+                return false;
+            d = std::sqrt(d);
+            L[j * n + j] = d;
+            for (int i = j + 1; i < n; ++i) {
+                double s = a[i * n + j];
+                for (int k = 0; k < j; ++k)
+                    s -= L[i * n + k] * L[j * n + k];
+                L[i * n + j] = s / d;
+            }
+        }
+        return true;
+    }
+    // The diagonal of the system's inverse: from L^-1, as (L L^T)^-1 = L^-T L^-1.
+    std::vector<double> InverseDiagonal() const
+    {
+        std::vector<double> inv(static_cast<std::size_t>(N) * N, 0.0), diag(N, 0.0);
+        for (int j = 0; j < N; ++j) {
+            inv[j * N + j] = 1.0 / L[j * N + j];
+            for (int i = j + 1; i < N; ++i) {
+                double s = 0;
+                for (int k = j; k < i; ++k)
+                    s -= L[i * N + k] * inv[k * N + j];
+                inv[i * N + j] = s / L[i * N + i];
+            }
+        }
+        for (int i = 0; i < N; ++i)
+            for (int k = i; k < N; ++k)
+                diag[i] += inv[k * N + i] * inv[k * N + i];
+        return diag;
+    }
+    void Solve(std::vector<double>& b) const
+    {
+        for (int i = 0; i < N; ++i) {
+            double s = b[i];
+            for (int k = 0; k < i; ++k)
+                s -= L[i * N + k] * b[k];
+            b[i] = s / L[i * N + i];
+        }
+        for (int i = N - 1; i >= 0; --i) {
+            double s = b[i];
+            for (int k = i + 1; k < N; ++k)
+                s -= L[k * N + i] * b[k];
+            b[i] = s / L[i * N + i];
+        }
+    }
+};
+
+// One client pixel of the window: its kernel as weights on the window's game pixels
+// (index row * count + column) and what the client shows there.
+struct TSample {
+    int Index[16];
+    double Weight[16];
+    int Taps = 0;
+    int Channel[3];
+};
+
+class TWindowSolver {
+public:
+    TWindowSolver(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy, int half)
+        : Filter(filter)
+    {
+        X = WindowAxis(placement.X, filter, gx, half);
+        Y = WindowAxis(placement.Y, filter, gy, half);
+        Unknowns = X.Count * Y.Count;
+        Probe = (gy - Y.Low) * X.Count + (gx - X.Low);
+        for (std::size_t r = 0; r < Y.Clients.size(); ++r)
+            for (std::size_t c = 0; c < X.Clients.size(); ++c) {
+                COLORREF shown = window.PixelAt(X.Clients[c], Y.Clients[r]);
+                if (shown == CLR_INVALID || shown == CLR_UNKNOWN) {
+                    Readable = false;
+                    return;
+                }
+                Samples.push_back(MakeSample(X.Taps[c], Y.Taps[r], shown));
+            }
+    }
+
+    TSolve Solve(int levels[3])
+    {
+        if (!Readable || static_cast<int>(Samples.size()) < Unknowns)
+            return TSolve::Undetermined;
+        std::vector<double> windowValues(Unknowns * 3);
+        Settled.assign(Unknowns * 3, false);
+        for (int ch = 0; ch < 3; ++ch) {
+            // Without the client pixels at either end of the range first; where that leaves
+            // the pixel unsettled (dark or bright art, where many are), with them taken as
+            // they stand, which the comparison below then holds to.
+            TakeLimited = false;
+            TSolve s = SolveChannel(ch, windowValues, levels[ch]);
+            if (s == TSolve::Undetermined && LeftOut) {
+                TakeLimited = true;
+                s = SolveChannel(ch, windowValues, levels[ch]);
+            }
+            if (s != TSolve::Known)
+                return s;
+        }
+        TakeLimited = false;
+        // The settled game pixels at their levels, and the others solved again around them,
+        // filtered again, show what the client shows. A client pixel at either end of the
+        // range says only that the filter's value lies there or beyond.
+        for (const TSample& s : Samples)
+            for (int ch = 0; ch < 3; ++ch) {
+                double v = 0;
+                for (int t = 0; t < s.Taps; ++t)
+                    v += s.Weight[t] * windowValues[s.Index[t] * 3 + ch];
+                bool limited = Filter == TPictureFilter::CatmullRom && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
+                if (limited)
+                    v = v < 0 ? 0 : v > 255 ? 255 : v;
+                if (std::fabs(v - s.Channel[ch]) > FilterTolerance)
+                    return TSolve::Mismatch;
+            }
+        return TSolve::Known;
+    }
+
+private:
+    TPictureFilter Filter;
+    TWindowAxis X, Y;
+    int Unknowns = 0;
+    int Probe = 0;
+    bool Readable = true;
+    std::vector<TSample> Samples;
+    // Whether the client pixels at either end of the range are taken as equations.
+    bool TakeLimited = false;
+    // Whether the last channel solved left any out.
+    bool LeftOut = false;
+    // Per game pixel of the window and channel: whether its level is settled.
+    std::vector<bool> Settled;
+
+    TSample MakeSample(const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown) const
+    {
+        TSample s;
+        double total = 0;
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) {
+                bool corner = (i == 0 || i == 3) && (j == 0 || j == 3);
+                double w = corner ? 0.0 : tx.Weight[i] * ty.Weight[j];
+                total += w;
+                if (w == 0)
+                    continue;
+                s.Index[s.Taps] = (ty.First + j - Y.Low) * X.Count + (tx.First + i - X.Low);
+                s.Weight[s.Taps++] = w;
+            }
+        for (int t = 0; t < s.Taps; ++t)
+            s.Weight[t] /= total;
+        for (int ch = 0; ch < 3; ++ch)
+            s.Channel[ch] = static_cast<int>((shown >> (8 * ch)) & 0xFF);
+        return s;
+    }
+
+    // A client value at either end of the range may have been limited there (the
+    // Catmull-Rom filter's negative lobes overshoot): it is left out of the equations.
+    bool Limited(const TSample& s, int ch) const
+    {
+        return Filter == TPictureFilter::CatmullRom && !TakeLimited && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
+    }
+
+    TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& probeLevel)
+    {
+        int n = Unknowns;
+        std::vector<double> gram(static_cast<std::size_t>(n) * n, 0.0), rhs(n, 0.0);
+        int used = -n;
+        LeftOut = false;
+        for (const TSample& s : Samples) {
+            if (Limited(s, ch)) {
+                LeftOut = true;
+                continue;
+            }
+            ++used;
+            for (int a = 0; a < s.Taps; ++a) {
+                rhs[s.Index[a]] += s.Weight[a] * s.Channel[ch];
+                for (int b = 0; b < s.Taps; ++b)
+                    gram[s.Index[a] * n + s.Index[b]] += s.Weight[a] * s.Weight[b];
+            }
+        }
+        // The window's corners feed only the kernel's corners, which the Catmull-Rom filter
+        // leaves out: no client pixel says anything of them, and they are left out in turn.
+        for (int i = 0; i < n; ++i)
+            if (gram[i * n + i] == 0) {
+                gram[i * n + i] = 1;
+                --used;
+            }
+        TCholesky factor;
+        if (used < 0 || !factor.Factor(gram, n))
+            return TSolve::Undetermined;
+        factor.Solve(rhs);
+        // The spread of each solved value, for client pixels that each lie off by
+        // FilterSpread at random: the norm of its row of the solving matrix (W^T W)^-1 W^T,
+        // which is the square root of that diagonal element of (W^T W)^-1.
+        std::vector<double> variance = factor.InverseDiagonal();
+        int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
+        // A value is settled at the nearest level when it lies well inside its half of the
+        // way to either neighbour: for another level to be the game's, the client pixels
+        // would have to be off by more than three times their spread.
+        auto settled = [&](int i, int& level) {
+            level = static_cast<int>(std::floor(rhs[i] * top / 255.0 + 0.5));
+            level = level < 0 ? 0 : level > top ? top : level;
+            double exact = LevelValue(level, bits), stored = std::floor(exact + 0.5);
+            double low = std::fmin(exact, stored), high = std::fmax(exact, stored);
+            double off = rhs[i] < low ? low - rhs[i] : rhs[i] > high ? rhs[i] - high : 0.0;
+            return off + 3 * FilterSpread * std::sqrt(variance[i]) < 0.5 * 255.0 / top;
+        };
+        // The game pixels settled at their levels, the others as solved, to be filtered again.
+        for (int i = 0; i < n; ++i) {
+            int level;
+            Settled[i * 3 + ch] = settled(i, level);
+            // As the OpenGL renderer stores a level: an 8-bit texel. Direct3D 9 samples the
+            // 16-bit texture itself, within half a level of it.
+            windowValues[i * 3 + ch] = Settled[i * 3 + ch] ? std::floor(LevelValue(level, bits) + 0.5) : rhs[i];
+        }
+        if (!settled(Probe, probeLevel))
+            return TSolve::Undetermined;
+        RefitUnsettled(ch, windowValues);
+        return TSolve::Known;
+    }
+
+    // The unsettled game pixels solved again with the settled ones at their levels, so that
+    // filtering the window again tests the levels, not the rounding of the first solution.
+    void RefitUnsettled(int ch, std::vector<double>& windowValues)
+    {
+        std::vector<int> slot(Unknowns, -1);
+        int m = 0;
+        for (int i = 0; i < Unknowns; ++i)
+            if (!Settled[i * 3 + ch])
+                slot[i] = m++;
+        if (m == 0)
+            return;
+        std::vector<double> gram(static_cast<std::size_t>(m) * m, 0.0), rhs(m, 0.0);
+        for (const TSample& s : Samples) {
+            if (Limited(s, ch))
+                continue;
+            double rest = s.Channel[ch];
+            for (int t = 0; t < s.Taps; ++t)
+                if (slot[s.Index[t]] < 0)
+                    rest -= s.Weight[t] * windowValues[s.Index[t] * 3 + ch];
+            for (int a = 0; a < s.Taps; ++a) {
+                int ia = slot[s.Index[a]];
+                if (ia < 0)
+                    continue;
+                rhs[ia] += s.Weight[a] * rest;
+                for (int b = 0; b < s.Taps; ++b)
+                    if (slot[s.Index[b]] >= 0)
+                        gram[ia * m + slot[s.Index[b]]] += s.Weight[a] * s.Weight[b];
+            }
+        }
+        for (int i = 0; i < m; ++i)
+            if (gram[i * m + i] == 0)
+                gram[i * m + i] = 1;
+        TCholesky factor;
+        if (!factor.Factor(gram, m))
+            return;
+        factor.Solve(rhs);
+        for (int i = 0; i < Unknowns; ++i)
+            if (slot[i] >= 0)
+                windowValues[i * 3 + ch] = rhs[slot[i]];
+    }
+};
+
+// The smallest window worth solving at a factor: enough client pixels for its game pixels.
+int FirstHalf(const TScaledPlacement& placement, TPictureFilter filter)
+{
+    double f = std::fmin(static_cast<double>(placement.X.Size) / placement.X.Game,
+                         static_cast<double>(placement.Y.Size) / placement.Y.Game);
+    if (f <= 1.0)
+        return FilterReach + 1;
+    // Per direction, a window of n game pixels is fed wholly by the client pixels sampling
+    // its inner n - 3 (Catmull-Rom) or n - 1 (bilinear) pixels.
+    double inner = filter == TPictureFilter::CatmullRom ? 3.0 : 1.0;
+    int n = static_cast<int>(std::ceil(inner * f / (f - 1.0))) + 1;
+    int half = (n + 1) / 2;
+    return half < 2 ? 2 : half;
+}
+
+}  // namespace
+
+COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy)
+{
+    int first = FirstHalf(placement, filter);
+    for (int half = first; half <= FilterReach && half <= first + 2; ++half) {
+        if (gx - half < 0 || gy - half < 0 || gx + half >= placement.X.Game || gy + half >= placement.Y.Game)
+            break;
+        TWindowSolver solver(window, placement, filter, gx, gy, half);
+        int levels[3];
+        // A larger window settles more of the pixels that the one before left as solved.
+        if (solver.Solve(levels) == TSolve::Known)
+            return ColourOfLevels(levels);
+    }
+    return CLR_UNKNOWN;
+}

@@ -1,0 +1,76 @@
+// How a graphics wrapper's smoothing filters make each client pixel of a scaled picture from
+// the game's 16-bit pixels, exactly as its shaders compute it: a bilinear filter, and the
+// Catmull-Rom filter of its default shader (the five-tap form that leaves out the 4 x 4
+// kernel's corners). Both sample at the client pixel's centre.
+#pragma once
+
+#include "automation/Colour.h"
+#include "automation/ScreenScaling.h"
+
+// How a scaled picture is read: its sharp pixels one by one, through one of the filters
+// whose arithmetic is known, or, smoothed some other way, only where the picture is even.
+enum class TPictureFilter { Sharp, CatmullRom, Bilinear, Blurred };
+
+// The game pixels of one direction that feed a client pixel: First .. First + 3, weighted.
+struct TAxisTaps {
+    int First = 0;
+    double Weight[4] = {};
+};
+
+// The taps of client pixel `d` of `axis` (CatmullRom or Bilinear; the axis's mapping is not
+// used, as graphics cards sample at the pixel's centre).
+TAxisTaps AxisTaps(const TScaledAxis& axis, int d, TPictureFilter filter);
+
+// The weights of the 4 x 4 game pixels from (X, Y) on that one client pixel blends; they
+// add up to 1.
+struct TKernel {
+    int X = 0;
+    int Y = 0;
+    double Weight[4][4] = {};  // [row][column]
+};
+
+TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter, int x, int y);
+
+// The bits the game gives each channel (red, green, blue, by the shift of its byte in a
+// colour) and the value the filters see for a channel level: the level as a fraction of its
+// range, on the 0 .. 255 scale of the picture shown.
+int ChannelBits(int shift);
+double LevelValue(int level, int bits);
+// The level of a channel byte of a colour the game drew (its top bits).
+inline int LevelOf(COLORREF colour, int shift)
+{
+    return static_cast<int>((colour >> shift) & 0xFF) >> (8 - ChannelBits(shift));
+}
+// The colour of the three levels, each widened by repeating its top bits.
+COLORREF ColourOfLevels(const int levels[3]);
+
+// The client pixel (x, y) as the wrapper shows it: black outside the picture, as the
+// texture is beyond the game's pixels; inside, the kernel over the game's colours
+// (`gameColour(gx, gy)`, of which only the 5-6-5 bits count), each level first stored as an
+// 8-bit texel, the sum limited to 0 .. 255 and rounded.
+template <class GameColour>
+COLORREF FilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour)
+{
+    if (GamePixelAt(picture.X, x) < 0 || GamePixelAt(picture.Y, y) < 0 || GamePixelAt(picture.X, x) >= picture.X.Game ||
+        GamePixelAt(picture.Y, y) >= picture.Y.Game)
+        return 0x000000;
+    TKernel k = KernelAt(picture, filter, x, y);
+    double sum[3] = {};
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            int gx = k.X + i, gy = k.Y + j;
+            if (k.Weight[j][i] == 0 || gx < 0 || gy < 0 || gx >= picture.X.Game || gy >= picture.Y.Game)
+                continue;
+            COLORREF c = gameColour(gx, gy);
+            for (int ch = 0; ch < 3; ++ch) {
+                double texel = static_cast<int>(LevelValue(LevelOf(c, 8 * ch), ChannelBits(8 * ch)) + 0.5);
+                sum[ch] += k.Weight[j][i] * texel;
+            }
+        }
+    COLORREF out = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+        double v = sum[ch] < 0 ? 0 : sum[ch] > 255 ? 255 : sum[ch];
+        out |= static_cast<COLORREF>(v + 0.5) << (8 * ch);
+    }
+    return out;
+}
