@@ -1,6 +1,7 @@
 #include "automation/FilteredRead.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -38,66 +39,74 @@ TWindowAxis WindowAxis(const TScaledAxis& axis, TPictureFilter filter, int g, in
 }
 
 // A symmetric positive definite system factored as L L^T; false when it is singular or
-// nearly so, which leaves the game pixels undetermined.
+// nearly so, which leaves the game pixels undetermined. The system is banded: a game pixel
+// shares client pixels only with those at most `band` places from it in the window's
+// row-by-row order, and so does L.
 struct TCholesky {
     int N = 0;
+    int Band = 0;
     std::vector<double> L;
 
-    bool Factor(const std::vector<double>& a, int n)
+    bool Factor(const std::vector<double>& a, int n, int band)
     {
         N = n;
+        Band = band;
         L.assign(static_cast<std::size_t>(n) * n, 0.0);
         for (int j = 0; j < n; ++j) {
+            int from = j - band > 0 ? j - band : 0;
             double d = a[j * n + j];
-            for (int k = 0; k < j; ++k)
+            for (int k = from; k < j; ++k)
                 d -= L[j * n + k] * L[j * n + k];
             if (!(d > 1e-9 * (a[j * n + j] + 1e-12)))
                 return false;
             d = std::sqrt(d);
             L[j * n + j] = d;
-            for (int i = j + 1; i < n; ++i) {
+            int to = j + band < n - 1 ? j + band : n - 1;
+            for (int i = j + 1; i <= to; ++i) {
                 double s = a[i * n + j];
-                for (int k = 0; k < j; ++k)
+                for (int k = i - band > 0 ? i - band : 0; k < j; ++k)
                     s -= L[i * n + k] * L[j * n + k];
                 L[i * n + j] = s / d;
             }
         }
         return true;
     }
-    // The diagonal of the system's inverse: from L^-1, as (L L^T)^-1 = L^-T L^-1.
-    std::vector<double> InverseDiagonal() const
+    // Element i of the system's inverse's diagonal: the squared norm of L^-1 e_i, as
+    // (L L^T)^-1 = L^-T L^-1.
+    double InverseDiagonal(int i) const
     {
-        std::vector<double> inv(static_cast<std::size_t>(N) * N, 0.0), diag(N, 0.0);
-        for (int j = 0; j < N; ++j) {
-            inv[j * N + j] = 1.0 / L[j * N + j];
-            for (int i = j + 1; i < N; ++i) {
-                double s = 0;
-                for (int k = j; k < i; ++k)
-                    s -= L[i * N + k] * inv[k * N + j];
-                inv[i * N + j] = s / L[i * N + i];
-            }
+        std::vector<double> y(N, 0.0);
+        double sum = 0;
+        for (int k = i; k < N; ++k) {
+            double s = k == i ? 1.0 : 0.0;
+            for (int m = k - Band > i ? k - Band : i; m < k; ++m)
+                s -= L[k * N + m] * y[m];
+            y[k] = s / L[k * N + k];
+            sum += y[k] * y[k];
         }
-        for (int i = 0; i < N; ++i)
-            for (int k = i; k < N; ++k)
-                diag[i] += inv[k * N + i] * inv[k * N + i];
-        return diag;
+        return sum;
     }
     void Solve(std::vector<double>& b) const
     {
         for (int i = 0; i < N; ++i) {
             double s = b[i];
-            for (int k = 0; k < i; ++k)
+            for (int k = i - Band > 0 ? i - Band : 0; k < i; ++k)
                 s -= L[i * N + k] * b[k];
             b[i] = s / L[i * N + i];
         }
         for (int i = N - 1; i >= 0; --i) {
             double s = b[i];
-            for (int k = i + 1; k < N; ++k)
+            int to = i + Band < N - 1 ? i + Band : N - 1;
+            for (int k = i + 1; k <= to; ++k)
                 s -= L[k * N + i] * b[k];
             b[i] = s / L[i * N + i];
         }
     }
 };
+
+// How far from the pixel read, in game pixels each way, the solved pixels are settled at
+// their levels and tested by filtering them again.
+constexpr int SettleReach = 3;
 
 // One client pixel of the window: its kernel as weights on the window's game pixels
 // (index row * count + column) and what the client shows there.
@@ -135,28 +144,44 @@ public:
         std::vector<double> windowValues(Unknowns * 3);
         Settled.assign(Unknowns * 3, false);
         for (int ch = 0; ch < 3; ++ch) {
-            // Without the client pixels at either end of the range first; where that leaves
+            // Without the client pixels at either end of the range first. Where that leaves
             // the pixel unsettled (dark or bright art, where many are), with them taken as
-            // they stand, which the comparison below then holds to.
-            TakeLimited = false;
-            TSolve s = SolveChannel(ch, windowValues, levels[ch]);
+            // they stand, then without those that the solution puts beyond the range, which
+            // the filter did limit.
+            TSolve s = SolveChannel(ch, windowValues, levels[ch], true);
             if (s == TSolve::Undetermined && LeftOut) {
-                TakeLimited = true;
-                s = SolveChannel(ch, windowValues, levels[ch]);
+                Dropped.assign(Samples.size(), 0);
+                if (SolveChannel(ch, windowValues, levels[ch], false) != TSolve::Undetermined || Solved) {
+                    for (std::size_t k = 0; k < Samples.size(); ++k) {
+                        const TSample& sample = Samples[k];
+                        if (!Extreme(sample, ch))
+                            continue;
+                        double v = 0;
+                        for (int t = 0; t < sample.Taps; ++t)
+                            v += sample.Weight[t] * Solution[sample.Index[t]];
+                        Dropped[k] = sample.Channel[ch] == 0 ? v < 0 : v > 255;
+                    }
+                    s = SolveChannel(ch, windowValues, levels[ch], false);
+                }
             }
             if (s != TSolve::Known)
                 return s;
         }
-        TakeLimited = false;
         // The settled game pixels at their levels, and the others solved again around them,
         // filtered again, show what the client shows. A client pixel at either end of the
-        // range says only that the filter's value lies there or beyond.
+        // range says only that the filter's value lies there or beyond, and unsettled pixels,
+        // solved without it, need not heed it.
         for (const TSample& s : Samples)
             for (int ch = 0; ch < 3; ++ch) {
                 double v = 0;
-                for (int t = 0; t < s.Taps; ++t)
+                bool settled = true;
+                for (int t = 0; t < s.Taps; ++t) {
                     v += s.Weight[t] * windowValues[s.Index[t] * 3 + ch];
-                bool limited = Filter == TPictureFilter::CatmullRom && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
+                    settled = settled && Settled[s.Index[t] * 3 + ch];
+                }
+                bool limited = Extreme(s, ch);
+                if (limited && !settled)
+                    continue;
                 if (limited)
                     v = v < 0 ? 0 : v > 255 ? 255 : v;
                 if (std::fabs(v - s.Channel[ch]) > FilterTolerance)
@@ -172,12 +197,18 @@ private:
     int Probe = 0;
     bool Readable = true;
     std::vector<TSample> Samples;
-    // Whether the client pixels at either end of the range are taken as equations.
-    bool TakeLimited = false;
-    // Whether the last channel solved left any out.
+    // Per client pixel, for the channel being solved: whether it is left out of the equations.
+    std::vector<char> Dropped;
+    // Whether the strict solution of the channel left any out; whether the last solution
+    // was had, and the solution.
     bool LeftOut = false;
+    bool Solved = false;
+    std::vector<double> Solution;
     // Per game pixel of the window and channel: whether its level is settled.
     std::vector<bool> Settled;
+
+    // How far apart in the window's order two game pixels that share a client pixel lie.
+    int Band() const { return Filter == TPictureFilter::CatmullRom ? 3 * X.Count + 3 : X.Count + 1; }
 
     TSample MakeSample(const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown) const
     {
@@ -201,21 +232,31 @@ private:
     }
 
     // A client value at either end of the range may have been limited there (the
-    // Catmull-Rom filter's negative lobes overshoot): it is left out of the equations.
-    bool Limited(const TSample& s, int ch) const
+    // Catmull-Rom filter's negative lobes overshoot).
+    bool Extreme(const TSample& s, int ch) const
     {
-        return Filter == TPictureFilter::CatmullRom && !TakeLimited && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
+        return Filter == TPictureFilter::CatmullRom && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
     }
 
-    TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& probeLevel)
+    // `strict`: every client pixel at either end of the range left out; otherwise those
+    // marked Dropped.
+    TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& probeLevel, bool strict)
     {
         int n = Unknowns;
         std::vector<double> gram(static_cast<std::size_t>(n) * n, 0.0), rhs(n, 0.0);
         int used = -n;
-        LeftOut = false;
-        for (const TSample& s : Samples) {
-            if (Limited(s, ch)) {
-                LeftOut = true;
+        if (strict) {
+            Dropped.assign(Samples.size(), 0);
+            LeftOut = false;
+            for (std::size_t k = 0; k < Samples.size(); ++k)
+                if (Extreme(Samples[k], ch))
+                    Dropped[k] = 1;
+        }
+        Solved = false;
+        for (std::size_t k = 0; k < Samples.size(); ++k) {
+            const TSample& s = Samples[k];
+            if (Dropped[k]) {
+                LeftOut = LeftOut || strict;
                 continue;
             }
             ++used;
@@ -233,13 +274,20 @@ private:
                 --used;
             }
         TCholesky factor;
-        if (used < 0 || !factor.Factor(gram, n))
+        if (used < 0 || !factor.Factor(gram, n, Band()))
             return TSolve::Undetermined;
         factor.Solve(rhs);
-        // The spread of each solved value, for client pixels that each lie off by
-        // FilterSpread at random: the norm of its row of the solving matrix (W^T W)^-1 W^T,
-        // which is the square root of that diagonal element of (W^T W)^-1.
-        std::vector<double> variance = factor.InverseDiagonal();
+        Solved = true;
+        Solution = rhs;
+        // The spread of each solved value near the pixel read, for client pixels that each
+        // lie off by FilterSpread at random: the norm of its row of the solving matrix
+        // (W^T W)^-1 W^T, which is the square root of that diagonal element of (W^T W)^-1.
+        // Farther ones are left unsettled.
+        std::vector<double> variance(n, 1e30);
+        int probeColumn = Probe % X.Count, probeRow = Probe / X.Count;
+        for (int i = 0; i < n; ++i)
+            if (std::abs(i % X.Count - probeColumn) <= SettleReach && std::abs(i / X.Count - probeRow) <= SettleReach)
+                variance[i] = factor.InverseDiagonal(i);
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
         // A value is settled at the nearest level when it lies well inside its half of the
         // way to either neighbour: for another level to be the game's, the client pixels
@@ -278,8 +326,9 @@ private:
         if (m == 0)
             return;
         std::vector<double> gram(static_cast<std::size_t>(m) * m, 0.0), rhs(m, 0.0);
-        for (const TSample& s : Samples) {
-            if (Limited(s, ch))
+        for (std::size_t k = 0; k < Samples.size(); ++k) {
+            const TSample& s = Samples[k];
+            if (Dropped[k])
                 continue;
             double rest = s.Channel[ch];
             for (int t = 0; t < s.Taps; ++t)
@@ -299,7 +348,7 @@ private:
             if (gram[i * m + i] == 0)
                 gram[i * m + i] = 1;
         TCholesky factor;
-        if (!factor.Factor(gram, m))
+        if (!factor.Factor(gram, m, Band()))
             return;
         factor.Solve(rhs);
         for (int i = 0; i < Unknowns; ++i)
@@ -328,7 +377,7 @@ int FirstHalf(const TScaledPlacement& placement, TPictureFilter filter)
 COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy)
 {
     int first = FirstHalf(placement, filter);
-    for (int half = first; half <= FilterReach && half <= first + 2; ++half) {
+    for (int half = first; half <= FilterReach; ++half) {
         if (gx - half < 0 || gy - half < 0 || gx + half >= placement.X.Game || gy + half >= placement.Y.Game)
             break;
         TWindowSolver solver(window, placement, filter, gx, gy, half);
