@@ -79,6 +79,20 @@ decide "1600 x 1200, the exchange screen fitted"
 "$run" "$probe" "${big[@]}" load "Z:$positions/other-screen.txt" >/dev/null
 decide "1600 x 1200, another screen of the game, the game in front"
 "$run" "$probe" close "$title" 20 >/dev/null || true
+# The same smoothed by the wrapper's filters, read through them.
+for filter in --smooth --bilinear; do
+  name=$([ "$filter" = --smooth ] && echo "smoothed by Catmull-Rom" || echo "smoothed bilinearly")
+  "$run" "$win/practice/PracticeScreen.exe" "${big[@]}" "$filter" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
+  screen_pid=$!
+  pids+=("$screen_pid")
+  "$run" "$probe" "${big[@]}" "$filter" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)"
+  "$run" "$probe" foreground 10 >/dev/null || true
+  decide "1600 x 1200, the exchange screen fitted, $name"
+  "$run" "$probe" "${big[@]}" "$filter" load "Z:$positions/other-screen.txt" >/dev/null
+  decide "1600 x 1200, another screen of the game, $name, the game in front"
+  "$run" "$probe" close "$title" 20 >/dev/null || true
+done
 
 # 3. Idle CPU of the resident program, from the kernel's own accounting of its process.
 printf '800\r\n0\r\n1\r\n' >"$WINEPREFIX/drive_c/windows/Varnhold.ini"

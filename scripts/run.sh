@@ -2,7 +2,7 @@
 # The run command: installs what is missing, builds the 64-bit Windows programs, and starts the
 # practice exchange screen and Varnhold beside it under Wine.
 #   scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true]
-#                  [--scale fit|stretch] [--mapping centre|edge] [--smooth] [--overlay]
+#                  [--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay]
 #                  [position-file]      (default: practice/positions/demo.txt)
 # The options show the practice screen as the game looks on other setups: another window
 # title ("\xNN" for a byte, e.g. of a Windows-1251 title), a larger client area with the
@@ -21,7 +21,7 @@ title="Heroes of Might and Magic III"
 options=()
 while [ $# -gt 0 ]; do
   case $1 in
-    --smooth|--overlay)
+    --smooth|--bilinear|--overlay)
       options+=("$1")
       shift ;;
     --title|--client|--colours|--scale|--mapping)
@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
       [ "$1" = --title ] && title=$2
       shift 2 ;;
     -*) echo "usage: scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true]" \
-             "[--scale fit|stretch] [--mapping centre|edge] [--smooth] [--overlay] [position-file]" >&2
+             "[--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay] [position-file]" >&2
         exit 2 ;;
     *) break ;;
   esac

@@ -3,7 +3,6 @@
 // plain 800 x 600 screen, or none at all; never others.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -106,8 +105,9 @@ TEST(ScaledSetups, EverySampleActsAsAt800x600)
         ++samples;
     }
     EXPECT_GE(samples, 5);
+    // Where a probe may read as unknown, most samples are still exchanged.
     for (const TSetup& s : Setups)
-        std::printf("ACTS %s: %d of %d\n", s.Name, exchanged[&s - Setups], 2 * samples);
+        EXPECT_GE(exchanged[&s - Setups], s.Exchanges ? 2 * samples : samples / 2) << s.Name;
 }
 
 // On a smoothed picture, one uneven client pixel inside the area a probe is read over makes
@@ -139,8 +139,10 @@ TEST_P(SmoothedUnknown, PressesNothing)
         TExchangeModel before = window.Model;
         Show(window, s);
         TScaledPlacement picture = PictureIn(window.Scaling, s.Client.Width, s.Client.Height);
-        // One client pixel beside the probe's own that no filter makes of the game's pixels.
-        window.Painted[{ClientPixelFor(picture.X, c.GameX) + 1, ClientPixelFor(picture.Y, c.GameY)}] = 0x00FF00;
+        // One client pixel beside the probe's own that no filter makes of the game's pixels
+        // (of a middling colour: a channel at either end of the range could have been limited
+        // there, and says less).
+        window.Painted[{ClientPixelFor(picture.X, c.GameX) + 1, ClientPixelFor(picture.Y, c.GameY)}] = 0x7F3F9F;
         RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
         EXPECT_TRUE(window.Model.Presses.empty()) << s.Name;
         // Whereas the same picture without the uneven pixel is exchanged.

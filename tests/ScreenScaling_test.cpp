@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -153,9 +153,24 @@ public:
     }
     COLORREF PixelAt(int x, int y) override
     {
-        return ScaledPixel(Placement, Filter, x, y, [this](int gx, int gy) { return Picture.Pixels[gy * 800 + gx]; });
+        COLORREF c = ScaledPixel(Placement, Filter, x, y, [this](int gx, int gy) { return Picture.Pixels[gy * 800 + gx]; });
+        if (!Jitter)
+            return c;
+        // A renderer whose arithmetic differs from the model's: each channel up to one level
+        // off, differently from pixel to pixel.
+        std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
+        h ^= h >> 13;
+        h *= 0xC2B2AE35u;
+        COLORREF out = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            int v = static_cast<int>((c >> shift) & 0xFF) + static_cast<int>((h >> shift) % 3) - 1;
+            out |= static_cast<COLORREF>(v < 0 ? 0 : v > 255 ? 255 : v) << shift;
+        }
+        return out;
     }
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
+
+    bool Jitter = false;
 
 private:
     const TTestPicture& Picture;
@@ -231,8 +246,6 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                         } else if (read == shown) {
                             EXPECT_GE(known, shown == TPictureFilter::CatmullRom ? c.CatmullRomKnown : c.BilinearKnown)
                                 << w << "x" << h << " filter " << static_cast<int>(shown);
-                            std::printf("READS %d %s %s %d\n", w, stretch ? "stretched" : "fitted",
-                                        shown == TPictureFilter::CatmullRom ? "catmull-rom" : "bilinear", known);
                         }
                     }
                 }
@@ -240,10 +253,32 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
     }
 }
 
+// A renderer's arithmetic a level off the model's here and there (the graphics card's own
+// filtering weights, a texel stored otherwise): probes read as the game's colour or as
+// unknown, never as another colour.
+TEST_P(ScaledReads, ArithmeticALevelOffReadsExactlyOrUnknown)
+{
+    const TReadCase& c = GetParam();
+    TTestPicture picture(3);
+    TScaledPlacement placement = FittedPlacement(c.Width, c.Width * 3 / 4, TPixelMapping::Centre);
+    for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
+        TScaledTestWindow window(picture, placement, filter);
+        window.Jitter = true;
+        TScaledScreen screen(window, placement, filter);
+        for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
+            COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
+            ASSERT_TRUE(colour == CLR_UNKNOWN || SameColour(colour, picture.ProbeColours[i]))
+                << c.Width << " filter " << static_cast<int>(filter) << " probe " << i;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, ScaledReads, ::testing::Values(
-    TReadCase{800, 0, 0}, TReadCase{1000, 0, 0}, TReadCase{1024, 0, 0}, TReadCase{1200, 0, 0},
-    TReadCase{1280, 0, 0}, TReadCase{1440, 0, 0}, TReadCase{1600, 0, 0}, TReadCase{1920, 0, 0},
-    TReadCase{2400, 0, 0}),
+    // At a factor of 1 there are no more client pixels than game pixels to solve from.
+    TReadCase{800, 0, 0},
+    // Catmull-Rom's inverse is too unsure of itself below about 1.6 to settle most pixels.
+    TReadCase{1000, 0, 34}, TReadCase{1024, 0, 35}, TReadCase{1200, 0, 50}, TReadCase{1280, 33, 55},
+    TReadCase{1440, 56, 57}, TReadCase{1600, 57, 56}, TReadCase{1920, 57, 57}, TReadCase{2400, 57, 57}),
     [](const auto& info) { return std::to_string(info.param.Width); });
 
 }  // namespace

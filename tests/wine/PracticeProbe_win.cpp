@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "automation/HotkeyAction.h"
+#include "automation/ScaledScreen.h"
 #include "gameview/GameView.h"
 #include "practice/ExchangeModel.h"
 #include "practice/KeyMessageName_win.h"
@@ -132,10 +133,25 @@ int Pixels(const char* path, double seconds)
             ClientToScreen(window, &origin);
         HWND source = Screen.Overlay ? nullptr : window;
         HDC dc = window != nullptr ? GetDC(source) : nullptr;
+        // A smoothed picture shows each point only through its filter: read back through it,
+        // a point shows the model's colour of the game.
+        bool filtered = Screen.Scaling.On && Screen.Scaling.Filter != TPictureFilter::Sharp;
+        TGameView view;
+        if (filtered && window != nullptr && view.Attach(Screen.Title.c_str()))
+            view.BeginRead();
+        TScaledScreen throughFilter(view, picture, Screen.Scaling.Filter);
         for (const auto& [x, y] : points) {
             COLORREF expected = ShownColour(model.PixelAt(x, y), Screen.Colours, x, y);
             auto [cx, cy] = clientPoint(x, y);
-            COLORREF seen = dc != nullptr ? GetPixel(dc, cx + origin.x, cy + origin.y) : CLR_INVALID;
+            COLORREF seen = CLR_INVALID;
+            if (filtered) {
+                throughFilter.WillRead({x, y, x + 1, y + 1});
+                seen = throughFilter.PixelAt(x, y);
+                if (SameColour(seen, expected))
+                    continue;
+            } else if (dc != nullptr) {
+                seen = GetPixel(dc, cx + origin.x, cy + origin.y);
+            }
             if (seen != expected) {
                 ++wrong;
                 char line[96];
@@ -145,6 +161,8 @@ int Pixels(const char* path, double seconds)
         }
         if (dc != nullptr)
             ReleaseDC(source, dc);
+        if (filtered)
+            view.EndRead();
         if (wrong == 0) {
             std::printf("all %zu probe points read exactly\n", points.size());
             return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # F10 and F11 end to end on the practice screen shown as graphics wrappers show the game:
-# scaled to the client area (fitted with bars or stretched, either pixel mapping), smoothed,
+# scaled to the client area (fitted with bars or stretched, either pixel mapping), smoothed
+# by the wrapper's Catmull-Rom or bilinear filter,
 # or drawn by an overlay window over a black surface. Real key presses (xdotool) reach one
 # Varnhold.exe that stays up for every setup; each setup starts its own practice screen, gets
 # F10 on one position, then F11 on another, and must end with exactly the presses and the
@@ -80,7 +81,11 @@ setup_case "fitted to 1024 x 768 (factor 1.28), centre mapping" --client 1024x76
 setup_case "fitted to 1600 x 1200 (factor 2)" --client 1600x1200 --scale fit
 setup_case "stretched to 1280 x 720 (1.6 x 1.2), centre mapping" --client 1280x720 --scale stretch
 setup_case "stretched to 1280 x 720 (1.6 x 1.2), edge mapping" --client 1280x720 --scale stretch --mapping edge
-setup_case "fitted to 1366 x 768 with bars, smoothed" --client 1366x768 --scale fit --smooth
+setup_case "fitted to 1600 x 1200 (factor 2), smoothed by the wrapper's Catmull-Rom filter" \
+  --client 1600x1200 --scale fit --smooth
+# Bilinear at exactly 2 leaves the odd point unsettled (a checkerboard of one green level
+# either way moves its client pixels by one level only); 2.25 settles them all.
+setup_case "fitted to 1800 x 1350 (factor 2.25), smoothed bilinearly" --client 1800x1350 --scale fit --bilinear
 setup_case "fitted to 1024 x 768, edge mapping, drawn by an overlay over a black window" \
   --client 1024x768 --scale fit --mapping edge --overlay
 
