@@ -6,7 +6,8 @@
 
 namespace {
 
-// Filtered client pixels shown as solved: the picture has been read at this window.
+// What one window of game pixels tells of the pixel read: its level, nothing sure enough,
+// or a picture that this filter did not make.
 enum class TSolve { Known, Undetermined, Mismatch };
 
 // One direction of a window of game pixels Low .. Low + Count - 1 around the pixel read,
@@ -151,7 +152,8 @@ public:
             TSolve s = SolveChannel(ch, windowValues, levels[ch], true);
             if (s == TSolve::Undetermined && LeftOut) {
                 Dropped.assign(Samples.size(), 0);
-                if (SolveChannel(ch, windowValues, levels[ch], false) != TSolve::Undetermined || Solved) {
+                SolveChannel(ch, windowValues, levels[ch], false);
+                if (Solved) {
                     for (std::size_t k = 0; k < Samples.size(); ++k) {
                         const TSample& sample = Samples[k];
                         if (!Extreme(sample, ch))
