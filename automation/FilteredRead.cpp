@@ -208,6 +208,11 @@ private:
     std::vector<double> Solution;
     // Per game pixel of the window and channel: whether its level is settled.
     std::vector<bool> Settled;
+    // The last system factored, for the client pixels left out then, and the spreads.
+    bool Factored = false;
+    std::vector<char> FactoredDropped;
+    TCholesky Factor;
+    std::vector<double> Variance;
 
     // How far apart in the window's order two game pixels that share a client pixel lie.
     int Band() const { return Filter == TPictureFilter::CatmullRom ? 3 * X.Count + 3 : X.Count + 1; }
@@ -245,51 +250,63 @@ private:
     TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& probeLevel, bool strict)
     {
         int n = Unknowns;
-        std::vector<double> gram(static_cast<std::size_t>(n) * n, 0.0), rhs(n, 0.0);
-        int used = -n;
         if (strict) {
             Dropped.assign(Samples.size(), 0);
             LeftOut = false;
             for (std::size_t k = 0; k < Samples.size(); ++k)
-                if (Extreme(Samples[k], ch))
+                if (Extreme(Samples[k], ch)) {
                     Dropped[k] = 1;
+                    LeftOut = true;
+                }
         }
         Solved = false;
-        for (std::size_t k = 0; k < Samples.size(); ++k) {
-            const TSample& s = Samples[k];
-            if (Dropped[k]) {
-                LeftOut = LeftOut || strict;
-                continue;
+        std::vector<double> rhs(n, 0.0);
+        for (std::size_t k = 0; k < Samples.size(); ++k)
+            if (!Dropped[k])
+                for (int a = 0; a < Samples[k].Taps; ++a)
+                    rhs[Samples[k].Index[a]] += Samples[k].Weight[a] * Samples[k].Channel[ch];
+        // The system depends only on which client pixels are left out: the channels that
+        // leave out the same ones share it.
+        if (!Factored || Dropped != FactoredDropped) {
+            Factored = false;
+            FactoredDropped = Dropped;
+            std::vector<double> gram(static_cast<std::size_t>(n) * n, 0.0);
+            int used = -n;
+            for (std::size_t k = 0; k < Samples.size(); ++k) {
+                const TSample& s = Samples[k];
+                if (Dropped[k])
+                    continue;
+                ++used;
+                for (int a = 0; a < s.Taps; ++a)
+                    for (int b = 0; b < s.Taps; ++b)
+                        gram[s.Index[a] * n + s.Index[b]] += s.Weight[a] * s.Weight[b];
             }
-            ++used;
-            for (int a = 0; a < s.Taps; ++a) {
-                rhs[s.Index[a]] += s.Weight[a] * s.Channel[ch];
-                for (int b = 0; b < s.Taps; ++b)
-                    gram[s.Index[a] * n + s.Index[b]] += s.Weight[a] * s.Weight[b];
-            }
+            // The window's corners feed only the kernel's corners, which the Catmull-Rom
+            // filter leaves out: no client pixel says anything of them, and they are left
+            // out in turn.
+            for (int i = 0; i < n; ++i)
+                if (gram[i * n + i] == 0) {
+                    gram[i * n + i] = 1;
+                    --used;
+                }
+            if (used < 0 || !Factor.Factor(gram, n, Band()))
+                return TSolve::Undetermined;
+            // The spread of each solved value near the pixel read, for client pixels that
+            // each lie off by FilterSpread at random: the norm of its row of the solving
+            // matrix (W^T W)^-1 W^T, which is the square root of that diagonal element of
+            // (W^T W)^-1. Farther ones are left unsettled.
+            Variance.assign(n, 1e30);
+            int probeColumn = Probe % X.Count, probeRow = Probe / X.Count;
+            for (int i = 0; i < n; ++i)
+                if (std::abs(i % X.Count - probeColumn) <= SettleReach &&
+                    std::abs(i / X.Count - probeRow) <= SettleReach)
+                    Variance[i] = Factor.InverseDiagonal(i);
+            Factored = true;
         }
-        // The window's corners feed only the kernel's corners, which the Catmull-Rom filter
-        // leaves out: no client pixel says anything of them, and they are left out in turn.
-        for (int i = 0; i < n; ++i)
-            if (gram[i * n + i] == 0) {
-                gram[i * n + i] = 1;
-                --used;
-            }
-        TCholesky factor;
-        if (used < 0 || !factor.Factor(gram, n, Band()))
-            return TSolve::Undetermined;
-        factor.Solve(rhs);
+        Factor.Solve(rhs);
         Solved = true;
         Solution = rhs;
-        // The spread of each solved value near the pixel read, for client pixels that each
-        // lie off by FilterSpread at random: the norm of its row of the solving matrix
-        // (W^T W)^-1 W^T, which is the square root of that diagonal element of (W^T W)^-1.
-        // Farther ones are left unsettled.
-        std::vector<double> variance(n, 1e30);
-        int probeColumn = Probe % X.Count, probeRow = Probe / X.Count;
-        for (int i = 0; i < n; ++i)
-            if (std::abs(i % X.Count - probeColumn) <= SettleReach && std::abs(i / X.Count - probeRow) <= SettleReach)
-                variance[i] = factor.InverseDiagonal(i);
+        const std::vector<double>& variance = Variance;
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
         // A value is settled at the nearest level when it lies well inside its half of the
         // way to either neighbour: for another level to be the game's, the client pixels

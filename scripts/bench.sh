@@ -79,18 +79,25 @@ decide "1600 x 1200, the exchange screen fitted"
 "$run" "$probe" "${big[@]}" load "Z:$positions/other-screen.txt" >/dev/null
 decide "1600 x 1200, another screen of the game, the game in front"
 "$run" "$probe" close "$title" 20 >/dev/null || true
-# The same smoothed by the wrapper's filters, read through them.
+# The same smoothed by the wrapper's filters, read through them (bilinear at 1800 x 1350,
+# where it settles every probe of the practice screen).
 for filter in --smooth --bilinear; do
-  name=$([ "$filter" = --smooth ] && echo "smoothed by Catmull-Rom" || echo "smoothed bilinearly")
-  "$run" "$win/practice/PracticeScreen.exe" "${big[@]}" "$filter" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
+  size=1600x1200
+  name="1600 x 1200, the exchange screen fitted, smoothed by Catmull-Rom"
+  if [ "$filter" = --bilinear ]; then
+    size=1800x1350
+    name="1800 x 1350, the exchange screen fitted, smoothed bilinearly"
+  fi
+  smooth=(--client "$size" --scale fit "$filter")
+  "$run" "$win/practice/PracticeScreen.exe" "${smooth[@]}" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
   screen_pid=$!
   pids+=("$screen_pid")
-  "$run" "$probe" "${big[@]}" "$filter" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null
+  "$run" "$probe" "${smooth[@]}" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null
   xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)"
   "$run" "$probe" foreground 10 >/dev/null || true
-  decide "1600 x 1200, the exchange screen fitted, $name"
-  "$run" "$probe" "${big[@]}" "$filter" load "Z:$positions/other-screen.txt" >/dev/null
-  decide "1600 x 1200, another screen of the game, $name, the game in front"
+  decide "$name"
+  "$run" "$probe" "${smooth[@]}" load "Z:$positions/other-screen.txt" >/dev/null
+  decide "${name/the exchange screen/another screen of the game}, the game in front"
   "$run" "$probe" close "$title" 20 >/dev/null || true
 done
 
