@@ -36,15 +36,17 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
         // A picture shown sharp is read pixel by pixel. One that may be smoothed is read
         // through each filter whose arithmetic is known, as graphics cards sample at the
         // pixels' centres, and failing those where it is even; the first that shows the
-        // signature is the one.
+        // signature is the one. Bilinear goes first: it gives up on another filter's picture
+        // at once, where Catmull-Rom tries its widest windows, and at a factor of 2 its
+        // pictures can pass for Catmull-Rom ones here and there.
         bool sharp = ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
         TPictureFilter filters[3] = {TPictureFilter::Sharp};
         int tries = 1;
         if (!sharp) {
             tries = 0;
             if (placements[i].X.Mapping == TPixelMapping::Centre) {
-                filters[tries++] = TPictureFilter::CatmullRom;
                 filters[tries++] = TPictureFilter::Bilinear;
+                filters[tries++] = TPictureFilter::CatmullRom;
             }
             filters[tries++] = TPictureFilter::Blurred;
         }
