@@ -396,7 +396,10 @@ int FirstHalf(const TScaledPlacement& placement, TPictureFilter filter)
 COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy)
 {
     int first = FirstHalf(placement, filter);
-    for (int half = first; half <= FilterReach; ++half) {
+    // A bilinear picture settles at its first window from a factor of 1.5 on, and within two
+    // more below: wider ones would only cost time on a picture that is not bilinear.
+    int last = filter == TPictureFilter::Bilinear && first + 2 < FilterReach ? first + 2 : FilterReach;
+    for (int half = first; half <= last; ++half) {
         if (gx - half < 0 || gy - half < 0 || gx + half >= placement.X.Game || gy + half >= placement.Y.Game)
             break;
         TWindowSolver solver(window, placement, filter, gx, gy, half);
