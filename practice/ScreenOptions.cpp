@@ -57,8 +57,9 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
     if (i >= args.size() || args[i].rfind("--", 0) != 0)
         return false;
     const std::string& name = args[i];
-    if (name == "--smooth" || name == "--overlay") {
-        (name == "--smooth" ? options.Scaling.Smooth : options.Overlay) = true;
+    if (name == "--smooth" || name == "--overlay" || name == "--ddraw") {
+        (name == "--smooth" ? options.Scaling.Smooth : name == "--overlay" ? options.Overlay : options.DirectDraw) =
+            true;
         i += 1;
         return true;
     }

@@ -23,6 +23,16 @@ bool TScreenPresenter::Create(HWND window, HDC back, const TScreenOptions& optio
     Back = back;
     Options = options;
     ScreenCorner(Options, CornerX, CornerY);
+    if (Options.DirectDraw) {
+        const char* error = "";
+        if (!DirectDraw.Create(window, error)) {
+            MessageBoxA(nullptr, error, "DirectDraw", MB_OK | MB_ICONERROR);
+            return false;
+        }
+        // A game puts its picture on the primary surface over and over; a wrapper that starts
+        // drawing late, or skips a frame, shows it at the next one.
+        SetTimer(window, PresentTimer, 200, nullptr);
+    }
     if (Options.Scaling.On) {
         Picture = PictureIn(Options.Scaling, Options.ClientWidth, Options.ClientHeight);
         BITMAPINFO info = {};
@@ -73,6 +83,9 @@ void TScreenPresenter::Destroy()
     if (Overlay != nullptr)
         DestroyWindow(Overlay);
     Overlay = nullptr;
+    if (Options.DirectDraw)
+        KillTimer(Window, PresentTimer);
+    DirectDraw.Destroy();
     if (Scaled != nullptr) {
         SelectObject(Scaled, ScaledOld);
         DeleteObject(ScaledBitmap);
@@ -112,6 +125,10 @@ void TScreenPresenter::Put(HDC dc, const RECT& client)
 
 void TScreenPresenter::Show(const std::vector<RECT>& parts)
 {
+    if (Options.DirectDraw) {
+        DirectDraw.Show(Back, parts);
+        return;
+    }
     if (Options.Scaling.On) {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -133,8 +150,18 @@ void TScreenPresenter::Show(const std::vector<RECT>& parts)
     ReleaseDC(target, dc);
 }
 
+void TScreenPresenter::Present()
+{
+    if (Options.DirectDraw)
+        DirectDraw.Present();
+}
+
 void TScreenPresenter::PaintWindow(HDC dc, const RECT& area)
 {
+    if (Options.DirectDraw) {
+        DirectDraw.Present();
+        return;
+    }
     HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     if (Overlay != nullptr) {
         FillRect(dc, &area, black);

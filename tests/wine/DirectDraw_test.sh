@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# F10 and F11 end to end on the practice screen drawn as the game draws: a 32-bit program
+# that puts its 800 x 600 picture through DirectDraw in 16-bit colour, in its windowed mode.
+# The table's setups show it through Wine's own DirectDraw and through the wrapper most
+# players use (cnc-ddraw, built by scripts/build-wrapper.sh), with each of its renderers and
+# scalings and an explicit ddraw.ini; every setup runs against the 64-bit and the 32-bit
+# Varnhold.exe. Each key must end in the position the model gives, with as many presses,
+# each within one game pixel of the point the plain screen gets (the wrapper rounds its
+# mapping back at factors that are not whole), and with no fault.
+# Run as: bash DirectDraw_test.sh <build-dir> <source-dir>, with DISPLAY and WINEPREFIX from
+# the caller. Without the wrapper's DLL the wrapper's rows are skipped, in one line.
+set -uo pipefail
+source "$(dirname "$0")/preamble.sh"
+
+win32=$(cd "$build/.." && pwd)/win32
+screen32=$win32/practice/PracticeScreen.exe
+wrapper=$(cd "$build/.." && pwd)/cnc-ddraw/ddraw.dll
+for f in "$screen32" "$win32/Varnhold.exe"; do
+  [ -f "$f" ] || { echo "FAIL missing $f"; exit 1; }
+done
+have_wrapper=1
+if [ ! -f "$wrapper" ]; then
+  have_wrapper=0
+  echo "skip the cnc-ddraw rows: no $wrapper (scripts/build-wrapper.sh builds it from its source)"
+fi
+
+f10_position=full-armies-same-pairs.txt
+f11_position=marker-items.txt
+# What the plain 800 x 600 screen gets: the presses and the end position, from the model.
+"$run" "$probe" expect "Z:$positions/$f10_position" 1 --end "Z:$work/f10-end.txt" >"$log" 2>&1
+f10_count=$(tr -d '\r' <"$log")
+"$run" "$probe" expect "Z:$positions/$f11_position" 2 --end "Z:$work/f11-end.txt" >"$log" 2>&1
+f11_count=$(tr -d '\r' <"$log")
+f10_presses="542,145 124,145 160,145 578,145 232,145 650,145 268,145 686,145 304,145 722,145
+   88,145 542,145 506,145 88,145 542,145 506,145 196,145 542,145 614,145 196,145 542,145 614,145"
+f11_presses="680,200 250,200 300,200 732,200 305,240 737,240"
+
+# presses_in STATE: the presses the state file lists, "x,y x,y ...".
+presses_in() {
+  sed -n 's/^press \([0-9-]*\) \([0-9-]*\)$/\1,\2/p' "$1" | tr '\n' ' ' | sed 's/ $//'
+}
+# The screen's state without its log: what it shows.
+shown() { grep -vE '^(press |fault |#|$)' "$1" | tr -d '\r' | sort; }
+# near WANT GOT: the same number of presses, each within one pixel of the one wanted.
+near() {
+  local -a want got
+  read -r -a want <<<"$(echo $1)"
+  read -r -a got <<<"$2"
+  [ ${#want[@]} -eq ${#got[@]} ] || return 1
+  local i
+  for i in "${!want[@]}"; do
+    awk -v a="${want[$i]}" -v b="${got[$i]}" 'BEGIN {
+      split(a, p, ","); split(b, q, ",");
+      dx = p[1] - q[1]; dy = p[2] - q[2];
+      exit !(dx <= 1 && dx >= -1 && dy <= 1 && dy >= -1) }' || return 1
+  done
+}
+
+# press_key WINDOW STATE KEY COUNT PRESSES END: focuses the screen, presses KEY, waits until
+# the state lists COUNT presses, and checks them and the position against the plain screen's.
+press_key() {
+  local window=$1 state=$2 key=$3 count=$4 want=$5 end=$6 got
+  focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
+  xdotool key "$key"
+  wait_line "$state" "^# keys released:.* $key" 20 || { echo "the practice screen never saw $key released"; return 1; }
+  "$run" "$probe" presses "Z:$state" "$count" 20 >/dev/null 2>&1 ||
+    { echo "after $key $(grep -c '^press ' "$state") of $count presses arrived"; return 1; }
+  got=$(presses_in "$state")
+  near "$want" "$got" || { echo "after $key expected presses near $(echo $want), got: $got"; return 1; }
+  grep -q '^fault ' "$state" && { echo "faults after $key: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')"; return 1; }
+  [ "$(shown "$state")" = "$(shown "$end")" ] ||
+    { echo "after $key the position is not the exchanged one: $(diff <(shown "$end") <(shown "$state") | tr '\n' ' ')"; return 1; }
+}
+
+# setup_case BUILD NAME DLL UNLOCK INI...: the practice screen in a folder of its own with
+# ddraw.ini (and the wrapper's DLL when DLL is "wrapper"), F10 on one position, then F11 on
+# another. UNLOCK "click": a real click at a point that presses nothing first, which the
+# wrapper needs before it passes presses on (it locks the mouse in its window).
+setup_case() {
+  local build_name=$1 name=$2 dll=$3 unlock=$4 folder state problem= window started=$SECONDS
+  shift 4
+  folder=$work/setup
+  state=$folder/state.txt
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$screen32" "$folder/PracticeScreen.exe"
+  { echo "[ddraw]"; echo "savesettings=0"; printf '%s\n' "$@"; } >"$folder/ddraw.ini"
+  local overrides="ddraw=b;mscoree,mshtml="
+  if [ "$dll" = wrapper ]; then
+    cp "$wrapper" "$folder/ddraw.dll"
+    overrides="ddraw=n,b;mscoree,mshtml="
+  fi
+  WINEDLLOVERRIDES=$overrides "$run" "$folder/PracticeScreen.exe" --ddraw "Z:$positions/$f10_position" "Z:$state" \
+    >/dev/null 2>&1 &
+  local screen_pid=$!
+  pids+=("$screen_pid")
+  "$run" "$probe" found 60 >"$log" 2>&1 || problem="Varnhold cannot see the exchange screen: $(cat "$log")"
+  window=$(xdotool search --onlyvisible --pid "$screen_pid" --name "^$title\$" | head -n1)
+  [ -z "$problem" ] && [ -z "$window" ] && problem="no X window of the practice screen"
+  if [ -z "$problem" ] && [ "$unlock" = click ]; then
+    # Low in the status strip, where a press does nothing; the position is loaded afresh
+    # after it, so the press log starts empty whatever the wrapper passed on.
+    focus_window "$title" "$probe" "$run" "$window" || problem="the practice screen never became the foreground window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ -z "$problem" ] && xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
+  fi
+  [ -z "$problem" ] && { "$run" "$probe" load "Z:$positions/$f10_position" >"$log" 2>&1 || problem="cannot load $f10_position: $(cat "$log")"; }
+  [ -z "$problem" ] && problem=$(press_key "$window" "$state" F10 "$f10_count" "$f10_presses" "$work/f10-end.txt")
+  [ -z "$problem" ] && { "$run" "$probe" load "Z:$positions/$f11_position" >"$log" 2>&1 || problem="cannot load $f11_position: $(cat "$log")"; }
+  [ -z "$problem" ] && problem=$(press_key "$window" "$state" F11 "$f11_count" "$f11_presses" "$work/f11-end.txt")
+  "$run" "$probe" close "$title" 20 >/dev/null 2>&1
+  stop_program "$screen_pid"
+  report "$build_name Varnhold, $name ($((SECONDS - started)) s)" "$problem"
+}
+
+# The setups. The windowed ones lie right of Wine's tray window at the top left.
+at="posX=200 posY=40"
+table() {
+  local b=$1
+  setup_case "$b" "Wine's own DirectDraw, windowed 800 x 600" builtin none
+  [ $have_wrapper -eq 1 ] || return 0
+  setup_case "$b" "cnc-ddraw GDI, windowed 800 x 600" wrapper click renderer=gdi windowed=true $at
+  setup_case "$b" "cnc-ddraw OpenGL nearest, windowed 1600 x 1200 (2x)" wrapper click renderer=opengl \
+    "shader=Nearest neighbor" windowed=true width=1600 height=1200 $at
+  setup_case "$b" "cnc-ddraw Direct3D 9 point, windowed 1024 x 768 (1.28x)" wrapper click renderer=direct3d9 \
+    d3d9_filter=0 windowed=true width=1024 height=768 $at
+  setup_case "$b" "cnc-ddraw GDI, 1280 x 720 fitted with bars" wrapper click renderer=gdi maintas=true \
+    windowed=true width=1280 height=720 $at
+  setup_case "$b" "cnc-ddraw OpenGL nearest, 1280 x 720 stretched" wrapper click renderer=opengl \
+    "shader=Nearest neighbor" windowed=true width=1280 height=720 $at
+  setup_case "$b" "cnc-ddraw OpenGL nearest, borderless full screen" wrapper click renderer=opengl \
+    "shader=Nearest neighbor" windowed=true fullscreen=true
+}
+
+for b in 64-bit 32-bit; do
+  exe=$varnhold
+  [ $b = 32-bit ] && exe=$win32/Varnhold.exe
+  printf '800\r\n0\r\n1\r\n' >"$ini"
+  "$run" "$exe" >/dev/null 2>&1 &
+  varnhold_pid=$!
+  pids+=("$varnhold_pid")
+  if ! varnhold_ready "$probe" "$run" "$log"; then
+    report "$b Varnhold.exe starts" "$(cat "$log")"
+    continue
+  fi
+  table $b
+  "$run" "$probe" close Varnhold 20 >/dev/null 2>&1
+  stop_program "$varnhold_pid" || report "$b Varnhold.exe exits on close" "it had to be ended"
+done
+[ $failed -eq 0 ]
