@@ -17,6 +17,11 @@ phase() {
 "$root/scripts/setup.sh"
 phase setup
 "$root/scripts/build.sh" "$build"
+# The DirectDraw wrapper the Wine tests show the game's picture through; without its source
+# (a clone without it) the tests that need it say so in one line and the rest run.
+wrapper_status=0
+"$root/scripts/build-wrapper.sh" "$build" >/dev/null || wrapper_status=$?
+[ $wrapper_status -eq 0 ] || [ $wrapper_status -eq 3 ] || exit 1
 phase build
 
 for exe in "$build/win64/Varnhold.exe" "$build/win32/Varnhold.exe"; do

@@ -401,6 +401,20 @@ inline std::string BuildFolder()
     return dir;
 }
 
+// The Varnhold.exe under test: the one built beside this program, or the one that
+// VARNHOLD_EXE names (the 32-bit build runs the same tests that way).
+inline std::string VarnholdExe()
+{
+    const char* chosen = std::getenv("VARNHOLD_EXE");
+    if (chosen == nullptr || *chosen == 0)
+        return BuildFolder() + "\\Varnhold.exe";
+    std::string path = chosen;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
 // A path in quotes, for a command line.
 inline std::string Quoted(const std::string& path)
 {
@@ -484,7 +498,7 @@ inline void Kill(TShell& shell)
 // start-up (WaitStarted). On failure the process is ended and the check names the wait.
 inline bool Start(TShell& shell, bool settled = true)
 {
-    std::string command = Quoted(BuildFolder() + "\\Varnhold.exe");
+    std::string command = Quoted(VarnholdExe());
     if (!Launch(shell.Process, command)) {
         Check(false, "Varnhold.exe starts (" + command + ")");
         return false;
