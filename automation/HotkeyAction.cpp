@@ -47,51 +47,51 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
     return false;
 }
 
-// Stands between an exchange and the screen, passing every read on. Pressing, it passes
-// the presses on and counts those taken, up to the first that is not; counting ahead, it
-// presses nothing and answers every press as taken, so the exchange runs its whole plan
-// over the screen as it stands and nothing read before is made stale.
-class TPressCount : public TScreen {
+// Stands between an exchange and the screen to count its presses ahead: reads pass on,
+// presses are answered as taken and made nowhere, so the exchange runs its whole plan over
+// the screen as it stands and nothing read before is made stale.
+class TNoPress : public TScreen {
 public:
-    TPressCount(TScreen& screen, bool pressing) : Screen(screen), Pressing(pressing) {}
+    explicit TNoPress(TScreen& screen) : Screen(screen) {}
     void WillRead(const TRect& area) override { Screen.WillRead(area); }
     COLORREF PixelAt(int x, int y) override { return Screen.PixelAt(x, y); }
-    TPressResult PressAt(int x, int y) override
-    {
-        TPressResult result = Pressing ? Screen.PressAt(x, y) : TPressResult::Taken;
-        if (result == TPressResult::Taken)
-            ++Taken;
-        else
-            Failure = result;
-        return result;
-    }
-
-    int Taken = 0;
-    TPressResult Failure = TPressResult::Taken;
+    TPressResult PressAt(int, int) override { return TPressResult::Taken; }
 
 private:
     TScreen& Screen;
-    bool Pressing;
 };
 
-void Exchange(TScreen& screen, int hotkey, const TArmyScan& scan)
+// What the player is told of an exchange that ran.
+void TellExchange(const TExchangeResult& result, THotkeyOutcome& outcome)
 {
-    if (hotkey == 1)
-        ExchangeArmies(screen, scan);
-    else
-        ExchangeArtifacts(screen);
+    outcome.Taken = result.Taken;
+    if (result.End == TExchangeEnd::Done) {
+        outcome.End = TActionEnd::Exchanged;
+        return;
+    }
+    // A probe read as unknown before any press left the screen as it was.
+    if (result.End == TExchangeEnd::Unknown && result.Taken == 0) {
+        outcome.End = TActionEnd::Unreadable;
+        return;
+    }
+    outcome.End = TActionEnd::Stopped;
+    outcome.Stop = result.End;
+    outcome.Failure = result.Failure;
+    // A press that changed another group than its own can make the plan longer than counted.
+    if (outcome.Planned <= outcome.Taken)
+        outcome.Planned = outcome.Taken + 1;
 }
 
 // The exchange on a recognised screen: every probe it needs is known (only a smoothed
 // picture reads as unknown anywhere, so the others are not read twice for it), then the
-// count ahead tells how many presses a stop leaves undone (F10 plans from its scan alone;
-// F11 reads each group as it stands, from the area already fetched), then the presses
+// count ahead tells how many presses a stop leaves undone (F10's plan is its presses; F11
+// reads each group as it stands, from the area already fetched), then the presses
 // themselves.
 void ExchangeOn(TScreen& screen, bool smooth, THotkeyOutcome& outcome)
 {
-    TArmyScan scan;
+    TExchangeRun run(screen);
     if (outcome.Hotkey == 1) {
-        scan = ScanArmies(screen);
+        TArmyScan scan = ScanArmies(screen);
         if (scan.LeftCount == 0 || scan.RightCount == 0) {
             outcome.End = TActionEnd::NothingToExchange;
             return;
@@ -100,29 +100,30 @@ void ExchangeOn(TScreen& screen, bool smooth, THotkeyOutcome& outcome)
             outcome.End = TActionEnd::Unreadable;
             return;
         }
-    } else if (smooth && !EveryArtifactProbeKnown(screen)) {
-        outcome.End = TActionEnd::Unreadable;
-        return;
+        TArmyPresses plan = PlanArmies(scan);
+        outcome.Planned = plan.Count;
+        if (outcome.Planned == 0) {
+            outcome.End = TActionEnd::NothingToExchange;
+            return;
+        }
+        ExchangeArmies(run, plan);
+    } else {
+        if (smooth && !EveryArtifactProbeKnown(screen)) {
+            outcome.End = TActionEnd::Unreadable;
+            return;
+        }
+        TNoPress still(screen);
+        TExchangeRun ahead(still);
+        ExchangeArtifacts(ahead);
+        outcome.Planned = ahead.Result.Taken;
+        if (outcome.Planned == 0) {
+            outcome.End = ahead.Result.End == TExchangeEnd::Unknown ? TActionEnd::Unreadable
+                                                                   : TActionEnd::NothingToExchange;
+            return;
+        }
+        ExchangeArtifacts(run);
     }
-    TPressCount ahead(screen, false);
-    Exchange(ahead, outcome.Hotkey, scan);
-    outcome.Planned = ahead.Taken;
-    if (outcome.Planned == 0) {
-        outcome.End = TActionEnd::NothingToExchange;
-        return;
-    }
-    TPressCount pressing(screen, true);
-    Exchange(pressing, outcome.Hotkey, scan);
-    outcome.Taken = pressing.Taken;
-    outcome.Failure = pressing.Failure;
-    if (pressing.Failure == TPressResult::Taken) {
-        outcome.End = TActionEnd::Exchanged;
-        return;
-    }
-    outcome.End = TActionEnd::Stopped;
-    // A press that changed another group than its own can make the plan longer than counted.
-    if (outcome.Planned <= outcome.Taken)
-        outcome.Planned = outcome.Taken + 1;
+    TellExchange(run.Result, outcome);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // to the army exchange (hotkey 1, F10) or the artifact exchange (hotkey 2, F11).
 #pragma once
 
+#include "automation/ExchangeRun.h"
 #include "automation/Screen.h"
 #include "automation/ScreenPlacement.h"
 #include "automation/ScreenScaling.h"
@@ -37,7 +38,8 @@ enum class TActionEnd {
     Unreadable,         // the screen is there, smoothed so that a probe the exchange needs
                         // reads as no colour of the game: nothing pressed
     Exchanged,          // every press was taken
-    Stopped,            // a press was not taken; the ones before it were
+    Stopped,            // the exchange ended part-way: a press was not taken, or after
+                        // presses a probe read as unknown; the presses before were taken
 };
 
 struct THotkeyOutcome {
@@ -47,7 +49,9 @@ struct THotkeyOutcome {
     // and the presses the game took.
     int Planned = 0;
     int Taken = 0;
-    // What became of the press that stopped the action (Stopped only).
+    // Why the action stopped (Stopped only): a press not taken, and what became of it, or
+    // a probe read as unknown.
+    TExchangeEnd Stop = TExchangeEnd::Done;
     TPressResult Failure = TPressResult::Taken;
 
     bool operator==(const THotkeyOutcome&) const = default;

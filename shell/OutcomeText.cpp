@@ -8,10 +8,12 @@ std::string Clicks(int count)
     return std::to_string(count) + (count == 1 ? " click" : " clicks");
 }
 
-// Why the press after the taken ones failed, as the end of a sentence.
-const char* Reason(TPressResult failure)
+// Why the action stopped after the taken presses, as the end of a sentence.
+const char* Reason(const THotkeyOutcome& outcome)
 {
-    switch (failure) {
+    if (outcome.Stop == TExchangeEnd::Unknown)
+        return "part of the picture could not be read";
+    switch (outcome.Failure) {
     case TPressResult::NoAnswer:
         return "the game did not answer";
     case TPressResult::Refused:
@@ -53,7 +55,7 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
         if (RefusedOutright(outcome))
             return key + "Windows refused the clicks, the game runs as administrator";
         return key + "stopped after " + std::to_string(outcome.Taken) + " of " + Clicks(outcome.Planned) + ", " +
-               Reason(outcome.Failure);
+               Reason(outcome);
     }
     return key;
 }
