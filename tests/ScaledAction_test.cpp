@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "automation/HotkeyAction.h"
+#include "gameview/DisplayScaling.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 #include "tests/Exchanges.h"
