@@ -3,49 +3,11 @@
 #include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/ArtifactExchange.h"
+#include "automation/ExchangeScreen.h"
+#include "automation/Hotkeys.h"
 #include "automation/ScaledScreen.h"
-#include "automation/ScreenPlacement.h"
 
 namespace {
-
-struct Probe { int X, Y; COLORREF Expected; };
-const Probe Signature[10] = {
-    {400, 200, 0x001021}, {400, 250, 0x082039}, {400, 300, 0x082039},
-    {400, 350, 0x213042}, {400, 400, 0x001021}, {420, 200, 0x081829},
-    {420, 250, 0x18305a}, {420, 300, 0x001829}, {420, 350, 0x001018},
-    {420, 400, 0x21385a},
-};
-
-// The placements of one source of pixels, plain ones first, so that a game shown unscaled
-// costs no read more than before scaled pictures were known.
-bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
-{
-    TScreenOrigin origins[2];
-    int count = ScreenOrigins(size.Width, size.Height, origins);
-    for (int i = 0; i < count; ++i) {
-        TPlacedScreen screen(source, origins[i]);
-        if (IsExchangeScreen(screen)) {
-            where.Scaled = false;
-            where.Origin = origins[i];
-            return true;
-        }
-    }
-    TScaledPlacement placements[4];
-    count = ScaledPlacements(size.Width, size.Height, placements);
-    for (int i = 0; i < count; ++i) {
-        // A picture shown sharp is read pixel by pixel; one that may be smoothed is read
-        // where it is even, and elsewhere reads as unknown.
-        bool smooth = !ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
-        TScaledScreen screen(source, placements[i], smooth);
-        if (IsExchangeScreen(screen)) {
-            where.Scaled = true;
-            where.Scaling = placements[i];
-            where.Smooth = smooth;
-            return true;
-        }
-    }
-    return false;
-}
 
 // Stands between an exchange and the screen to count its presses ahead: reads pass on,
 // presses are answered as taken and made nowhere, so the exchange runs its whole plan over
@@ -87,10 +49,10 @@ void TellExchange(const TExchangeResult& result, THotkeyOutcome& outcome)
 // count ahead tells how many presses a stop leaves undone (F10's plan is its presses; F11
 // reads each group as it stands, from the area already fetched), then the presses
 // themselves.
-void ExchangeOn(TScreen& screen, bool smooth, THotkeyOutcome& outcome)
+void ExchangeOn(TScreen& screen, TExchangeKind kind, bool smooth, THotkeyOutcome& outcome)
 {
     TExchangeRun run(screen);
-    if (outcome.Hotkey == 1) {
+    if (kind == TExchangeKind::Armies) {
         TArmyScan scan = ScanArmies(screen);
         if (scan.LeftCount == 0 || scan.RightCount == 0) {
             outcome.End = TActionEnd::NothingToExchange;
@@ -128,64 +90,27 @@ void ExchangeOn(TScreen& screen, bool smooth, THotkeyOutcome& outcome)
 
 }  // namespace
 
-bool IsExchangeScreen(TScreen& view)
-{
-    static const TRect Strip = [] {
-        TRect area;
-        for (const Probe& p : Signature)
-            area.Include(p.X, p.Y);
-        return area;
-    }();
-    view.WillRead(Strip);
-    // Every probe is read, even once the verdict is settled: the reads are part of the
-    // action's fixed shape and cost the same on every screen.
-    int mismatches = 0;
-    for (const Probe& p : Signature)
-        if (!SameColour(view.PixelAt(p.X, p.Y), p.Expected))
-            ++mismatches;
-    return mismatches <= 2;
-}
-
-bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
-{
-    where = {};
-    if (FindIn(view, view.ClientSize(), where))
-        return true;
-    // The window's own surface may not hold the picture (drawn by OpenGL or Direct3D, or
-    // by a window of a graphics wrapper on top); what the screen shows is the game's only
-    // while the game is in front.
-    if (!view.InFront())
-        return false;
-    TScreenCopy* copy = view.ScreenCopy();
-    if (copy == nullptr || !FindIn(*copy, copy->Size(), where))
-        return false;
-    where.FromScreen = true;
-    return true;
-}
-
 THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
 {
     THotkeyOutcome outcome;
     outcome.Hotkey = hotkey;
-    // Without a title there is no game to look for: an empty one would find whatever
-    // untitled window happens to exist and read and press that.
     if (title == nullptr || title[0] == '\0')
         return outcome;
+    TGameLook look = LookAtGame(view, title, false);
     outcome.End = TActionEnd::NoWindow;
-    if (!view.Attach(title))
+    if (!look.Window)
         return outcome;
-    view.BeginRead();
     outcome.End = TActionEnd::NoExchangeScreen;
-    TScreenPlacement where;
-    if (FindExchangeScreen(view, where) && (hotkey == 1 || hotkey == 2)) {
-        outcome.End = TActionEnd::NothingToExchange;
+    const THotkey* action = HotkeyById(hotkey);
+    if (look.ExchangeScreen && action != nullptr) {
+        const TScreenPlacement& where = look.Where;
         TScreen& source = where.FromScreen ? static_cast<TScreen&>(*view.ScreenCopy()) : view;
         if (where.Scaled) {
             TScaledScreen screen(source, where.Scaling, where.Smooth);
-            ExchangeOn(screen, where.Smooth, outcome);
+            ExchangeOn(screen, action->Exchanges, where.Smooth, outcome);
         } else {
             TPlacedScreen screen(source, where.Origin);
-            ExchangeOn(screen, false, outcome);
+            ExchangeOn(screen, action->Exchanges, false, outcome);
         }
     }
     view.EndRead();

@@ -1,6 +1,8 @@
 // The tray icon's words for how a hotkey action ended.
 #include "shell/OutcomeText.h"
 
+#include "automation/Hotkeys.h"
+
 namespace {
 
 std::string Clicks(int count)
@@ -37,7 +39,10 @@ bool RefusedOutright(const THotkeyOutcome& outcome)
 
 std::string OutcomeText(const THotkeyOutcome& outcome)
 {
-    std::string key = outcome.Hotkey == 1 ? "F10: " : "F11: ";
+    const THotkey* hotkey = HotkeyById(outcome.Hotkey);
+    if (hotkey == nullptr)
+        return "";
+    std::string key = std::string(hotkey->Name) + ": ";
     switch (outcome.End) {
     case TActionEnd::NoTitle:
         return key + "no game chosen in Varnhold's list";
@@ -50,7 +55,8 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
     case TActionEnd::Unreadable:
         return key + "the picture is too smooth to read, set the scaling to sharp";
     case TActionEnd::Exchanged:
-        return key + (outcome.Hotkey == 1 ? "armies" : "artifacts") + " exchanged (" + Clicks(outcome.Taken) + ")";
+        return key + (hotkey->Exchanges == TExchangeKind::Armies ? "armies" : "artifacts") + " exchanged (" +
+               Clicks(outcome.Taken) + ")";
     case TActionEnd::Stopped:
         if (RefusedOutright(outcome))
             return key + "Windows refused the clicks, the game runs as administrator";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
 #include "practice/StandInWindow.h"
 
