@@ -15,11 +15,9 @@ struct TArmyPlan {
     int New[3] = {};
 };
 
-// Each press reports whether the game took it; the plan ends at the first one it did not,
-// since the record of the slots no longer tells what the screen shows.
-bool Press(TScreen& view, int side, int i)
+void Press(TArmyPresses& presses, int side, int i)
 {
-    return view.PressAt(ArmySlotX(side, i), ArmySlotY) == TPressResult::Taken;
+    presses.Point[presses.Count++] = {ArmySlotX(side, i), ArmySlotY};
 }
 
 bool SameProbes(const COLORREF a[4], const COLORREF b[4])
@@ -36,11 +34,11 @@ bool WaitsOn(const TArmyPlan& plan, int side, int i)
 
 // Slot i of side `from` crosses to slot i of the other side, whatever stands there
 // crossing back.
-bool Move(TScreen& view, TArmyPlan& plan, int from, int i)
+void Move(TArmyPresses& presses, TArmyPlan& plan, int from, int i)
 {
     int to = OtherSide(from);
-    if (!Press(view, from, i) || !Press(view, to, i))
-        return false;
+    Press(presses, from, i);
+    Press(presses, to, i);
     auto source = SideOf(plan.Scan, from);
     auto target = SideOf(plan.Scan, to);
     if (target.Slot[i] == 0) {
@@ -49,7 +47,6 @@ bool Move(TScreen& view, TArmyPlan& plan, int from, int i)
         source.Free = static_cast<std::uint8_t>(i);
     }
     std::swap(source.Slot[i], target.Slot[i]);
-    return true;
 }
 
 void MarkSameCreatures(TArmyPlan& plan)
@@ -65,8 +62,7 @@ void MarkSameCreatures(TArmyPlan& plan)
 
 // Every stack that is not half of a same-creature pair crosses within its own slot
 // number. The side with more stacks gives first so that neither side is ever emptied.
-// False when a press failed.
-bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
+void ExchangeDifferentStacks(TArmyPresses& presses, TArmyPlan& plan)
 {
     TArmyScan& scan = plan.Scan;
     int cur = 1;
@@ -80,17 +76,16 @@ bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
         for (int i = 1; i <= 7; ++i) {
             if (WaitsOn(plan, giver, i)) {
                 cur = i;
-                if (!Move(view, plan, giver, i))
-                    return false;
+                Move(presses, plan, giver, i);
                 break;
             }
         }
         for (int i = 1; i <= 7; ++i)
-            if (WaitsOn(plan, taker, i) && !Move(view, plan, taker, i))
-                return false;
+            if (WaitsOn(plan, taker, i))
+                Move(presses, plan, taker, i);
         for (int i = cur + 1; i <= 7; ++i)
-            if (WaitsOn(plan, giver, i) && !Move(view, plan, giver, i))
-                return false;
+            if (WaitsOn(plan, giver, i))
+                Move(presses, plan, giver, i);
     } else if (scan.LeftCount == 1 && scan.RightCount == 1) {
         // A single stack each: one pair makes them change places, each into the slot the
         // other held. The record is not updated; nothing is planned after this.
@@ -104,8 +99,8 @@ bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
                 // which leaves the left hero without an army at worst.
                 if (SameProbes(scan.LeftProbe[cur], scan.RightProbe[j]))
                     break;
-                if (!Press(view, LeftSide, cur) || !Press(view, RightSide, j))
-                    return false;
+                Press(presses, LeftSide, cur);
+                Press(presses, RightSide, j);
                 break;
             }
         }
@@ -113,22 +108,25 @@ bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
 
     scan.LeftCount = static_cast<std::uint8_t>(plan.New[LeftSide]);
     scan.RightCount = static_cast<std::uint8_t>(plan.New[RightSide]);
-    return true;
 }
 
 // Exchanges the pair in slot i through the third slot t of the other side: `first`'s
 // stack of slot i is parked in t, the other side's stack of slot i crosses, and the
-// parked stack moves on into slot i. False when a press failed.
-bool ExchangeThrough(TScreen& view, int first, int i, int t)
+// parked stack moves on into slot i.
+void ExchangeThrough(TArmyPresses& presses, int first, int i, int t)
 {
     int second = OtherSide(first);
-    return Press(view, first, i) && Press(view, second, t) && Press(view, second, i) && Press(view, first, i) &&
-           Press(view, second, t) && Press(view, second, i);
+    Press(presses, first, i);
+    Press(presses, second, t);
+    Press(presses, second, i);
+    Press(presses, first, i);
+    Press(presses, second, t);
+    Press(presses, second, i);
 }
 
 // A same-creature pair cannot be pressed one onto the other (that merges them), so one
 // stack is parked in a third slot, the other stack crosses, and the parked one follows it.
-void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
+void ExchangeSameCreatures(TArmyPresses& presses, TArmyPlan& plan)
 {
     const TArmyScan& scan = plan.Scan;
     if (plan.SameCount == 0)
@@ -149,8 +147,7 @@ void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
                     t = k;
             if (t == 0)
                 continue;
-            if (!ExchangeThrough(view, LeftSide, i, t))
-                return;
+            ExchangeThrough(presses, LeftSide, i, t);
         }
     } else {
         // The side with more stacks parks in the other side's free slot.
@@ -159,19 +156,29 @@ void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
         for (int i = 1; i <= 7; ++i) {
             if (plan.Same[i] == 0)
                 continue;
-            if (!ExchangeThrough(view, first, i, f))
-                return;
+            ExchangeThrough(presses, first, i, f);
         }
     }
 }
 
 }  // namespace
 
-void ExchangeArmies(TScreen& view, TArmyScan scan)
+TArmyPresses PlanArmies(const TArmyScan& scan)
 {
+    TArmyPresses presses;
     TArmyPlan plan;
     plan.Scan = scan;
     MarkSameCreatures(plan);
-    if (ExchangeDifferentStacks(view, plan))
-        ExchangeSameCreatures(view, plan);
+    ExchangeDifferentStacks(presses, plan);
+    ExchangeSameCreatures(presses, plan);
+    return presses;
+}
+
+void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses)
+{
+    // The plan ends at the first press not taken: its record of the slots no longer tells
+    // what the screen shows.
+    for (int k = 0; k < presses.Count; ++k)
+        if (!run.Press(presses.Point[k]))
+            break;
 }

@@ -74,8 +74,12 @@ public:
     virtual TClientSize ClientSize() = 0;
     virtual void BeginRead() = 0;
     virtual void EndRead() = 0;
-    // Whether the window is the foreground window: only then does the screen show it.
+    // Whether the window itself is the foreground window: only then does the screen show
+    // its picture (over one of its dialogs it shows the dialog).
     virtual bool InFront() { return false; }
+    // Whether the window or one it owns (the game's dialogs and menus) is the foreground
+    // window: then a key pressed is meant for the game.
+    virtual bool GameInFront() { return InFront(); }
     // The screen copy of the client area, opened at the first call after BeginRead and
     // closed by EndRead; null when there is none to be had.
     virtual TScreenCopy* ScreenCopy() { return nullptr; }

@@ -1,8 +1,10 @@
 // Where the exchange screen lies in the game's client area: at the top-left corner, or, when
-// the game runs at a larger resolution, unscaled at the centre of the larger area.
+// the game runs at a larger resolution, unscaled at the centre of the larger area; or scaled
+// into it (automation/ScreenScaling.h).
 #pragma once
 
 #include "automation/Screen.h"
+#include "automation/ScreenScaling.h"
 
 // The top-left corner of the 800 x 600 exchange screen in client coordinates.
 struct TScreenOrigin {
@@ -14,6 +16,17 @@ struct TScreenOrigin {
 // the area is at least 800 x 600 and larger in some direction, ((width - 800) / 2,
 // (height - 600) / 2), unless that is (0, 0) again. Returns how many were written (1 or 2).
 int ScreenOrigins(int width, int height, TScreenOrigin origins[2]);
+
+// Where the exchange screen was found: in the window's own surface or in the screen copy of
+// its client area, unscaled at a corner or scaled, and for a scaled picture whether it may
+// be smoothed.
+struct TScreenPlacement {
+    bool FromScreen = false;
+    bool Scaled = false;
+    TScreenOrigin Origin;
+    TScaledPlacement Scaling;
+    bool Smooth = false;
+};
 
 // The game's screen seen through one corner: every read, announced area and press given in
 // exchange-screen coordinates reaches the window moved by that corner.

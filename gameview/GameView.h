@@ -29,6 +29,7 @@ public:
     void EndRead() override;
     // The screen copy of the client area (gameview/ScreenCopy_win.cpp).
     bool InFront() override;
+    bool GameInFront() override;
     TScreenCopy* ScreenCopy() override;
 
     // The window found by Attach, or null.

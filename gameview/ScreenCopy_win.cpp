@@ -93,6 +93,18 @@ bool TGameView::InFront()
     return Window != nullptr && GetForegroundWindow() == Window;
 }
 
+bool TGameView::GameInFront()
+{
+    // The game's own dialogs and menus are windows it owns.
+    HWND front = GetForegroundWindow();
+    for (int depth = 0; Window != nullptr && front != nullptr && depth < 16; ++depth) {
+        if (front == Window)
+            return true;
+        front = GetWindow(front, GW_OWNER);
+    }
+    return false;
+}
+
 TScreenCopy* TGameView::ScreenCopy()
 {
     if (!ScreenView.IsOpen() && !ScreenView.Open(Window, Size))

@@ -7,8 +7,8 @@
 #include <windows.h>
 
 #include "automation/Screen.h"
-#include "automation/ScreenScaling.h"
 #include "gameview/AreaCopy_win.h"
+#include "gameview/DisplayScaling.h"
 
 class TScreenCopyView : public TScreenCopy {
 public:

@@ -33,6 +33,9 @@ public:
     TScaling Scaling;
     // Pixels that read otherwise than the model shows them.
     std::map<std::pair<int, int>, COLORREF> Painted;
+    // A client point that reads as unknown, as an uneven pixel of a smoothed picture does,
+    // once UnknownAfter presses were made; none while UnknownX is negative.
+    int UnknownX = -1, UnknownY = -1, UnknownAfter = 0;
     // "Attach", "BeginRead", "EndRead", "Pixel x,y", "Press x,y", in call order, while
     // Logging is on.
     bool Logging = true;
@@ -62,6 +65,8 @@ public:
         // Like the real window, nothing can be read outside BeginRead and EndRead.
         if (!Reading)
             return CLR_INVALID;
+        if (x == UnknownX && y == UnknownY && Presses >= UnknownAfter)
+            return CLR_UNKNOWN;
         auto painted = Painted.find({x, y});
         if (painted != Painted.end())
             return painted->second;

@@ -5,8 +5,9 @@
 #include <shellapi.h>
 
 #include "automation/HotkeyAction.h"
+#include "automation/Hotkeys.h"
 #include "gameview/GameView.h"
-#include "shell/HotkeyRegistration.h"
+#include "shell/HotkeyKeys_win.h"
 #include "shell/KeyHook_win.h"
 #include "shell/OutcomeText.h"
 #include "shell/Settings_win.h"
@@ -21,9 +22,7 @@ TFMain* FMain = nullptr;
 namespace {
 
 const UINT WM_TRAYICONNOTIFY = 0x047B;  // WM_USER + 123
-const UINT_PTR HotkeyWatchTimer = 1;     // + 0 for hotkey 1, + 1 for hotkey 2
-const UINT HotkeyWatchMilliseconds = 30;
-const UINT HotkeyKeys[2] = {VK_F10, VK_F11};
+const UINT_PTR HotkeyWatchTimer = 1;     // + the hotkey's index in Hotkeys
 
 }  // namespace
 
@@ -65,10 +64,9 @@ void TFMain::FormCreate()
     // MOD_NOREPEAT keeps a held key from repeating its action where the system honours it;
     // the latches in WMHotkey cover the systems that do not, Vista among them, which
     // refuses the flag outright.
-    if (!AssignHotkey(1, VK_F10))
-        ShowMessage("Unable to assign <F10> as HotKey!");
-    if (!AssignHotkey(2, VK_F11))
-        ShowMessage("Unable to assign <F11> as HotKey!");
+    for (const THotkey& hotkey : Hotkeys)
+        if (!TakeHotkey(Handle, hotkey))
+            ShowMessage((std::string("Unable to assign <") + hotkey.Name + "> as HotKey!").c_str());
     ApplySettings(LoadSettings());
 }
 
@@ -77,14 +75,9 @@ void TFMain::FormClose()
     // A save that fails has nothing to undo; the keys and the icon go in any case, or they
     // would outlive the window.
     SaveCurrentSettings();
-    UnregisterHotKey(Handle, 1);
-    UnregisterHotKey(Handle, 2);
+    for (const THotkey& hotkey : Hotkeys)
+        GiveUpHotkey(Handle, hotkey);
     DeleteTrayIcon(1);
-}
-
-bool TFMain::AssignHotkey(int id, UINT key)
-{
-    return RegisterWithoutRepeat([&](unsigned modifiers) { return RegisterHotKey(Handle, id, modifiers, key) != 0; });
 }
 
 void TFMain::ApplySettings(const TSettingsValues& settings)
@@ -196,18 +189,20 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     return TForm::WndProc(message, wParam, lParam);
 }
 
-void TFMain::WMHotkey(WPARAM hotkey)
+void TFMain::WMHotkey(WPARAM id)
 {
-    if (hotkey != 1 && hotkey != 2)
+    const THotkey* hotkey = HotkeyById(id);
+    if (hotkey == nullptr)
         return;
+    int index = static_cast<int>(hotkey - Hotkeys);
     // Held back until the key is seen released: auto-repeats of a held key are not new
     // presses. The key is only watched while it is down, so an idle program stays idle.
-    if (!HotkeyPressed(Latches[hotkey - 1]))
+    if (!HotkeyPressed(Latches[index]))
         return;
-    SetTimer(Handle, HotkeyWatchTimer + hotkey - 1, HotkeyWatchMilliseconds, nullptr);
+    SetTimer(Handle, HotkeyWatchTimer + index, KeyPollMilliseconds, nullptr);
 
     TGameView view;
-    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), static_cast<int>(hotkey)));
+    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), hotkey->Id));
 }
 
 void TFMain::TellOutcome(const THotkeyOutcome& outcome)
@@ -221,23 +216,24 @@ void TFMain::TellOutcome(const THotkeyOutcome& outcome)
 
 void TFMain::WMTimer(WPARAM timer)
 {
-    if (timer != HotkeyWatchTimer && timer != HotkeyWatchTimer + 1)
+    if (timer < HotkeyWatchTimer || timer >= HotkeyWatchTimer + HotkeyCount)
         return;
     int index = static_cast<int>(timer - HotkeyWatchTimer);
-    bool down = (GetAsyncKeyState(HotkeyKeys[index]) & 0x8000) != 0;
-    if (HotkeyPolled(Latches[index], down))
+    if (HotkeyPolled(Latches[index], KeyIsDown(Hotkeys[index])))
         KillTimer(Handle, timer);
 }
 
-void TFMain::WMHotkeyReleased(WPARAM hotkey)
+void TFMain::WMHotkeyReleased(WPARAM id)
 {
     // The keyboard hook saw the press end: queued behind that press's WM_HOTKEY and ahead
     // of the next press's, so even a quick second tap, released and pressed again between
     // two looks of the timer, runs its own action.
-    if (hotkey != 1 && hotkey != 2)
+    const THotkey* hotkey = HotkeyById(id);
+    if (hotkey == nullptr)
         return;
-    if (HotkeyPolled(Latches[hotkey - 1], false))
-        KillTimer(Handle, HotkeyWatchTimer + hotkey - 1);
+    int index = static_cast<int>(hotkey - Hotkeys);
+    if (HotkeyPolled(Latches[index], false))
+        KillTimer(Handle, HotkeyWatchTimer + index);
 }
 
 LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)

@@ -1,6 +1,8 @@
 // The tray icon's words for how a hotkey action ended.
 #include "shell/OutcomeText.h"
 
+#include "automation/Hotkeys.h"
+
 namespace {
 
 std::string Clicks(int count)
@@ -8,10 +10,12 @@ std::string Clicks(int count)
     return std::to_string(count) + (count == 1 ? " click" : " clicks");
 }
 
-// Why the press after the taken ones failed, as the end of a sentence.
-const char* Reason(TPressResult failure)
+// Why the action stopped after the taken presses, as the end of a sentence.
+const char* Reason(const THotkeyOutcome& outcome)
 {
-    switch (failure) {
+    if (outcome.Stop == TExchangeEnd::Unknown)
+        return "part of the picture could not be read";
+    switch (outcome.Failure) {
     case TPressResult::NoAnswer:
         return "the game did not answer";
     case TPressResult::Refused:
@@ -35,7 +39,10 @@ bool RefusedOutright(const THotkeyOutcome& outcome)
 
 std::string OutcomeText(const THotkeyOutcome& outcome)
 {
-    std::string key = outcome.Hotkey == 1 ? "F10: " : "F11: ";
+    const THotkey* hotkey = HotkeyById(outcome.Hotkey);
+    if (hotkey == nullptr)
+        return "";
+    std::string key = std::string(hotkey->Name) + ": ";
     switch (outcome.End) {
     case TActionEnd::NoTitle:
         return key + "no game chosen in Varnhold's list";
@@ -48,12 +55,13 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
     case TActionEnd::Unreadable:
         return key + "the picture is too smooth to read, set the scaling to sharp";
     case TActionEnd::Exchanged:
-        return key + (outcome.Hotkey == 1 ? "armies" : "artifacts") + " exchanged (" + Clicks(outcome.Taken) + ")";
+        return key + (hotkey->Exchanges == TExchangeKind::Armies ? "armies" : "artifacts") + " exchanged (" +
+               Clicks(outcome.Taken) + ")";
     case TActionEnd::Stopped:
         if (RefusedOutright(outcome))
             return key + "Windows refused the clicks, the game runs as administrator";
         return key + "stopped after " + std::to_string(outcome.Taken) + " of " + Clicks(outcome.Planned) + ", " +
-               Reason(outcome.Failure);
+               Reason(outcome);
     }
     return key;
 }

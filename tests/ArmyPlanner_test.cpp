@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/HotkeyAction.h"
 #include "practice/StandInWindow.h"
+#include "tests/Exchanges.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_P(ArmyPlans, PressInThisOrder)
     window.BeginRead();
     TArmyScan scan = ScanArmies(window);
     int reads = window.Count("Pixel");
-    ExchangeArmies(window, scan);
+    ExchangeArmiesOn(window, scan);
 
     EXPECT_EQ(PressNames(window.Model.Presses), c.Presses);
     EXPECT_EQ(window.Count("Pixel"), reads) << "the plan never reads the screen";

@@ -16,6 +16,14 @@ THotkeyOutcome Ended(int hotkey, TActionEnd end, int planned = 0, int taken = 0,
     return outcome;
 }
 
+// Stopped once `taken` presses were made, because a probe then read as unknown.
+THotkeyOutcome UnknownAfter(int hotkey, int planned, int taken)
+{
+    THotkeyOutcome outcome = Ended(hotkey, TActionEnd::Stopped, planned, taken);
+    outcome.Stop = TExchangeEnd::Unknown;
+    return outcome;
+}
+
 struct TextCase {
     THotkeyOutcome Outcome;
     const char* Text;
@@ -45,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeWords, ::testing::Values(
     TextCase{Ended(1, E::Exchanged, 22, 22), "F10: armies exchanged (22 clicks)"},
     TextCase{Ended(2, E::Exchanged, 48, 48), "F11: artifacts exchanged (48 clicks)"},
     TextCase{Ended(2, E::Exchanged, 1, 1), "F11: artifacts exchanged (1 click)"},
+    // A press that changed another group than its own makes F11's count ahead differ from
+    // the presses taken; the line counts the taken ones.
+    TextCase{Ended(2, E::Exchanged, 48, 46), "F11: artifacts exchanged (46 clicks)"},
+    TextCase{UnknownAfter(2, 48, 24), "F11: stopped after 24 of 48 clicks, part of the picture could not be read"},
     TextCase{Ended(2, E::Stopped, 48, 5, P::NoAnswer), "F11: stopped after 5 of 48 clicks, the game did not answer"},
     TextCase{Ended(1, E::Stopped, 2, 0, P::NoAnswer), "F10: stopped after 0 of 2 clicks, the game did not answer"},
     TextCase{Ended(1, E::Stopped, 22, 7, P::WindowGone), "F10: stopped after 7 of 22 clicks, the game window closed"},
@@ -60,6 +72,8 @@ TEST(OutcomeWords, FitATooltip)
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
             for (int hotkey : {1, 2})
                 EXPECT_LE(TrayTip(Ended(hotkey, end, 999, 998, failure)).size(), 127u);
+    for (int hotkey : {1, 2})
+        EXPECT_LE(TrayTip(UnknownAfter(hotkey, 999, 998)).size(), 127u);
 }
 
 struct NoticeCase {
@@ -109,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, Notice, ::testing::Values(
         "Exchange stopped part-way",
         "F10: stopped after 7 of 22 clicks, the game window closed. Check the screen: it may be half exchanged.",
         true},
+    NoticeCase{"UnknownPartWay", UnknownAfter(2, 48, 24), false, true, "Exchange stopped part-way",
+        "F11: stopped after 24 of 48 clicks, part of the picture could not be read. Check the screen: it may be "
+        "half exchanged.",
+        false},
     // Nothing was changed: the tooltip tells it.
     NoticeCase{"NoAnswerAtTheFirstPress", Ended(1, E::Stopped, 2, 0, P::NoAnswer), false, false, "", "", false}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -122,6 +140,8 @@ TEST(Notice, FitsABalloon)
         EXPECT_LE(notice.Title.size(), 63u);
         EXPECT_LE(notice.Text.size(), 255u);
     }
+    bool told = false;
+    EXPECT_LE(NoticeFor(UnknownAfter(2, 999, 998), told).Text.size(), 255u);
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "automation/ArtifactExchange.h"
 #include "automation/HotkeyAction.h"
+#include "gameview/DisplayScaling.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
+#include "tests/Exchanges.h"
 
 namespace {
 
@@ -119,8 +120,9 @@ TEST_P(SmoothedUnknown, PressesNothing)
         TPixelSpan columns = SmoothedPixelsOf(picture.X, c.GameX);
         TPixelSpan rows = SmoothedPixelsOf(picture.Y, c.GameY);
         window.Painted[{columns.Last, rows.First}] = 0x00FF00;
-        RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
+        THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
         EXPECT_TRUE(window.Model.Presses.empty()) << s.Name;
+        EXPECT_EQ(outcome.End, TActionEnd::Unreadable) << s.Name;
         // Whereas the same picture without the uneven pixel is exchanged.
         TStandInWindow clean;
         clean.Model = before;
@@ -139,33 +141,25 @@ INSTANTIATE_TEST_SUITE_P(Probes, SmoothedUnknown, ::testing::Values(
 
 // F11 reads each group again just before pressing it: a group that reads as unknown then
 // ends the action there, after the groups before it were exchanged.
-class TUnknownAfterPresses : public TStandInWindow {
-public:
-    int X = 0, Y = 0;
-    COLORREF PixelAt(int x, int y) override
-    {
-        if (x == X && y == Y && Count("Press") > 0)
-            return CLR_UNKNOWN;
-        return TStandInWindow::PixelAt(x, y);
-    }
-};
-
 TEST(SmoothedUnknown, AGroupFoundUnknownEndsTheArtifactExchangeThere)
 {
-    TUnknownAfterPresses window;
+    TStandInWindow window;
     std::string error;
     std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
                                  "positions" / "full-equipment.txt";
     ASSERT_TRUE(LoadPosition(file.string().c_str(), window.Model, error));
     TExchangeModel whole = window.Model;
-    ExchangeArtifacts(whole);
+    ExchangeArtifactsOn(whole);
     // Group 10's right probe.
-    window.X = 731;
-    window.Y = 358;
+    window.UnknownX = 731;
+    window.UnknownY = 358;
+    window.UnknownAfter = 1;
     window.Attach(window.Title.c_str());
     window.BeginRead();
-    ExchangeArtifacts(window);
+    TExchangeResult result = ExchangeArtifactsOn(window);
     ASSERT_FALSE(window.Model.Presses.empty());
+    EXPECT_EQ(result.End, TExchangeEnd::Unknown);
+    EXPECT_EQ(result.Taken, static_cast<int>(window.Model.Presses.size()));
     ASSERT_LT(window.Model.Presses.size(), whole.Presses.size());
     std::vector<TPress> first(whole.Presses.begin(), whole.Presses.begin() + window.Model.Presses.size());
     EXPECT_EQ(window.Model.Presses, first);
