@@ -25,6 +25,22 @@ bool SameProbes(const COLORREF a[4], const COLORREF b[4])
     return SameColour(a[0], b[0]) && SameColour(a[1], b[1]) && SameColour(a[2], b[2]) && SameColour(a[3], b[3]);
 }
 
+// The pair just planned, between slot a of side `sideA` and slot b of side `sideB`, is the
+// proof pair when it is the first whose two slots look different as scanned. Until the
+// first such pair no slot has changed in the plan, so the scan still tells what they show.
+void Prove(TArmyPresses& presses, const TArmyScan& scan, int sideA, int a, int sideB, int b)
+{
+    const COLORREF* first = SideOf(scan, sideA).Probe[a];
+    const COLORREF* second = SideOf(scan, sideB).Probe[b];
+    if (presses.ProofAfter >= 0 || SameProbes(first, second))
+        return;
+    presses.ProofAfter = presses.Count - 1;
+    for (int p = 0; p < 4; ++p)
+        presses.Proof.Add({ArmySlotX(sideA, a) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, first[p]);
+    for (int p = 0; p < 4; ++p)
+        presses.Proof.Add({ArmySlotX(sideB, b) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, second[p]);
+}
+
 // A stack of `side`'s hero still to be moved across; same-creature pairs are left to the
 // second phase because pressing one onto the other would merge them.
 bool WaitsOn(const TArmyPlan& plan, int side, int i)
@@ -39,6 +55,7 @@ void Move(TArmyPresses& presses, TArmyPlan& plan, int from, int i)
     int to = OtherSide(from);
     Press(presses, from, i);
     Press(presses, to, i);
+    Prove(presses, plan.Scan, from, i, to, i);
     auto source = SideOf(plan.Scan, from);
     auto target = SideOf(plan.Scan, to);
     if (target.Slot[i] == 0) {
@@ -101,6 +118,7 @@ void ExchangeDifferentStacks(TArmyPresses& presses, TArmyPlan& plan)
                     break;
                 Press(presses, LeftSide, cur);
                 Press(presses, RightSide, j);
+                Prove(presses, scan, LeftSide, cur, RightSide, j);
                 break;
             }
         }
@@ -113,11 +131,12 @@ void ExchangeDifferentStacks(TArmyPresses& presses, TArmyPlan& plan)
 // Exchanges the pair in slot i through the third slot t of the other side: `first`'s
 // stack of slot i is parked in t, the other side's stack of slot i crosses, and the
 // parked stack moves on into slot i.
-void ExchangeThrough(TArmyPresses& presses, int first, int i, int t)
+void ExchangeThrough(TArmyPresses& presses, const TArmyScan& scan, int first, int i, int t)
 {
     int second = OtherSide(first);
     Press(presses, first, i);
     Press(presses, second, t);
+    Prove(presses, scan, first, i, second, t);
     Press(presses, second, i);
     Press(presses, first, i);
     Press(presses, second, t);
@@ -147,7 +166,7 @@ void ExchangeSameCreatures(TArmyPresses& presses, TArmyPlan& plan)
                     t = k;
             if (t == 0)
                 continue;
-            ExchangeThrough(presses, LeftSide, i, t);
+            ExchangeThrough(presses, scan, LeftSide, i, t);
         }
     } else {
         // The side with more stacks parks in the other side's free slot.
@@ -156,7 +175,7 @@ void ExchangeSameCreatures(TArmyPresses& presses, TArmyPlan& plan)
         for (int i = 1; i <= 7; ++i) {
             if (plan.Same[i] == 0)
                 continue;
-            ExchangeThrough(presses, first, i, f);
+            ExchangeThrough(presses, scan, first, i, f);
         }
     }
 }
@@ -178,7 +197,10 @@ void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses)
 {
     // The plan ends at the first press not taken: its record of the slots no longer tells
     // what the screen shows.
-    for (int k = 0; k < presses.Count; ++k)
+    for (int k = 0; k < presses.Count; ++k) {
         if (!run.Press(presses.Point[k]))
             break;
+        if (k == presses.ProofAfter && !run.Confirm(presses.Proof))
+            break;
+    }
 }

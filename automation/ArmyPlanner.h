@@ -11,10 +11,16 @@ struct TArmyPresses {
     static constexpr int Most = 2 * 7 + 6 * 7;
     TClientPoint Point[Most];
     int Count = 0;
+    // The first pair that moves stacks which look different, and so must change what the
+    // screen shows: after press number ProofAfter (0-based; -1: no such pair) the probes of
+    // its two slots must show otherwise than they did.
+    int ProofAfter = -1;
+    TProof Proof;
 };
 
 TArmyPresses PlanArmies(const TArmyScan& scan);
 
 // Makes the planned presses through `run`, which tells how many the game took and, when
-// one was not, why.
+// one was not, why; after the proof pair it looks whether the game showed the move, and
+// goes no further when it did not.
 void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses);

@@ -77,7 +77,8 @@ TRect GroupProbes(int first, int last)
 }
 
 // The marker item goes across to whichever side lacks it. False when the exchange ends here.
-bool MoveMarker(TExchangeRun& run, const TMarkerGroup& g)
+// Its presses change what both points show, which `proof` then holds.
+bool MoveMarker(TExchangeRun& run, const TMarkerGroup& g, TProof& proof)
 {
     COLORREF l = run.Screen.PixelAt(g.Left.X, g.Left.Y);
     COLORREF r = run.Screen.PixelAt(g.Right.X, g.Right.Y);
@@ -92,6 +93,8 @@ bool MoveMarker(TExchangeRun& run, const TMarkerGroup& g)
     // group's press to drop into a wrong slot. There is nothing to gain; leave both.
     if (left && right)
         return true;
+    proof.Add(g.Left, l);
+    proof.Add(g.Right, r);
     if (SameColour(r, g.RightEmpty))
         return run.Press(g.Left) && run.Press(g.Right);
     return run.Press(g.RightTake) && run.Press(g.Left);
@@ -99,30 +102,39 @@ bool MoveMarker(TExchangeRun& run, const TMarkerGroup& g)
 
 // Exchanges the two slots through the cursor: pick up, put down (taking whatever was there),
 // and put that down where the first item came from. Emptiness is settled by this one reading;
-// the presses in between are not checked. False when the exchange ends here.
-bool SwapPlain(TExchangeRun& run, const TPlainGroup& g)
+// the presses in between are not checked. False when the exchange ends here. Presses that
+// change what the group shows (not so two items alike at every probe) leave the group's
+// probes, as read before them, in `proof`.
+bool SwapPlain(TExchangeRun& run, const TPlainGroup& g, TProof& proof)
 {
     bool leftEmpty = true;
     bool rightEmpty = true;
     bool known = true;
+    TProof read;
+    bool alike = true;
     for (int i = 0; i < g.Probes; ++i) {
         COLORREF l = run.Screen.PixelAt(g.Left[i].X, g.Left[i].Y);
         COLORREF r = run.Screen.PixelAt(g.Right[i].X, g.Right[i].Y);
         leftEmpty = leftEmpty && SameColour(l, g.LeftEmpty[i]);
         rightEmpty = rightEmpty && SameColour(r, g.RightEmpty[i]);
         known = known && l != CLR_UNKNOWN && r != CLR_UNKNOWN;
+        alike = alike && SameColour(l, r);
+        read.Add(g.Left[i], l);
+        read.Add(g.Right[i], r);
     }
     // A slot read as unknown may hold anything; the action ends before pressing it.
     if (!known)
         return run.Unknown();
+    if (leftEmpty && rightEmpty)
+        return true;
+    if (leftEmpty || rightEmpty || !alike)
+        proof = read;
     if (!leftEmpty) {
         if (!run.Press(g.Left[0]) || !run.Press(g.Right[0]))
             return false;
         return rightEmpty || run.Press(g.Left[0]);
     }
-    if (!rightEmpty)
-        return run.Press(g.Right[0]) && run.Press(g.Left[0]);
-    return true;
+    return run.Press(g.Right[0]) && run.Press(g.Left[0]);
 }
 
 }  // namespace
@@ -158,14 +170,28 @@ void ExchangeArtifacts(TExchangeRun& run)
             areas[g] = {GroupProbes(g, 16), GroupProbes(g, g)};
         return areas;
     }();
-    for (int g = 0; g < 3; ++g) {
-        run.Screen.WillRead(run.Pressed() ? Areas[g].Own : Areas[g].All);
-        if (!MoveMarker(run, MarkerGroups[g]))
+    // The first group whose presses must show is looked at again with the read of the
+    // group after it (one area holds both), or on its own after the last group.
+    TProof proof;
+    for (int g = 0; g < 17; ++g) {
+        TRect area = run.Pressed() ? Areas[g].Own : Areas[g].All;
+        if (proof.Count > 0) {
+            TRect both = proof.Area();
+            both.Include(area.Left, area.Top);
+            both.Include(area.Right - 1, area.Bottom - 1);
+            run.Screen.WillRead(both);
+            if (!run.Confirm(proof))
+                return;
+            proof.Count = 0;
+        }
+        run.Screen.WillRead(area);
+        TProof pressed;
+        bool on = g < 3 ? MoveMarker(run, MarkerGroups[g], pressed) : SwapPlain(run, PlainGroups[g - 3], pressed);
+        if (!on)
             return;
+        if (run.Confirms())
+            proof = pressed;
     }
-    for (int g = 3; g < 17; ++g) {
-        run.Screen.WillRead(run.Pressed() ? Areas[g].Own : Areas[g].All);
-        if (!SwapPlain(run, PlainGroups[g - 3]))
-            return;
-    }
+    if (proof.Count > 0)
+        run.Confirm(proof);
 }

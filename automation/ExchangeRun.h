@@ -10,6 +10,9 @@ enum class TExchangeEnd {
     NotTaken,  // a press was not taken (Failure says why); the ones before it were
     Unknown,   // a probe it had to decide on read as no colour of the game; it pressed on
                // nothing it could not read
+    Ignored,   // the presses were taken, but what the first of them that had to change the
+               // screen should have changed still shows as before: the game threw them
+               // away (a wrapper does so until it has the mouse), and it pressed no further
 };
 
 struct TExchangeResult {
@@ -26,9 +29,33 @@ struct TClientPoint {
     int X = 0, Y = 0;
 };
 
+// Probe points that presses must have changed, with what they showed before them.
+struct TProof {
+    TClientPoint Point[8];
+    COLORREF Before[8] = {};
+    int Count = 0;
+
+    // Adds point p, which showed `before`.
+    void Add(TClientPoint p, COLORREF before)
+    {
+        Point[Count] = p;
+        Before[Count++] = before;
+    }
+    // The area that holds every point.
+    TRect Area() const
+    {
+        TRect area;
+        for (int i = 0; i < Count; ++i)
+            area.Include(Point[i].X, Point[i].Y);
+        return area;
+    }
+};
+
 class TExchangeRun {
 public:
-    explicit TExchangeRun(TScreen& screen) : Screen(screen) {}
+    // `confirm`: the presses are checked to show on the screen (Confirm); a run that only
+    // counts the presses ahead makes none, so it checks nothing.
+    explicit TExchangeRun(TScreen& screen, bool confirm = true) : Screen(screen), Confirming(confirm) {}
 
     // One press at `p`; false, with the end recorded, when the game did not take it. After
     // that the exchange presses no further.
@@ -52,7 +79,18 @@ public:
     }
     // Whether a press was made: until then, whatever was fetched of the screen is current.
     bool Pressed() const { return Result.Taken > 0; }
+    // After presses that must have changed what the proof's points show, the first time in
+    // a run: reads them again, looking again while the screen allows, until one shows
+    // otherwise. False, with the end recorded, when none does: a game that throws presses
+    // away changes nothing, and an exchange that goes on would be told as done. A probe
+    // read as unknown is no proof either way and counts as changed.
+    bool Confirm(const TProof& proof);
+    // Whether the run has yet to see the screen follow its presses (Confirm).
+    bool Confirms() const { return Confirming; }
 
     TScreen& Screen;
     TExchangeResult Result;
+
+private:
+    bool Confirming;
 };

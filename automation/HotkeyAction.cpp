@@ -18,6 +18,7 @@ public:
     void WillRead(const TRect& area) override { Screen.WillRead(area); }
     COLORREF PixelAt(int x, int y) override { return Screen.PixelAt(x, y); }
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
+    bool LookAgain() override { return false; }
 
 private:
     TScreen& Screen;
@@ -29,6 +30,10 @@ void TellExchange(const TExchangeResult& result, THotkeyOutcome& outcome)
     outcome.Taken = result.Taken;
     if (result.End == TExchangeEnd::Done) {
         outcome.End = TActionEnd::Exchanged;
+        return;
+    }
+    if (result.End == TExchangeEnd::Ignored) {
+        outcome.End = TActionEnd::Ignored;
         return;
     }
     // A probe read as unknown before any press left the screen as it was.
@@ -75,7 +80,7 @@ void ExchangeOn(TScreen& screen, TExchangeKind kind, bool smooth, THotkeyOutcome
             return;
         }
         TNoPress still(screen);
-        TExchangeRun ahead(still);
+        TExchangeRun ahead(still, false);
         ExchangeArtifacts(ahead);
         outcome.Planned = ahead.Result.Taken;
         if (outcome.Planned == 0) {

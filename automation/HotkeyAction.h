@@ -16,6 +16,8 @@ enum class TActionEnd {
     Exchanged,          // every press was taken
     Stopped,            // the exchange ended part-way: a press was not taken, or after
                         // presses a probe read as unknown; the presses before were taken
+    Ignored,            // the game took the presses but the screen did not change: it
+                        // threw them away, and the exchange went no further
 };
 
 struct THotkeyOutcome {

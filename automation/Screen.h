@@ -48,6 +48,12 @@ public:
     // One left-button press at client point (x, y); returns once the game has handled it,
     // or why it did not. After any press not taken the action presses no further.
     virtual TPressResult PressAt(int x, int y) = 0;
+    // For presses whose effect has not shown yet: forgets whatever was fetched, so that the
+    // reads that follow see the screen anew, after a short wait for a picture still on its
+    // way (a wrapper draws the game's frame a moment after the game drew it). False once
+    // looking again is no use: the time a game that took a press needs to show it has
+    // passed, or the screen shows every press at once.
+    virtual bool LookAgain() { return false; }
 };
 
 // The size of a window's client area in pixels.

@@ -39,6 +39,7 @@ public:
     }
     COLORREF PixelAt(int x, int y) override { return Window.PixelAt(x + Origin.X, y + Origin.Y); }
     TPressResult PressAt(int x, int y) override { return Window.PressAt(x + Origin.X, y + Origin.Y); }
+    bool LookAgain() override { return Window.LookAgain(); }
 
 private:
     TScreen& Window;

@@ -26,6 +26,7 @@ public:
     void WillRead(const TRect& area) override;
     COLORREF PixelAt(int x, int y) override;
     TPressResult PressAt(int x, int y) override;
+    bool LookAgain() override;
     void EndRead() override;
     // The screen copy of the client area (gameview/ScreenCopy_win.cpp).
     bool InFront() override;
@@ -44,6 +45,8 @@ private:
     TSystemPauseTimers OwnTimers;
     TPressPause Pause;
     TClientSize Size;
+    // When the last press was handled (GetTickCount).
+    DWORD LastPress = 0;
     // The last area fetched, held while no press has changed the screen since.
     TAreaCopy Capture;
     TScreenCopyView ScreenView{*this, SystemReads};

@@ -87,7 +87,22 @@ TPressResult TGameView::PressAt(int x, int y)
     if (SendMessageTimeoutA(Window, WM_LBUTTONDOWN, 0, point, SMTO_ABORTIFHUNG, PressMilliseconds, &result) == 0)
         return NotTaken(Window, GetLastError());
     Pause.AfterPress();
+    LastPress = GetTickCount();
     return TPressResult::Taken;
+}
+
+// A wrapper draws the game's frame on a thread of its own, a frame or more after the game
+// drew it, so a press the game took may show only a moment after the send returned; on a
+// busy machine more than a moment. Until this long after the last press, the screen is
+// read again now and then.
+bool TGameView::LookAgain()
+{
+    const DWORD ShowMilliseconds = 1000;
+    if (GetTickCount() - LastPress >= ShowMilliseconds)
+        return false;
+    Sleep(10);
+    Capture.Forget();
+    return true;
 }
 
 void TGameView::EndRead()

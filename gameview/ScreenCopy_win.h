@@ -31,6 +31,11 @@ public:
         return Presses.PressAt(WindowPixelOf(x, Physical.Width, Client.Width),
                                WindowPixelOf(y, Physical.Height, Client.Height));
     }
+    bool LookAgain() override
+    {
+        Copy.Forget();
+        return Presses.LookAgain();
+    }
 
 private:
     TScreen& Presses;

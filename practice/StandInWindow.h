@@ -86,7 +86,7 @@ public:
             x = probe.X;
             y = probe.Y;
         }
-        COLORREF colour = Model.PixelAt(x, y);
+        COLORREF colour = (Late ? Shown : Model).PixelAt(x, y);
         return colour == CLR_INVALID ? 0x000000 : ShownColour(colour, Colours, x, y);
     }
     // Press number FailingPress (1-based; 0: none) and every one after it fails with
@@ -95,6 +95,14 @@ public:
     // A failed press never reaches the model.
     int FailingPress = 0;
     TPressResult Failure = TPressResult::NoAnswer;
+    // Presses taken but thrown away before they reach the model, as a wrapper does until it
+    // has the mouse.
+    bool IgnoresPresses = false;
+    // The picture shows a press only at the LateLooks-th look after it (LookAgain), as a
+    // wrapper's frame comes after the game drew it; until then it shows the screen as it
+    // was before the press. Each press allows MostLooks looks.
+    int LateLooks = 0;
+    int MostLooks = 3;
 
     TPressResult PressAt(int x, int y) override
     {
@@ -103,6 +111,12 @@ public:
         ++Presses;
         if (FailingPress != 0 && Presses >= FailingPress)
             return Failure;
+        if (!Late && LateLooks > 0)
+            Shown = Model;
+        Late = LateLooks > 0;
+        Looks = 0;
+        if (IgnoresPresses)
+            return TPressResult::Taken;
         if (Scaling.On) {
             int gx = 0, gy = 0;
             if (!GamePointOf(PictureIn(Scaling, Client.Width, Client.Height), x, y, gx, gy))
@@ -110,6 +124,16 @@ public:
             return Model.PressAt(gx, gy);
         }
         return Model.PressAt(x - OriginX, y - OriginY);
+    }
+
+    bool LookAgain() override
+    {
+        Note("LookAgain");
+        if (Looks >= MostLooks)
+            return false;
+        ++Looks;
+        Late = Late && Looks < LateLooks;
+        return true;
     }
 
     int Count(const std::string& prefix) const
@@ -125,6 +149,11 @@ private:
     bool Attached = false;
     bool Reading = false;
     int Presses = 0;
+    // Looks since the last press; while Late, the picture shows Shown, the screen as it was
+    // before the first press it does not show yet.
+    int Looks = 0;
+    bool Late = false;
+    TExchangeModel Shown;
 
     void Note(const char* call)
     {

@@ -62,6 +62,8 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
             return key + "Windows refused the clicks, the game runs as administrator";
         return key + "stopped after " + std::to_string(outcome.Taken) + " of " + Clicks(outcome.Planned) + ", " +
                Reason(outcome);
+    case TActionEnd::Ignored:
+        return key + "the game ignored the clicks";
     }
     return key;
 }
@@ -81,6 +83,14 @@ TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold)
         notice.Show = true;
         notice.Title = "The game runs as administrator";
         notice.Text = "Windows does not let Varnhold click in it. Exit Varnhold and start it as administrator too.";
+        return notice;
+    }
+    // A wrapper passes no click on until the player has clicked into its window; nothing
+    // changed, so the key works once that is done.
+    if (outcome.End == TActionEnd::Ignored) {
+        notice.Show = true;
+        notice.Title = "The game ignored the clicks";
+        notice.Text = "Click once into the game's window, then press the key again.";
         return notice;
     }
     if (outcome.End == TActionEnd::Stopped && outcome.Taken > 0) {

@@ -213,7 +213,8 @@ TEST(ArtifactExchange, ReadsEachGroupsProbesAlternatingSides)
 }
 
 // With everything equipped, each group's reads come right before its own presses and none
-// comes between them.
+// comes between them; the first group pressed is looked at again with the second group's
+// read, where its first probe already shows the marker gone.
 TEST(ArtifactExchange, ReadsEachGroupJustBeforeItsPressesAndNotBetweenThem)
 {
     TStandInWindow window;
@@ -226,6 +227,8 @@ TEST(ArtifactExchange, ReadsEachGroupJustBeforeItsPressesAndNotBetweenThem)
 
     std::vector<std::string> expected;
     for (int g = 1; g <= 17; ++g) {
+        if (g == 2)
+            expected.push_back("Pixel 250,200");
         for (size_t i = 0; i < Groups[g].LeftProbes.size(); ++i) {
             const TPress& l = Groups[g].LeftProbes[i];
             const TPress& r = Groups[g].RightProbes[i];

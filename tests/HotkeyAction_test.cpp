@@ -186,6 +186,8 @@ struct OutcomeCase {
     int PressesTried;
     // A probe that reads as unknown once UnknownAfter presses were made; none when x < 0.
     int UnknownX = -1, UnknownY = -1, UnknownAfter = 0;
+    // The presses are taken but thrown away.
+    bool Ignores = false;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os)
@@ -218,6 +220,7 @@ TEST_P(Outcome, SaysHowTheActionEnded)
     window.UnknownX = c.UnknownX;
     window.UnknownY = c.UnknownY;
     window.UnknownAfter = c.UnknownAfter;
+    window.IgnoresPresses = c.Ignores;
 
     THotkeyOutcome outcome = RunHotkeyAction(window, c.Titled ? window.Title.c_str() : "", c.Hotkey);
 
@@ -269,7 +272,13 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
     OutcomeCase{"ArmyProbeUnknown", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
         E::Unreadable, 0, 0, 0, 36 * 1 + 52, 145, 0},
     OutcomeCase{"ArtifactProbeUnknown", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
-        E::Unreadable, 0, 0, 0, 250, 200, 0}),
+        E::Unreadable, 0, 0, 0, 250, 200, 0},
+    // The game throws the presses away: the first pair, or the first group, shows nothing
+    // changed, and the action ends there, told as ignored, never as exchanged.
+    OutcomeCase{"ArmyPressesIgnored", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::Ignored, 2, 2, 2, -1, -1, 0, true},
+    OutcomeCase{"ArtifactPressesIgnored", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
+        E::Ignored, 48, 2, 2, -1, -1, 0, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -61,14 +61,17 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeWords, ::testing::Values(
     TextCase{Ended(1, E::Stopped, 2, 0, P::NoAnswer), "F10: stopped after 0 of 2 clicks, the game did not answer"},
     TextCase{Ended(1, E::Stopped, 22, 7, P::WindowGone), "F10: stopped after 7 of 22 clicks, the game window closed"},
     TextCase{Ended(1, E::Stopped, 22, 0, P::Refused), "F10: Windows refused the clicks, the game runs as administrator"},
-    TextCase{Ended(2, E::Stopped, 48, 3, P::Refused), "F11: stopped after 3 of 48 clicks, Windows refused a click"}));
+    TextCase{Ended(2, E::Stopped, 48, 3, P::Refused), "F11: stopped after 3 of 48 clicks, Windows refused a click"},
+    // The presses were taken and showed nothing: never told as exchanged.
+    TextCase{Ended(1, E::Ignored, 22, 2), "F10: the game ignored the clicks"},
+    TextCase{Ended(2, E::Ignored, 48, 3), "F11: the game ignored the clicks"}));
 
 // Every line fits a tooltip of the second version of the tray icon record (127 characters)
 // after "Varnhold" and a line break, also with the largest counts.
 TEST(OutcomeWords, FitATooltip)
 {
     for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
-                  E::Stopped})
+                  E::Stopped, E::Ignored})
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
             for (int hotkey : {1, 2})
                 EXPECT_LE(TrayTip(Ended(hotkey, end, 999, 998, failure)).size(), 127u);
@@ -127,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, Notice, ::testing::Values(
         "F11: stopped after 24 of 48 clicks, part of the picture could not be read. Check the screen: it may be "
         "half exchanged.",
         false},
+    // The game threw the presses away: what to do about it, each time.
+    NoticeCase{"Ignored", Ended(1, E::Ignored, 22, 2), false, true, "The game ignored the clicks",
+        "Click once into the game's window, then press the key again.", false},
+    NoticeCase{"IgnoredAgain", Ended(2, E::Ignored, 48, 2), true, true, "The game ignored the clicks",
+        "Click once into the game's window, then press the key again.", true},
     // Nothing was changed: the tooltip tells it.
     NoticeCase{"NoAnswerAtTheFirstPress", Ended(1, E::Stopped, 2, 0, P::NoAnswer), false, false, "", "", false}),
     [](const auto& info) { return std::string(info.param.Name); });
