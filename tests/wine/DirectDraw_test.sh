@@ -6,7 +6,9 @@
 # scalings and an explicit ddraw.ini; every setup runs against the 64-bit and the 32-bit
 # Varnhold.exe. Each key must end in the position the model gives, with as many presses,
 # each within one game pixel of the point the plain screen gets (the wrapper rounds its
-# mapping back at factors that are not whole), and with no fault.
+# mapping back at factors that are not whole), and with no fault. One setup first presses F10
+# before the click the wrapper waits for: the presses it throws away must be told as ignored
+# (tooltip and notification), with nothing changed, and the key works after the click.
 # Run as: bash DirectDraw_test.sh <build-dir> <source-dir>, with DISPLAY and WINEPREFIX from
 # the caller. Without the wrapper's DLL the wrapper's rows are skipped, in one line.
 set -uo pipefail
@@ -72,10 +74,29 @@ press_key() {
     { echo "after $key the position is not the exchanged one: $(diff <(shown "$end") <(shown "$state") | tr '\n' ' ')"; return 1; }
 }
 
+# ignored WINDOW STATE: F10 before the wrapper has the mouse: Varnhold tells the presses it
+# made as ignored, and the screen got none of them.
+ignored() {
+  local window=$1 state=$2 told before
+  told=$(grep -c '^F10: the game ignored the clicks' "$tray_log")
+  "$run" "$probe" state >/dev/null 2>&1
+  before=$(shown "$state")
+  focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
+  xdotool key F10
+  wait_until 30 eval '[ "$(grep -c "^F10: the game ignored the clicks" "$tray_log")" -gt "$told" ]' ||
+    { echo "no tooltip said the clicks were ignored: $(tr '\n' '|' <"$tray_log" | tail -c 300)"; return 1; }
+  grep -q "^notice The game ignored the clicks: Click once into the game's window, then press the key again.$" "$tray_log" ||
+    { echo "no notification told what to do"; return 1; }
+  "$run" "$probe" state >/dev/null 2>&1
+  grep -q '^press ' "$state" && { echo "presses reached the screen: $(presses_in "$state")"; return 1; }
+  [ "$(shown "$state")" = "$before" ] || { echo "the position changed"; return 1; }
+}
+
 # setup_case BUILD NAME DLL UNLOCK INI...: the practice screen in a folder of its own with
 # ddraw.ini (and the wrapper's DLL when DLL is "wrapper"), F10 on one position, then F11 on
 # another. UNLOCK "click": a real click at a point that presses nothing first, which the
-# wrapper needs before it passes presses on (it locks the mouse in its window).
+# wrapper needs before it passes presses on (it locks the mouse in its window); "ignored":
+# F10 before that click, and the click after it.
 setup_case() {
   local build_name=$1 name=$2 dll=$3 unlock=$4 folder state problem= window started=$SECONDS
   shift 4
@@ -97,7 +118,8 @@ setup_case() {
   "$run" "$probe" found 60 >"$log" 2>&1 || problem="Varnhold cannot see the exchange screen: $(cat "$log")"
   window=$(xdotool search --onlyvisible --pid "$screen_pid" --name "^$title\$" | head -n1)
   [ -z "$problem" ] && [ -z "$window" ] && problem="no X window of the practice screen"
-  if [ -z "$problem" ] && [ "$unlock" = click ]; then
+  [ -z "$problem" ] && [ "$unlock" = ignored ] && problem=$(ignored "$window" "$state")
+  if [ -z "$problem" ] && [ "$unlock" != none ]; then
     # Low in the status strip, where a press does nothing; the position is loaded afresh
     # after it, so the press log starts empty whatever the wrapper passed on.
     focus_window "$title" "$probe" "$run" "$window" || problem="the practice screen never became the foreground window"
@@ -119,7 +141,8 @@ table() {
   local b=$1
   setup_case "$b" "Wine's own DirectDraw, windowed 800 x 600" builtin none
   [ $have_wrapper -eq 1 ] || return 0
-  setup_case "$b" "cnc-ddraw GDI, windowed 800 x 600" wrapper click renderer=gdi windowed=true $at
+  setup_case "$b" "cnc-ddraw GDI, windowed 800 x 600, F10 before the click ignored" wrapper ignored \
+    renderer=gdi windowed=true $at
   setup_case "$b" "cnc-ddraw OpenGL nearest, windowed 1600 x 1200 (2x)" wrapper click renderer=opengl \
     "shader=Nearest neighbor" windowed=true width=1600 height=1200 $at
   setup_case "$b" "cnc-ddraw Direct3D 9 point, windowed 1024 x 768 (1.28x)" wrapper click renderer=direct3d9 \
@@ -131,6 +154,12 @@ table() {
   setup_case "$b" "cnc-ddraw OpenGL nearest, borderless full screen" wrapper click renderer=opengl \
     "shader=Nearest neighbor" windowed=true fullscreen=true
 }
+
+# What Varnhold tells the player: a stand-in notification area, up before Varnhold starts.
+tray_log=$work/tray.txt
+"$run" "$probe" tray "Z:$tray_log" 3600 >/dev/null 2>&1 &
+pids+=("$!")
+wait_line "$tray_log" '^ready' 30 || { echo "FAIL the stand-in notification area did not start"; exit 1; }
 
 for b in 64-bit 32-bit; do
   exe=$varnhold

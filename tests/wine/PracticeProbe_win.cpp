@@ -38,8 +38,8 @@
 //   PracticeProbe found <seconds>                    the automation finds the exchange screen in the
 //                                                    practice screen's window (looks only; prints where)
 //   PracticeProbe tray <log-file> <seconds>          stands in for the notification area that long:
-//                                                    appends each tooltip ("tip ...") and notification
-//                                                    ("notice <title>: <text>") it is given to the file
+//                                                    writes "ready", then each tooltip ("tip ...") and
+//                                                    notification ("notice <title>: <text>") it is given
 //
 // A <title> may give bytes as "\xNN", as the practice screen's --title does.
 //
@@ -56,6 +56,7 @@
 #include <utility>
 #include <vector>
 
+#include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
 #include "gameview/GameView.h"
 #include "practice/ExchangeModel.h"
@@ -570,6 +571,13 @@ int TrayLog(const char* path, double seconds)
     if (tray.Handle == nullptr)
         return 1;
     std::size_t written = 0;
+    // The file says when the stand-in is there, before anything is given to it.
+    if (std::FILE* out = std::fopen(path, "wb")) {
+        std::fprintf(out, "ready\n");
+        std::fclose(out);
+    } else {
+        return 1;
+    }
     DWORD start = GetTickCount();
     while (!Deadline(start, seconds) && IsWindow(tray.Handle)) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
