@@ -79,7 +79,7 @@ int TApplication::Run()
     }
     // The wide functions, so that a character typed into a Unicode control (the title list)
     // reaches it as typed instead of through the ANSI code page; ANSI windows get their
-    // messages converted as before.
+    // messages converted by the system.
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
@@ -171,34 +171,6 @@ void TForm::Create()
 
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CLOSE:
-        FormClose();
-        DestroyWindow(Handle);
-        return 0;
-    case WM_DESTROY:
-        if (Application.MainForm == this)
-            PostQuitMessage(0);
-        return 0;
-    case WM_WINDOWPOSCHANGED: {
-        // Remember where the window is, also for when it is hidden; a minimised window
-        // reports a parking place, not its position.
-        const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-        if (!(pos->flags & SWP_NOMOVE) && !IsIconic(Handle)) {
-            Left = pos->x;
-            Top = pos->y;
-        }
-        break;
-    }
-    case WM_SYSCOMMAND:
-        // Minimising the main form minimises the application, so that the taskbar button
-        // stays and brings the whole program back.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE && Application.MainForm == this) {
-            SendMessageA(Application.Handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            return 0;
-        }
-        break;
-    }
     return DefWindowProcA(Handle, message, wParam, lParam);
 }
 

@@ -28,7 +28,6 @@ public:
     TPressResult PressAt(int x, int y) override;
     bool LookAgain() override;
     void EndRead() override;
-    // The screen copy of the client area (gameview/ScreenCopy_win.cpp).
     bool InFront() override;
     bool GameInFront() override;
     TScreenCopy* ScreenCopy() override;
@@ -47,7 +46,7 @@ private:
     TClientSize Size;
     // When the last press was handled (GetTickCount).
     DWORD LastPress = 0;
-    // The last area fetched, held while no press has changed the screen since.
-    TAreaCopy Capture;
+    // The last area fetched is held while no press has changed the screen since.
+    TAreaReader Reader{SRCCOPY, false, SystemReads};
     TScreenCopyView ScreenView{*this, SystemReads};
 };
