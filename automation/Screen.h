@@ -23,7 +23,13 @@ struct TRect {
     // The part of the rectangle inside (0, 0) to (width, height); it may be empty.
     TRect ClippedTo(int width, int height) const
     {
-        return {Left > 0 ? Left : 0, Top > 0 ? Top : 0, Right < width ? Right : width, Bottom < height ? Bottom : height};
+        return Within({0, 0, width, height});
+    }
+    // The part of the rectangle inside `bounds`; it may be empty.
+    TRect Within(const TRect& bounds) const
+    {
+        return {Left > bounds.Left ? Left : bounds.Left, Top > bounds.Top ? Top : bounds.Top,
+                Right < bounds.Right ? Right : bounds.Right, Bottom < bounds.Bottom ? Bottom : bounds.Bottom};
     }
 };
 

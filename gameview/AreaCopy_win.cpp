@@ -66,13 +66,23 @@ void TAreaCopy::Drop()
     Valid = false;
 }
 
-void TAreaReader::Open(HDC dc, POINT corner, int width, int height)
+TRect VisiblePart(POINT corner, int width, int height)
+{
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    TRect screen = {left - corner.x, top - corner.y, left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - corner.x,
+                    top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - corner.y};
+    return TRect{0, 0, width, height}.Within(screen);
+}
+
+void TAreaReader::Open(HDC dc, POINT corner, int width, int height, const TRect& visible)
 {
     Copy.Drop();
     Dc = dc;
     Corner = corner;
     Width = width;
     Height = height;
+    Visible = visible;
 }
 
 // One copy of the area into memory costs about as much as one single-pixel read, which is
@@ -82,7 +92,7 @@ void TAreaReader::WillRead(const TRect& wanted)
 {
     if (Dc == nullptr)
         return;
-    TRect area = wanted.ClippedTo(Width, Height);
+    TRect area = wanted.ClippedTo(Width, Height).Within(Visible);
     TRect source = {area.Left + Corner.x, area.Top + Corner.y, area.Right + Corner.x, area.Bottom + Corner.y};
     if (Copy.HoldsArea(source))
         return;

@@ -44,10 +44,17 @@ private:
     bool Valid = false;
 };
 
-// Reads a rectangle of `Bounds` size whose top-left corner lies at `Corner` of a device
+// The part of a rectangle of `width` x `height` whose top-left corner lies at screen point
+// `corner` that the screen shows (all monitors), in the rectangle's own coordinates. A copy
+// reaching past the screen's edge may succeed and read black, where it should have read
+// the visible part (a full-screen window a pixel taller than the screen).
+TRect VisiblePart(POINT corner, int width, int height);
+
+// Reads a rectangle of `width` x `height` whose top-left corner lies at `corner` of a device
 // context, in the rectangle's own coordinates: an announced area is copied in one go,
-// clipped to the rectangle; a point the copy does not hold is read alone; a point outside
-// the rectangle reads as nothing. The window's view and the screen's read this way.
+// clipped to the rectangle and to its part that `visible` gives; a point the copy does not
+// hold is read alone; a point outside the rectangle reads as nothing. The window's view and
+// the screen's read this way.
 class TAreaReader {
 public:
     // `rop` is the copy's raster operation; `reads` counts the calls that fetched pixels;
@@ -55,7 +62,7 @@ public:
     TAreaReader(DWORD rop, bool physical, long& reads) : Rop(rop), Physical(physical), Reads(reads) {}
 
     // Reads from `dc` from now on (null: nothing can be read); what was copied is dropped.
-    void Open(HDC dc, POINT corner, int width, int height);
+    void Open(HDC dc, POINT corner, int width, int height, const TRect& visible);
     void WillRead(const TRect& wanted);
     COLORREF PixelAt(int x, int y);
     // The source has changed (a press): nothing copied before is used again.
@@ -68,5 +75,6 @@ private:
     HDC Dc = nullptr;
     POINT Corner = {};
     int Width = 0, Height = 0;
+    TRect Visible;
     TAreaCopy Copy;
 };

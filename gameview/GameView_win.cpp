@@ -48,7 +48,9 @@ void TGameView::BeginRead()
         return;
     Dc = GetDC(Window);
     // Only the client area can be read; a point outside it reads as nothing.
-    Reader.Open(Dc, {0, 0}, Size.Width, Size.Height);
+    POINT corner = {0, 0};
+    ClientToScreen(Window, &corner);
+    Reader.Open(Dc, {0, 0}, Size.Width, Size.Height, VisiblePart(corner, Size.Width, Size.Height));
 }
 
 void TGameView::WillRead(const TRect& area)
@@ -97,7 +99,7 @@ void TGameView::EndRead()
     ScreenView.Close();
     // The end of the action on every path: the pauses' finer timing ends with it.
     Pause.End();
-    Reader.Open(nullptr, {}, 0, 0);
+    Reader.Open(nullptr, {}, 0, 0, {});
     if (Dc != nullptr)
         ReleaseDC(Window, Dc);
     Dc = nullptr;

@@ -15,13 +15,13 @@ bool TScreenCopyView::Open(HWND window, TClientSize client)
         return false;
     Physical = {rect.right - rect.left, rect.bottom - rect.top};
     Client = client;
-    Reader.Open(Dc, corner, Physical.Width, Physical.Height);
+    Reader.Open(Dc, corner, Physical.Width, Physical.Height, VisiblePart(corner, Physical.Width, Physical.Height));
     return true;
 }
 
 void TScreenCopyView::Close()
 {
-    Reader.Open(nullptr, {}, 0, 0);
+    Reader.Open(nullptr, {}, 0, 0, {});
     if (Dc != nullptr)
         ReleaseDC(nullptr, Dc);
     Dc = nullptr;

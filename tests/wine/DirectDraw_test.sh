@@ -115,7 +115,7 @@ setup_case() {
     >/dev/null 2>&1 &
   local screen_pid=$!
   pids+=("$screen_pid")
-  "$run" "$probe" found 60 >"$log" 2>&1 || problem="Varnhold cannot see the exchange screen: $(cat "$log")"
+  "$run" "$probe" found 60 >"$work/found.txt" 2>&1 || problem="Varnhold cannot see the exchange screen: $(cat "$work/found.txt")"
   window=$(xdotool search --onlyvisible --pid "$screen_pid" --name "^$title\$" | head -n1)
   [ -z "$problem" ] && [ -z "$window" ] && problem="no X window of the practice screen"
   [ -z "$problem" ] && [ "$unlock" = ignored ] && problem=$(ignored "$window" "$state")
@@ -132,7 +132,7 @@ setup_case() {
   [ -z "$problem" ] && problem=$(press_key "$window" "$state" F11 "$f11_count" "$f11_presses" "$work/f11-end.txt")
   "$run" "$probe" close "$title" 20 >/dev/null 2>&1
   stop_program "$screen_pid"
-  report "$build_name Varnhold, $name ($((SECONDS - started)) s)" "$problem"
+  report "$build_name Varnhold, $name ($((SECONDS - started)) s, $(head -n1 "$work/found.txt" | tr -d '\r'))" "$problem"
 }
 
 # The setups. The windowed ones lie right of Wine's tray window at the top left.
@@ -153,6 +153,8 @@ table() {
     "shader=Nearest neighbor" windowed=true width=1280 height=720 $at
   setup_case "$b" "cnc-ddraw OpenGL nearest, borderless full screen" wrapper click renderer=opengl \
     "shader=Nearest neighbor" windowed=true fullscreen=true
+  setup_case "$b" "cnc-ddraw OpenGL nearest, full screen" wrapper click renderer=opengl \
+    "shader=Nearest neighbor" windowed=false fullscreen=true
 }
 
 # What Varnhold tells the player: a stand-in notification area, up before Varnhold starts.
