@@ -63,10 +63,22 @@ bool IsExchangeScreen(TScreen& view)
     return mismatches <= 2;
 }
 
+namespace {
+
+// The placements in the whole of `size`, then in the part the screen shows, where less.
+bool FindInShown(TScreen& source, TClientSize size, TClientSize shown, TScreenPlacement& where)
+{
+    if (FindIn(source, size, where))
+        return true;
+    return (shown.Width != size.Width || shown.Height != size.Height) && FindIn(source, shown, where);
+}
+
+}  // namespace
+
 bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
 {
     where = {};
-    if (FindIn(view, view.ClientSize(), where))
+    if (FindInShown(view, view.ClientSize(), view.ShownSize(), where))
         return true;
     // The window's own surface may not hold the picture (drawn by OpenGL or Direct3D, or
     // by a window of a graphics wrapper on top); what the screen shows is the game's only
@@ -74,7 +86,7 @@ bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
     if (!view.InFront())
         return false;
     TScreenCopy* copy = view.ScreenCopy();
-    if (copy == nullptr || !FindIn(*copy, copy->Size(), where))
+    if (copy == nullptr || !FindInShown(*copy, copy->Size(), copy->ShownSize(), where))
         return false;
     where.FromScreen = true;
     return true;

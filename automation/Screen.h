@@ -76,6 +76,9 @@ struct TClientSize {
 class TScreenCopy : public TScreen {
 public:
     virtual TClientSize Size() = 0;
+    // The part of the copy, from its top-left corner, that the screen shows (see
+    // TGameWindow::ShownSize).
+    virtual TClientSize ShownSize() { return Size(); }
 };
 
 // A screen that must first be found by its window title and opened for reading.
@@ -84,6 +87,11 @@ public:
     virtual bool Attach(const char* title) = 0;
     // The client area's size as found by the last successful Attach; nothing is read again.
     virtual TClientSize ClientSize() = 0;
+    // The part of the client area, from its top-left corner, that the screen shows: less
+    // than the client area where the window reaches past the screen's bottom or right edge.
+    // A full-screen wrapper's window may be a pixel taller than the screen, with the picture
+    // scaled to the screen, not to the client area.
+    virtual TClientSize ShownSize() { return ClientSize(); }
     virtual void BeginRead() = 0;
     virtual void EndRead() = 0;
     // Whether the window itself is the foreground window: only then does the screen show

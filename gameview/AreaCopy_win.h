@@ -65,6 +65,13 @@ public:
     void Open(HDC dc, POINT corner, int width, int height, const TRect& visible);
     void WillRead(const TRect& wanted);
     COLORREF PixelAt(int x, int y);
+    // The part of the rectangle, from its top-left corner, that the screen shows.
+    TClientSize ShownSize() const
+    {
+        if (Visible.Left > 0 || Visible.Top > 0 || Visible.Right <= 0 || Visible.Bottom <= 0)
+            return {Width, Height};
+        return {Visible.Right, Visible.Bottom};
+    }
     // The source has changed (a press): nothing copied before is used again.
     void Forget() { Copy.Forget(); }
 

@@ -22,6 +22,7 @@ public:
 
     bool Attach(const char* title) override;
     TClientSize ClientSize() override;
+    TClientSize ShownSize() override { return Reader.ShownSize(); }
     void BeginRead() override;
     void WillRead(const TRect& area) override;
     COLORREF PixelAt(int x, int y) override;

@@ -22,6 +22,8 @@ struct TSetup {
     TPixelMapping Mapping;
     bool Smooth;
     TColourMode Colours;
+    // Rows of the client area past the screen's bottom edge, the picture scaled to the rest.
+    int RowsPastScreen = 0;
 };
 
 const TPixelMapping Centre = TPixelMapping::Centre;
@@ -43,6 +45,9 @@ const TSetup Setups[] = {
     {"fitted 1024 x 768, smoothed", {1024, 768}, false, Centre, true, TColourMode::Exact},
     {"fitted 1600 x 1200, smoothed", {1600, 1200}, false, Centre, true, TColourMode::True},
     {"stretched 1280 x 720, smoothed", {1280, 720}, true, Centre, true, TColourMode::Exact},
+    // Full screen on 1920 x 1080 and 1920 x 1600 in a window one row taller than the screen.
+    {"stretched to a 1920 x 1080 screen, one row past it", {1920, 1081}, true, Centre, false, TColourMode::Exact, 1},
+    {"fitted to a 1920 x 1600 screen, one row past it", {1920, 1601}, false, Edge, false, TColourMode::Exact, 1},
 };
 
 std::vector<std::filesystem::path> SamplePositions()
@@ -57,6 +62,7 @@ std::vector<std::filesystem::path> SamplePositions()
 void Show(TStandInWindow& window, const TSetup& s)
 {
     window.Client = s.Client;
+    window.RowsPastScreen = s.RowsPastScreen;
     window.Scaling = {true, s.Stretch, s.Mapping, s.Smooth};
     window.Colours = s.Colours;
 }
