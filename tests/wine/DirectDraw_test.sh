@@ -79,6 +79,8 @@ press_key() {
 ignored() {
   local window=$1 state=$2 told before
   told=$(grep -c '^F10: the game ignored the clicks' "$tray_log")
+  # The pointer away from the window, as before a player's first click into it.
+  xdotool mousemove 1900 1580
   "$run" "$probe" state >/dev/null 2>&1
   before=$(shown "$state")
   focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
@@ -90,6 +92,24 @@ ignored() {
   "$run" "$probe" state >/dev/null 2>&1
   grep -q '^press ' "$state" && { echo "presses reached the screen: $(presses_in "$state")"; return 1; }
   [ "$(shown "$state")" = "$before" ] || { echo "the position changed"; return 1; }
+}
+
+# exchange WINDOW STATE UNLOCK KEY POSITION COUNT PRESSES END: the screen in front, with the
+# click the wrapper waits for unless UNLOCK is "none" (made before each key: the wrapper lets
+# go of the mouse whenever its window loses the focus, which the focusing may make it do),
+# then POSITION loaded afresh, so that the press log starts empty whatever the wrapper passed
+# on, and KEY pressed and checked.
+exchange() {
+  local window=$1 state=$2 unlock=$3 key=$4 position=$5
+  shift 5
+  focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
+  if [ "$unlock" != none ]; then
+    # Low in the status strip, where a press does nothing.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
+  fi
+  "$run" "$probe" load "Z:$positions/$position" >"$log" 2>&1 || { echo "cannot load $position: $(cat "$log")"; return 1; }
+  press_key "$window" "$state" "$key" "$@"
 }
 
 # setup_case BUILD NAME DLL UNLOCK INI...: the practice screen in a folder of its own with
@@ -119,17 +139,8 @@ setup_case() {
   window=$(xdotool search --onlyvisible --pid "$screen_pid" --name "^$title\$" | head -n1)
   [ -z "$problem" ] && [ -z "$window" ] && problem="no X window of the practice screen"
   [ -z "$problem" ] && [ "$unlock" = ignored ] && problem=$(ignored "$window" "$state")
-  if [ -z "$problem" ] && [ "$unlock" != none ]; then
-    # Low in the status strip, where a press does nothing; the position is loaded afresh
-    # after it, so the press log starts empty whatever the wrapper passed on.
-    focus_window "$title" "$probe" "$run" "$window" || problem="the practice screen never became the foreground window"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ -z "$problem" ] && xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
-  fi
-  [ -z "$problem" ] && { "$run" "$probe" load "Z:$positions/$f10_position" >"$log" 2>&1 || problem="cannot load $f10_position: $(cat "$log")"; }
-  [ -z "$problem" ] && problem=$(press_key "$window" "$state" F10 "$f10_count" "$f10_presses" "$work/f10-end.txt")
-  [ -z "$problem" ] && { "$run" "$probe" load "Z:$positions/$f11_position" >"$log" 2>&1 || problem="cannot load $f11_position: $(cat "$log")"; }
-  [ -z "$problem" ] && problem=$(press_key "$window" "$state" F11 "$f11_count" "$f11_presses" "$work/f11-end.txt")
+  [ -z "$problem" ] && problem=$(exchange "$window" "$state" "$unlock" F10 "$f10_position" "$f10_count" "$f10_presses" "$work/f10-end.txt")
+  [ -z "$problem" ] && problem=$(exchange "$window" "$state" "$unlock" F11 "$f11_position" "$f11_count" "$f11_presses" "$work/f11-end.txt")
   "$run" "$probe" close "$title" 20 >/dev/null 2>&1
   stop_program "$screen_pid"
   report "$build_name Varnhold, $name ($((SECONDS - started)) s, $(head -n1 "$work/found.txt" | tr -d '\r'))" "$problem"
