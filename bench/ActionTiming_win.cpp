@@ -32,7 +32,7 @@
 
 #include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
-#include "gameview/GameView.h"
+#include "gameview/GameView_win.h"
 #include "practice/PracticeProbes.h"
 
 namespace {

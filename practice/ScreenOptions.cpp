@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "shell/HexDigit.h"
+#include "automation/HexDigit.h"
 
 namespace {
 

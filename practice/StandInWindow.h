@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "automation/Screen.h"
+#include "automation/TitleMatch.h"
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"
 #include "practice/ScaledPicture.h"
@@ -44,7 +45,8 @@ public:
     bool Attach(const char* title) override
     {
         Note("Attach");
-        Attached = WindowExists && SameTitle(title, Title.c_str());
+        // Found by the program's own rule for a title list entry against a window title.
+        Attached = WindowExists && TitleMatch(title, Title.c_str()) != TTitleMatch::None;
         return Attached;
     }
     TClientSize ClientSize() override { return Client; }
@@ -130,14 +132,5 @@ private:
     {
         if (Logging)
             Log.push_back(call);
-    }
-    // Window titles are matched without regard to case, as the platform does.
-    static bool SameTitle(const char* a, const char* b)
-    {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        for (; *a && *b; ++a, ++b)
-            if (lower(*a) != lower(*b))
-                return false;
-        return *a == *b;
     }
 };

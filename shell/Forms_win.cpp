@@ -169,39 +169,6 @@ void TForm::Create()
     FormCreate();
 }
 
-LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_CLOSE:
-        FormClose();
-        DestroyWindow(Handle);
-        return 0;
-    case WM_DESTROY:
-        if (Application.MainForm == this)
-            PostQuitMessage(0);
-        return 0;
-    case WM_WINDOWPOSCHANGED: {
-        // Remember where the window is, also for when it is hidden; a minimised window
-        // reports a parking place, not its position.
-        const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-        if (!(pos->flags & SWP_NOMOVE) && !IsIconic(Handle)) {
-            Left = pos->x;
-            Top = pos->y;
-        }
-        break;
-    }
-    case WM_SYSCOMMAND:
-        // Minimising the main form minimises the application, so that the taskbar button
-        // stays and brings the whole program back.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE && Application.MainForm == this) {
-            SendMessageA(Application.Handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            return 0;
-        }
-        break;
-    }
-    return DefWindowProcA(Handle, message, wParam, lParam);
-}
-
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     TForm* form;

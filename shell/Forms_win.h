@@ -13,8 +13,6 @@ public:
     virtual ~TWinControl() = default;
     HWND Handle = nullptr;
     bool Visible = true;
-    // The windowed controls this one owns, in creation order.
-    std::vector<TWinControl*> Components;
 };
 
 // A drop-down list (the user picks, never types) holding Unicode item texts.
@@ -32,6 +30,8 @@ public:
     // The window's outer left and top edge on the screen, kept while it is hidden too.
     int Left = 0;
     int Top = 0;
+    // The windowed controls on the form, in creation order.
+    std::vector<TWinControl*> Components;
 
     void SetLeft(int left);
     void SetTop(int top);
@@ -51,9 +51,9 @@ protected:
 
     virtual void CreateControls() {}
     virtual void FormCreate() {}
-    virtual void FormClose() {}
-    // Derived forms bind messages to their handlers here and pass the rest on.
-    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The form's window procedure: the derived form dispatches each message it handles to
+    // its handler and passes the rest to DefWindowProcA.
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

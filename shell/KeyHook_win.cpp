@@ -18,7 +18,7 @@
 #include "shell/KeyHook_win.h"
 
 #include "automation/ExchangeScreen.h"
-#include "gameview/GameView.h"
+#include "gameview/GameView_win.h"
 #include "shell/HotkeyKeys_win.h"
 #include "shell/KeyRoute.h"
 

@@ -6,7 +6,7 @@
 
 #include "automation/HotkeyAction.h"
 #include "automation/Hotkeys.h"
-#include "gameview/GameView.h"
+#include "gameview/GameView_win.h"
 #include "shell/HotkeyKeys_win.h"
 #include "shell/KeyHook_win.h"
 #include "shell/OutcomeText.h"
@@ -53,7 +53,7 @@ void TFMain::CreateControls()
 void TFMain::FormCreate()
 {
     Application.ShowMainForm = false;
-    CreateTrayIcon(1);
+    CreateTrayIcon();
     // Explorer announces a new notification area with this message; the icon has to be
     // added again then, or a hidden window could never be brought back.
     TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
@@ -77,7 +77,7 @@ void TFMain::FormClose()
     SaveCurrentSettings();
     for (const THotkey& hotkey : Hotkeys)
         GiveUpHotkey(Handle, hotkey);
-    DeleteTrayIcon(1);
+    DeleteTrayIcon();
 }
 
 void TFMain::ApplySettings(const TSettingsValues& settings)
@@ -99,12 +99,12 @@ bool TFMain::SaveCurrentSettings()
 // The first version of the record, which every shell accepts: 88 bytes in 32-bit programs.
 static_assert(NOTIFYICONDATAA_V1_SIZE == (sizeof(void*) == 8 ? 104 : 88));
 
-void TFMain::CreateTrayIcon(UINT id)
+void TFMain::CreateTrayIcon()
 {
     NOTIFYICONDATAA data = {};
     data.cbSize = NOTIFYICONDATAA_V1_SIZE;
     data.hWnd = Handle;
-    data.uID = id;
+    data.uID = TrayIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = WM_TRAYICONNOTIFY;
     data.hIcon = Application.Icon;
@@ -112,12 +112,12 @@ void TFMain::CreateTrayIcon(UINT id)
     Shell_NotifyIconA(NIM_ADD, &data);
 }
 
-void TFMain::DeleteTrayIcon(UINT id)
+void TFMain::DeleteTrayIcon()
 {
     NOTIFYICONDATAA data = {};
     data.cbSize = NOTIFYICONDATAA_V1_SIZE;
     data.hWnd = Handle;
-    data.uID = id;
+    data.uID = TrayIconId;
     Shell_NotifyIconA(NIM_DELETE, &data);
 }
 
@@ -134,13 +134,9 @@ void TFMain::RestoreMainForm()
     ShowWindow(Application.Handle, SW_RESTORE);
     ShowWindow(Handle, SW_RESTORE);
     if (!RestoredOnce) {
-        for (TWinControl* component : Components) {
-            if (!component->Visible)
-                continue;
-            ShowWindow(component->Handle, SW_SHOWDEFAULT);
-            for (TWinControl* owned : component->Components)
-                ShowWindow(owned->Handle, SW_SHOWDEFAULT);
-        }
+        for (TWinControl* component : Components)
+            if (component->Visible)
+                ShowWindow(component->Handle, SW_SHOWDEFAULT);
         RestoredOnce = true;
     }
 }
@@ -170,6 +166,16 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam)
             SaveCurrentSettings();
         return 0;
+    case WM_CLOSE:
+        FormClose();
+        DestroyWindow(Handle);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        WMWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
+        break;
     case WM_NCDESTROY:
         // The last message the window gets, after its list is gone: nothing draws with the
         // font any more.
@@ -178,15 +184,25 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     if (TaskbarCreated != 0 && message == TaskbarCreated) {
-        CreateTrayIcon(1);
-        SetTrayTip(Handle, 1, TipText);
+        CreateTrayIcon();
+        SetTrayTip(Handle, TipText);
         return 0;
     }
     if (message == ShowRunningMessage()) {
         WMShowRunning();
         return 0;
     }
-    return TForm::WndProc(message, wParam, lParam);
+    return DefWindowProcA(Handle, message, wParam, lParam);
+}
+
+void TFMain::WMWindowPosChanged(const WINDOWPOS& pos)
+{
+    // Remember where the window is, also for when it is hidden; a minimised window reports
+    // a parking place, not its position.
+    if (!(pos.flags & SWP_NOMOVE) && !IsIconic(Handle)) {
+        Left = pos.x;
+        Top = pos.y;
+    }
 }
 
 void TFMain::WMHotkey(WPARAM id)
@@ -208,10 +224,10 @@ void TFMain::WMHotkey(WPARAM id)
 void TFMain::TellOutcome(const THotkeyOutcome& outcome)
 {
     TipText = TrayTip(outcome);
-    SetTrayTip(Handle, 1, TipText);
+    SetTrayTip(Handle, TipText);
     TTrayNotice notice = NoticeFor(outcome, AdministratorTold);
     if (notice.Show)
-        ShowTrayNotice(Handle, 1, notice);
+        ShowTrayNotice(Handle, notice);
 }
 
 void TFMain::WMTimer(WPARAM timer)
@@ -238,17 +254,21 @@ void TFMain::WMHotkeyReleased(WPARAM id)
 
 LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)
 {
-    // Compared in all its bits on purpose, the low four included: only the plain minimise
-    // command (the minimise button, or the system menu's Minimise) hides the window into the
-    // tray. The system keeps its own information in those bits, and a command that carries
-    // any goes on to the ordinary minimise of the application below, as the form's default
-    // handling compares with the bits masked off.
+    // Minimising is decided here alone. Compared in all its bits on purpose, the low four
+    // included: only the plain minimise command (the minimise button, or the system menu's
+    // Minimise) hides the window into the tray. The system keeps its own information in
+    // those bits, and a command that carries any minimises the application instead (its
+    // bits masked off), so that the taskbar button stays and brings the program back.
     if (command == SC_MINIMIZE) {
         HideMainForm();
         Visible = false;
         return 0;
     }
-    return TForm::WndProc(WM_SYSCOMMAND, command, lParam);
+    if ((command & 0xFFF0) == SC_MINIMIZE) {
+        SendMessageA(Application.Handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        return 0;
+    }
+    return DefWindowProcA(Handle, WM_SYSCOMMAND, command, lParam);
 }
 
 void TFMain::WMTRAYICONNOTIFY(LPARAM mouseMessage)

@@ -20,15 +20,15 @@ public:
 
     TComboBox CB_HV;
 
-    void CreateTrayIcon(UINT id);
-    void DeleteTrayIcon(UINT id);
+    void CreateTrayIcon();
+    void DeleteTrayIcon();
     void HideMainForm();
     void RestoreMainForm();
 
 protected:
     void CreateControls() override;
     void FormCreate() override;
-    void FormClose() override;
+    void FormClose();
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -39,6 +39,7 @@ private:
     void WMShowRunning();
     void WMTimer(WPARAM timer);
     void WMHotkeyReleased(WPARAM id);
+    void WMWindowPosChanged(const WINDOWPOS& pos);
     void ApplySettings(const TSettingsValues& settings);
     bool SaveCurrentSettings();
     void ToggleMainForm();

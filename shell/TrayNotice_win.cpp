@@ -6,28 +6,28 @@
 
 namespace {
 
-NOTIFYICONDATAA Record(HWND window, UINT id, UINT flags)
+NOTIFYICONDATAA Record(HWND window, UINT flags)
 {
     NOTIFYICONDATAA data = {};
     data.cbSize = NOTIFYICONDATAA_V2_SIZE;
     data.hWnd = window;
-    data.uID = id;
+    data.uID = TrayIconId;
     data.uFlags = flags;
     return data;
 }
 
 }  // namespace
 
-bool SetTrayTip(HWND window, UINT id, const std::string& tip)
+bool SetTrayTip(HWND window, const std::string& tip)
 {
-    NOTIFYICONDATAA data = Record(window, id, NIF_TIP);
+    NOTIFYICONDATAA data = Record(window, NIF_TIP);
     lstrcpynA(data.szTip, tip.c_str(), sizeof data.szTip);
     return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
 }
 
-bool ShowTrayNotice(HWND window, UINT id, const TTrayNotice& notice)
+bool ShowTrayNotice(HWND window, const TTrayNotice& notice)
 {
-    NOTIFYICONDATAA data = Record(window, id, NIF_INFO);
+    NOTIFYICONDATAA data = Record(window, NIF_INFO);
     lstrcpynA(data.szInfoTitle, notice.Title.c_str(), sizeof data.szInfoTitle);
     lstrcpynA(data.szInfo, notice.Text.c_str(), sizeof data.szInfo);
     data.uTimeout = 15000;

@@ -52,7 +52,7 @@
 #include <vector>
 
 #include "automation/HotkeyAction.h"
-#include "gameview/GameView.h"
+#include "gameview/GameView_win.h"
 #include "practice/ExchangeModel.h"
 #include "practice/KeyMessageName_win.h"
 #include "practice/Position.h"

@@ -27,7 +27,6 @@ public:
     COLORREF PixelAt(int x, int y) override;
     TPressResult PressAt(int x, int y) override;
     void EndRead() override;
-    // The screen copy of the client area (gameview/ScreenCopy_win.cpp).
     bool InFront() override;
     bool GameInFront() override;
     TScreenCopy* ScreenCopy() override;
@@ -44,7 +43,7 @@ private:
     TSystemPauseTimers OwnTimers;
     TPressPause Pause;
     TClientSize Size;
-    // The last area fetched, held while no press has changed the screen since.
-    TAreaCopy Capture;
+    // The last area fetched is held while no press has changed the screen since.
+    TAreaReader Reader{SRCCOPY, false, SystemReads};
     TScreenCopyView ScreenView{*this, SystemReads};
 };
