@@ -13,7 +13,7 @@ const Probe Signature[10] = {
 };
 
 // The placements of one source of pixels, plain ones first, so that a game shown unscaled
-// costs no read more than before scaled pictures were known.
+// costs no read more than if scaled pictures were not looked for.
 bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
 {
     TScreenOrigin origins[2];

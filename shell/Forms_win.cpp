@@ -79,7 +79,7 @@ int TApplication::Run()
     }
     // The wide functions, so that a character typed into a Unicode control (the title list)
     // reaches it as typed instead of through the ANSI code page; ANSI windows get their
-    // messages converted as before.
+    // messages converted by the system.
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
@@ -167,6 +167,11 @@ void TForm::Create()
         Application.Handle, nullptr, Application.Instance, this);
     CreateControls();
     FormCreate();
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(Handle, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -52,8 +52,8 @@ protected:
     virtual void CreateControls() {}
     virtual void FormCreate() {}
     // The form's window procedure: the derived form dispatches each message it handles to
-    // its handler and passes the rest to DefWindowProcA.
-    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // its handler and passes the rest on to this one, the system's default handling.
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

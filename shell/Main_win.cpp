@@ -192,7 +192,7 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         WMShowRunning();
         return 0;
     }
-    return DefWindowProcA(Handle, message, wParam, lParam);
+    return TForm::WndProc(message, wParam, lParam);
 }
 
 void TFMain::WMWindowPosChanged(const WINDOWPOS& pos)
@@ -268,7 +268,7 @@ LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)
         SendMessageA(Application.Handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
         return 0;
     }
-    return DefWindowProcA(Handle, WM_SYSCOMMAND, command, lParam);
+    return TForm::WndProc(WM_SYSCOMMAND, command, lParam);
 }
 
 void TFMain::WMTRAYICONNOTIFY(LPARAM mouseMessage)

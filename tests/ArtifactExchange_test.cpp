@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, GroupSituation, ::testing::ValuesIn(EveryGroupA
 // The marker shows the item's kind, so a marker on both sides is the same item twice. The
 // game's rules would take the right one across and leave the left one on the cursor, where
 // the next group's presses could drop it into a wrong slot: such a group gets no press, and
-// the groups after it are exchanged as ever.
+// the groups after it are exchanged all the same.
 TEST(ArtifactExchange, MarkerOnBothSidesIsLeftAloneAndLaterGroupsProceed)
 {
     for (int g = 1; g <= 3; ++g) {

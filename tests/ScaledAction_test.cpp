@@ -258,7 +258,7 @@ TEST_P(SourceOrder, TheWindowFirstThenTheScreenWhileTheGameIsInFront)
             EXPECT_TRUE(window.Model.Presses.empty()) << hotkey;
         }
         if (c.SurfaceShows) {
-            EXPECT_EQ(window.Count("Pixel"), reference.Count("Pixel")) << "the window is read as ever";
+            EXPECT_EQ(window.Count("Pixel"), reference.Count("Pixel")) << "the surface is read as the reference window is";
         }
     }
 }
