@@ -146,9 +146,23 @@ INSTANTIATE_TEST_SUITE_P(Probes, SmoothedUnknown, ::testing::Values(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // F11 reads each group again just before pressing it: a group that reads as unknown then
-// ends the action there, after the groups before it were exchanged.
-TEST(SmoothedUnknown, AGroupFoundUnknownEndsTheArtifactExchangeThere)
+// ends the exchange there, after the groups before it were exchanged, and says so.
+struct UnknownGroupCase {
+    const char* Name;
+    int X, Y;                // the probe that reads as unknown once a press was made
+    int FirstUnpressedX, FirstUnpressedY;  // its group's first press in the whole exchange
+};
+
+void PrintTo(const UnknownGroupCase& c, std::ostream* os)
 {
+    *os << c.Name;
+}
+
+class UnknownGroup : public ::testing::TestWithParam<UnknownGroupCase> {};
+
+TEST_P(UnknownGroup, EndsTheArtifactExchangeThere)
+{
+    const UnknownGroupCase& c = GetParam();
     TStandInWindow window;
     std::string error;
     std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
@@ -156,23 +170,31 @@ TEST(SmoothedUnknown, AGroupFoundUnknownEndsTheArtifactExchangeThere)
     ASSERT_TRUE(LoadPosition(file.string().c_str(), window.Model, error));
     TExchangeModel whole = window.Model;
     ExchangeArtifactsOn(whole);
-    // Group 10's right probe.
-    window.UnknownX = 731;
-    window.UnknownY = 358;
+    std::vector<TPress> before;
+    for (const TPress& p : whole.Presses) {
+        if (p.X == c.FirstUnpressedX && p.Y == c.FirstUnpressedY)
+            break;
+        before.push_back(p);
+    }
+    ASSERT_FALSE(before.empty());
+    ASSERT_LT(before.size(), whole.Presses.size());
+
+    window.UnknownX = c.X;
+    window.UnknownY = c.Y;
     window.UnknownAfter = 1;
     window.Attach(window.Title.c_str());
     window.BeginRead();
     TExchangeResult result = ExchangeArtifactsOn(window);
-    ASSERT_FALSE(window.Model.Presses.empty());
+    EXPECT_EQ(window.Model.Presses, before);
     EXPECT_EQ(result.End, TExchangeEnd::Unknown);
-    EXPECT_EQ(result.Taken, static_cast<int>(window.Model.Presses.size()));
-    ASSERT_LT(window.Model.Presses.size(), whole.Presses.size());
-    std::vector<TPress> first(whole.Presses.begin(), whole.Presses.begin() + window.Model.Presses.size());
-    EXPECT_EQ(window.Model.Presses, first);
-    // Its last press is group 9's; nothing of group 10 or later was pressed.
-    for (const TPress& p : window.Model.Presses)
-        EXPECT_FALSE(p.Y == 358 || p.Y == 405 || p.Y >= 462) << p.X << "," << p.Y;
+    EXPECT_EQ(result.Taken, static_cast<int>(before.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, UnknownGroup, ::testing::Values(
+    UnknownGroupCase{"MarkerGroup2Left", 300, 200, 732, 200},
+    UnknownGroupCase{"MarkerGroup3Right", 737, 240, 305, 240},
+    UnknownGroupCase{"PlainGroup10Right", 731, 358, 299, 358}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The game behind a window whose own surface shows black (a picture presented by OpenGL or
 // Direct3D, or drawn by a wrapper's window on top), while the screen shows the picture at
