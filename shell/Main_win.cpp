@@ -12,9 +12,12 @@
 #include "shell/Settings_win.h"
 #include "shell/SingleInstance_win.h"
 #include "shell/StartWithWindows_win.h"
+#include "shell/Texts.h"
 #include "shell/Titles.h"
 #include "shell/TrayMenu_win.h"
 #include "shell/TrayNotice_win.h"
+#include "shell/Version.h"
+#include "shell/WideText_win.h"
 
 TFMain* FMain = nullptr;
 
@@ -24,6 +27,9 @@ const UINT WM_TRAYICONNOTIFY = 0x047B;  // WM_USER + 123
 const UINT_PTR HotkeyWatchTimer = 1;     // + 0 for hotkey 1, + 1 for hotkey 2
 const UINT HotkeyWatchMilliseconds = 30;
 const UINT HotkeyKeys[2] = {VK_F10, VK_F11};
+// The version line's command in the system menu: below 0xF000 and with the low four bits
+// clear, as the system's own are.
+const UINT SC_VERSIONLINE = 0x0010;
 
 }  // namespace
 
@@ -54,6 +60,7 @@ void TFMain::CreateControls()
 void TFMain::FormCreate()
 {
     Application.ShowMainForm = false;
+    ShowVersion();
     CreateTrayIcon(1);
     // Explorer announces a new notification area with this message; the icon has to be
     // added again then, or a hidden window could never be brought back.
@@ -66,10 +73,19 @@ void TFMain::FormCreate()
     // the latches in WMHotkey cover the systems that do not, Vista among them, which
     // refuses the flag outright.
     if (!AssignHotkey(1, VK_F10))
-        ShowMessage("Unable to assign <F10> as HotKey!");
+        ShowMessage(FormatText(TText::HotkeyTaken, {"F10"}));
     if (!AssignHotkey(2, VK_F11))
-        ShowMessage("Unable to assign <F11> as HotKey!");
+        ShowMessage(FormatText(TText::HotkeyTaken, {"F11"}));
     ApplySettings(LoadSettings());
+}
+
+void TFMain::ShowVersion()
+{
+    // The window's one control fills it; its system menu (the title bar's right click, or
+    // Alt+Space) has room for a line saying which Varnhold this is.
+    HMENU menu = GetSystemMenu(Handle, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | MF_GRAYED, SC_VERSIONLINE, Widen(FormatText(TText::VersionLine, {VarnholdVersion})).c_str());
 }
 
 void TFMain::FormClose()

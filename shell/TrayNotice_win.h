@@ -8,7 +8,7 @@
 
 #include "shell/OutcomeText.h"
 
-// Sets the tooltip of tray icon `id` of `window`; false when the notification area refused.
+// Sets the tooltip (UTF-8) of tray icon `id` of `window`; false when the notification area refused.
 bool SetTrayTip(HWND window, UINT id, const std::string& tip);
 
 // Shows `notice` as a notification from tray icon `id` of `window`; false where the
