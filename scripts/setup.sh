@@ -9,6 +9,7 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686               # the Windows programs
   wine wine64 fonts-wine xvfb xdotool x11-utils         # running them here
   imagemagick file                                      # screenshots, checking the builds
+  zip unzip                                             # the release package and its test
 )
 
 missing=()
