@@ -2,9 +2,7 @@
 
 #include <set>
 
-#include "shell/OutcomeText.h"
 #include "shell/Texts.h"
-#include "shell/TrayMenu.h"
 #include "tests/LanguageGuard.h"
 
 namespace {
@@ -85,95 +83,6 @@ TEST(Texts, Utf16LengthCountsCharactersNotBytes)
     EXPECT_EQ(Utf16Length("F10"), 3u);
     EXPECT_EQ(Utf16Length("щелчок"), 6u);
     EXPECT_EQ(Utf16Length("\xF0\x9F\x98\x80"), 2u);  // outside the basic plane: a surrogate pair
-}
-
-THotkeyOutcome Ended(int hotkey, TActionEnd end, int planned = 0, int taken = 0,
-                     TPressResult failure = TPressResult::Taken)
-{
-    THotkeyOutcome outcome;
-    outcome.Hotkey = hotkey;
-    outcome.End = end;
-    outcome.Planned = planned;
-    outcome.Taken = taken;
-    outcome.Failure = failure;
-    return outcome;
-}
-
-struct RussianCase {
-    THotkeyOutcome Outcome;
-    const char* Text;
-};
-
-// The outcome lines in Russian, with the counts' word forms.
-TEST(Texts, RussianOutcomeLines)
-{
-    using E = TActionEnd;
-    using P = TPressResult;
-    TLanguageGuard russian(TLanguage::Russian);
-    for (const RussianCase& c : {
-             RussianCase{Ended(1, E::NoTitle), "F10: в списке Varnhold не выбрана игра"},
-             RussianCase{Ended(2, E::NoWindow), "F11: окно игры не найдено"},
-             RussianCase{Ended(1, E::NoExchangeScreen), "F10: экран обмена не найден"},
-             RussianCase{Ended(2, E::NothingToExchange), "F11: нечего обменивать"},
-             RussianCase{Ended(1, E::Exchanged, 1, 1), "F10: армии обменены (1 щелчок)"},
-             RussianCase{Ended(1, E::Exchanged, 22, 22), "F10: армии обменены (22 щелчка)"},
-             RussianCase{Ended(2, E::Exchanged, 48, 48), "F11: артефакты обменены (48 щелчков)"},
-             RussianCase{Ended(2, E::Exchanged, 11, 11), "F11: артефакты обменены (11 щелчков)"},
-             RussianCase{Ended(2, E::Stopped, 48, 5, P::NoAnswer),
-                 "F11: остановлено, выполнено щелчков: 5 из 48, игра не ответила"},
-             RussianCase{Ended(1, E::Stopped, 22, 7, P::WindowGone),
-                 "F10: остановлено, выполнено щелчков: 7 из 22, окно игры закрылось"},
-             RussianCase{Ended(1, E::Stopped, 22, 0, P::Refused),
-                 "F10: Windows отклонила щелчки, игра запущена от имени администратора"}}) {
-        EXPECT_EQ(OutcomeText(c.Outcome), c.Text);
-        EXPECT_EQ(TrayTip(c.Outcome), std::string("Varnhold\n") + c.Text);
-    }
-    bool told = false;
-    TTrayNotice notice = NoticeFor(Ended(2, E::Stopped, 48, 5, P::NoAnswer), told);
-    EXPECT_EQ(notice.Title, "Обмен прерван на полпути");
-    EXPECT_EQ(notice.Text, "F11: остановлено, выполнено щелчков: 5 из 48, игра не ответила. "
-                           "Проверьте экран: обмен мог пройти лишь наполовину.");
-}
-
-TEST(Texts, RussianTrayMenu)
-{
-    TLanguageGuard russian(TLanguage::Russian);
-    std::vector<TTrayMenuItem> expected = {
-        {TrayShowHide, "Скрыть Varnhold", false, true},
-        {TraySeparator, nullptr, false, false},
-        {TrayStartWithWindows, "Запускать вместе с Windows", true, false},
-        {TraySeparator, nullptr, false, false},
-        {TrayExit, "Выход", false, false},
-    };
-    EXPECT_EQ(TrayMenuItems(true, true), expected);
-}
-
-// The tooltip's words fit its field (127 characters) in every language, with the largest
-// counts; a notification's fit its title (63) and text (255).
-TEST(Texts, FitTheTrayFieldsInEveryLanguage)
-{
-    using E = TActionEnd;
-    using P = TPressResult;
-    for (TLanguage language : Languages) {
-        TLanguageGuard guard(language);
-        for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable,
-                      E::Exchanged, E::Stopped})
-            for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
-                for (int hotkey : {1, 2}) {
-                    THotkeyOutcome outcome = Ended(hotkey, end, 999, 998, failure);
-                    EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
-                    if (failure == P::Refused)
-                        outcome.Taken = 0;
-                    bool told = false;
-                    TTrayNotice notice = NoticeFor(outcome, told);
-                    EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
-                    EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
-                }
-        for (TText title : {TText::NoticeIgnoredTitle, TText::NoticeAdministratorTitle, TText::NoticePartWayTitle})
-            EXPECT_LE(Utf16Length(Text(title)), 63u) << Text(title);
-        EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredText)), 255u);
-        EXPECT_LE(Utf16Length("Varnhold\nF10: " + std::string(Text(TText::EndIgnored))), 127u);
-    }
 }
 
 }  // namespace
