@@ -11,6 +11,7 @@ packages=(
   wine32:i386                                           # 32-bit programs: our 32-bit build, the
                                                         # DirectDraw stand-in and its wrapper
   imagemagick file                                      # screenshots, checking the builds
+  zip unzip                                             # the release package and its test
 )
 
 missing=()

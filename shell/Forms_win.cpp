@@ -1,6 +1,8 @@
 // The application object, form, drop-down list and message box the main window is built on.
 #include "shell/Forms_win.h"
 
+#include "shell/WideText_win.h"
+
 TApplication Application;
 
 std::string ApplicationTitle(const char* modulePath)
@@ -88,9 +90,9 @@ int TApplication::Run()
     return static_cast<int>(msg.wParam);
 }
 
-void ShowMessage(const char* text)
+void ShowMessage(const std::string& text)
 {
-    MessageBoxA(Application.Handle, text, Application.Title.c_str(), MB_OK);
+    MessageBoxW(Application.Handle, Widen(text).c_str(), Widen(Application.Title, CP_ACP).c_str(), MB_OK);
 }
 
 void TComboBox::CreateHandle(HWND parent, int left, int top, int width, int height, HFONT font)

@@ -89,8 +89,8 @@ public:
 
 extern TApplication Application;
 
-// A message box with the application title as caption.
-void ShowMessage(const char* text);
+// A message box with the application title as caption; `text` is UTF-8.
+void ShowMessage(const std::string& text);
 
 // The application title for a program file path (see TApplication::Title).
 std::string ApplicationTitle(const char* modulePath);

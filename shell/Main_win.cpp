@@ -13,9 +13,12 @@
 #include "shell/Settings_win.h"
 #include "shell/SingleInstance_win.h"
 #include "shell/StartWithWindows_win.h"
+#include "shell/Texts.h"
 #include "shell/Titles.h"
 #include "shell/TrayMenu_win.h"
 #include "shell/TrayNotice_win.h"
+#include "shell/Version.h"
+#include "shell/WideText_win.h"
 
 TFMain* FMain = nullptr;
 
@@ -23,6 +26,9 @@ namespace {
 
 const UINT WM_TRAYICONNOTIFY = 0x047B;  // WM_USER + 123
 const UINT_PTR HotkeyWatchTimer = 1;     // + the hotkey's index in Hotkeys
+// The version line's command in the system menu: below 0xF000 and with the low four bits
+// clear, as the system's own are.
+const UINT SC_VERSIONLINE = 0x0010;
 
 }  // namespace
 
@@ -53,6 +59,7 @@ void TFMain::CreateControls()
 void TFMain::FormCreate()
 {
     Application.ShowMainForm = false;
+    ShowVersion();
     CreateTrayIcon();
     // Explorer announces a new notification area with this message; the icon has to be
     // added again then, or a hidden window could never be brought back.
@@ -66,8 +73,17 @@ void TFMain::FormCreate()
     // refuses the flag outright.
     for (const THotkey& hotkey : Hotkeys)
         if (!TakeHotkey(Handle, hotkey))
-            ShowMessage((std::string("Unable to assign <") + hotkey.Name + "> as HotKey!").c_str());
+            ShowMessage(FormatText(TText::HotkeyTaken, {hotkey.Name}));
     ApplySettings(LoadSettings());
+}
+
+void TFMain::ShowVersion()
+{
+    // The window's one control fills it; its system menu (the title bar's right click, or
+    // Alt+Space) has room for a line saying which Varnhold this is.
+    HMENU menu = GetSystemMenu(Handle, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | MF_GRAYED, SC_VERSIONLINE, Widen(FormatText(TText::VersionLine, {VarnholdVersion})).c_str());
 }
 
 void TFMain::FormClose()

@@ -43,6 +43,7 @@ private:
     void ApplySettings(const TSettingsValues& settings);
     bool SaveCurrentSettings();
     void ToggleMainForm();
+    void ShowVersion();
     void TellOutcome(const THotkeyOutcome& outcome);
 
     bool RestoredOnce = false;

@@ -11,7 +11,7 @@
 // The number of Varnhold's one tray icon among the icons of its window.
 constexpr UINT TrayIconId = 1;
 
-// Sets the tooltip of the tray icon of `window`; false when the notification area refused.
+// Sets the tooltip (UTF-8) of the tray icon of `window`; false when the notification area refused.
 bool SetTrayTip(HWND window, const std::string& tip);
 
 // Shows `notice` as a notification from the tray icon of `window`; false where the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/OutcomeText.h"
+#include "shell/Texts.h"
+#include "tests/LanguageGuard.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ THotkeyOutcome UnknownAfter(int hotkey, int planned, int taken)
 struct TextCase {
     THotkeyOutcome Outcome;
     const char* Text;
+    TLanguage Language = TLanguage::English;
 };
 
 void PrintTo(const TextCase& c, std::ostream* os)
@@ -38,6 +41,7 @@ class OutcomeWords : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(OutcomeWords, TooltipLine)
 {
+    TLanguageGuard language(GetParam().Language);
     EXPECT_EQ(OutcomeText(GetParam().Outcome), GetParam().Text);
     EXPECT_EQ(TrayTip(GetParam().Outcome), std::string("Varnhold\n") + GetParam().Text);
 }
@@ -150,6 +154,57 @@ TEST(Notice, FitsABalloon)
     }
     bool told = false;
     EXPECT_LE(NoticeFor(UnknownAfter(2, 999, 998), told).Text.size(), 255u);
+}
+
+// The outcome lines in Russian, with the counts' word forms.
+const TLanguage Ru = TLanguage::Russian;
+INSTANTIATE_TEST_SUITE_P(Russian, OutcomeWords, ::testing::Values(
+    TextCase{Ended(1, E::NoTitle), "F10: в списке Varnhold не выбрана игра", Ru},
+    TextCase{Ended(2, E::NoWindow), "F11: окно игры не найдено", Ru},
+    TextCase{Ended(1, E::NoExchangeScreen), "F10: экран обмена не найден", Ru},
+    TextCase{Ended(2, E::NothingToExchange), "F11: нечего обменивать", Ru},
+    TextCase{Ended(1, E::Exchanged, 1, 1), "F10: армии обменены (1 щелчок)", Ru},
+    TextCase{Ended(1, E::Exchanged, 22, 22), "F10: армии обменены (22 щелчка)", Ru},
+    TextCase{Ended(2, E::Exchanged, 48, 48), "F11: артефакты обменены (48 щелчков)", Ru},
+    TextCase{Ended(2, E::Exchanged, 11, 11), "F11: артефакты обменены (11 щелчков)", Ru},
+    TextCase{Ended(2, E::Stopped, 48, 5, P::NoAnswer), "F11: остановлено, выполнено щелчков: 5 из 48, игра не ответила",
+        Ru},
+    TextCase{Ended(1, E::Stopped, 22, 7, P::WindowGone),
+        "F10: остановлено, выполнено щелчков: 7 из 22, окно игры закрылось", Ru},
+    TextCase{Ended(1, E::Stopped, 22, 0, P::Refused),
+        "F10: Windows отклонила щелчки, игра запущена от имени администратора", Ru}));
+
+TEST(Notice, InRussian)
+{
+    TLanguageGuard russian(TLanguage::Russian);
+    bool told = false;
+    TTrayNotice notice = NoticeFor(Ended(2, E::Stopped, 48, 5, P::NoAnswer), told);
+    EXPECT_EQ(notice.Title, "Обмен прерван на полпути");
+    EXPECT_EQ(notice.Text, "F11: остановлено, выполнено щелчков: 5 из 48, игра не ответила. "
+                           "Проверьте экран: обмен мог пройти лишь наполовину.");
+}
+
+// In Russian too the tooltip's words fit its field (127 characters), with the largest counts,
+// and a notification's fit its title (63) and text (255): counted in UTF-16 units, as the
+// fields are.
+TEST(OutcomeWords, FitTheTrayFieldsInRussian)
+{
+    TLanguageGuard russian(TLanguage::Russian);
+    for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
+                  E::Stopped})
+        for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
+            for (int hotkey : {1, 2}) {
+                THotkeyOutcome outcome = Ended(hotkey, end, 999, failure == P::Refused ? 0 : 998, failure);
+                EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
+                bool told = false;
+                TTrayNotice notice = NoticeFor(outcome, told);
+                EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
+                EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
+            }
+    // The words of an outcome still to come: the game ignored the clicks.
+    EXPECT_LE(Utf16Length("Varnhold\nF10: " + std::string(Text(TText::EndIgnored))), 127u);
+    EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredTitle)), 63u);
+    EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredText)), 255u);
 }
 
 }  // namespace
