@@ -15,16 +15,30 @@ struct TArmyPlan {
     int New[3] = {};
 };
 
-// Each press reports whether the game took it; the plan ends at the first one it did not,
-// since the record of the slots no longer tells what the screen shows.
-bool Press(TScreen& view, int side, int i)
+void Press(TArmyPresses& presses, int side, int i)
 {
-    return view.PressAt(ArmySlotX(side, i), ArmySlotY) == TPressResult::Taken;
+    presses.Point[presses.Count++] = {ArmySlotX(side, i), ArmySlotY};
 }
 
 bool SameProbes(const COLORREF a[4], const COLORREF b[4])
 {
     return SameColour(a[0], b[0]) && SameColour(a[1], b[1]) && SameColour(a[2], b[2]) && SameColour(a[3], b[3]);
+}
+
+// The pair just planned, between slot a of side `sideA` and slot b of side `sideB`, is the
+// proof pair when it is the first whose two slots look different as scanned. Until the
+// first such pair no slot has changed in the plan, so the scan still tells what they show.
+void Prove(TArmyPresses& presses, const TArmyScan& scan, int sideA, int a, int sideB, int b)
+{
+    const COLORREF* first = SideOf(scan, sideA).Probe[a];
+    const COLORREF* second = SideOf(scan, sideB).Probe[b];
+    if (presses.ProofAfter >= 0 || SameProbes(first, second))
+        return;
+    presses.ProofAfter = presses.Count - 1;
+    for (int p = 0; p < 4; ++p)
+        presses.Proof.Add({ArmySlotX(sideA, a) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, first[p]);
+    for (int p = 0; p < 4; ++p)
+        presses.Proof.Add({ArmySlotX(sideB, b) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, second[p]);
 }
 
 // A stack of `side`'s hero still to be moved across; same-creature pairs are left to the
@@ -36,11 +50,12 @@ bool WaitsOn(const TArmyPlan& plan, int side, int i)
 
 // Slot i of side `from` crosses to slot i of the other side, whatever stands there
 // crossing back.
-bool Move(TScreen& view, TArmyPlan& plan, int from, int i)
+void Move(TArmyPresses& presses, TArmyPlan& plan, int from, int i)
 {
     int to = OtherSide(from);
-    if (!Press(view, from, i) || !Press(view, to, i))
-        return false;
+    Press(presses, from, i);
+    Press(presses, to, i);
+    Prove(presses, plan.Scan, from, i, to, i);
     auto source = SideOf(plan.Scan, from);
     auto target = SideOf(plan.Scan, to);
     if (target.Slot[i] == 0) {
@@ -49,7 +64,6 @@ bool Move(TScreen& view, TArmyPlan& plan, int from, int i)
         source.Free = static_cast<std::uint8_t>(i);
     }
     std::swap(source.Slot[i], target.Slot[i]);
-    return true;
 }
 
 void MarkSameCreatures(TArmyPlan& plan)
@@ -65,8 +79,7 @@ void MarkSameCreatures(TArmyPlan& plan)
 
 // Every stack that is not half of a same-creature pair crosses within its own slot
 // number. The side with more stacks gives first so that neither side is ever emptied.
-// False when a press failed.
-bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
+void ExchangeDifferentStacks(TArmyPresses& presses, TArmyPlan& plan)
 {
     TArmyScan& scan = plan.Scan;
     int cur = 1;
@@ -80,17 +93,16 @@ bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
         for (int i = 1; i <= 7; ++i) {
             if (WaitsOn(plan, giver, i)) {
                 cur = i;
-                if (!Move(view, plan, giver, i))
-                    return false;
+                Move(presses, plan, giver, i);
                 break;
             }
         }
         for (int i = 1; i <= 7; ++i)
-            if (WaitsOn(plan, taker, i) && !Move(view, plan, taker, i))
-                return false;
+            if (WaitsOn(plan, taker, i))
+                Move(presses, plan, taker, i);
         for (int i = cur + 1; i <= 7; ++i)
-            if (WaitsOn(plan, giver, i) && !Move(view, plan, giver, i))
-                return false;
+            if (WaitsOn(plan, giver, i))
+                Move(presses, plan, giver, i);
     } else if (scan.LeftCount == 1 && scan.RightCount == 1) {
         // A single stack each: one pair makes them change places, each into the slot the
         // other held. The record is not updated; nothing is planned after this.
@@ -104,8 +116,9 @@ bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
                 // which leaves the left hero without an army at worst.
                 if (SameProbes(scan.LeftProbe[cur], scan.RightProbe[j]))
                     break;
-                if (!Press(view, LeftSide, cur) || !Press(view, RightSide, j))
-                    return false;
+                Press(presses, LeftSide, cur);
+                Press(presses, RightSide, j);
+                Prove(presses, scan, LeftSide, cur, RightSide, j);
                 break;
             }
         }
@@ -113,22 +126,26 @@ bool ExchangeDifferentStacks(TScreen& view, TArmyPlan& plan)
 
     scan.LeftCount = static_cast<std::uint8_t>(plan.New[LeftSide]);
     scan.RightCount = static_cast<std::uint8_t>(plan.New[RightSide]);
-    return true;
 }
 
 // Exchanges the pair in slot i through the third slot t of the other side: `first`'s
 // stack of slot i is parked in t, the other side's stack of slot i crosses, and the
-// parked stack moves on into slot i. False when a press failed.
-bool ExchangeThrough(TScreen& view, int first, int i, int t)
+// parked stack moves on into slot i.
+void ExchangeThrough(TArmyPresses& presses, const TArmyScan& scan, int first, int i, int t)
 {
     int second = OtherSide(first);
-    return Press(view, first, i) && Press(view, second, t) && Press(view, second, i) && Press(view, first, i) &&
-           Press(view, second, t) && Press(view, second, i);
+    Press(presses, first, i);
+    Press(presses, second, t);
+    Prove(presses, scan, first, i, second, t);
+    Press(presses, second, i);
+    Press(presses, first, i);
+    Press(presses, second, t);
+    Press(presses, second, i);
 }
 
 // A same-creature pair cannot be pressed one onto the other (that merges them), so one
 // stack is parked in a third slot, the other stack crosses, and the parked one follows it.
-void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
+void ExchangeSameCreatures(TArmyPresses& presses, TArmyPlan& plan)
 {
     const TArmyScan& scan = plan.Scan;
     if (plan.SameCount == 0)
@@ -149,8 +166,7 @@ void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
                     t = k;
             if (t == 0)
                 continue;
-            if (!ExchangeThrough(view, LeftSide, i, t))
-                return;
+            ExchangeThrough(presses, scan, LeftSide, i, t);
         }
     } else {
         // The side with more stacks parks in the other side's free slot.
@@ -159,19 +175,32 @@ void ExchangeSameCreatures(TScreen& view, TArmyPlan& plan)
         for (int i = 1; i <= 7; ++i) {
             if (plan.Same[i] == 0)
                 continue;
-            if (!ExchangeThrough(view, first, i, f))
-                return;
+            ExchangeThrough(presses, scan, first, i, f);
         }
     }
 }
 
 }  // namespace
 
-void ExchangeArmies(TScreen& view, TArmyScan scan)
+TArmyPresses PlanArmies(const TArmyScan& scan)
 {
+    TArmyPresses presses;
     TArmyPlan plan;
     plan.Scan = scan;
     MarkSameCreatures(plan);
-    if (ExchangeDifferentStacks(view, plan))
-        ExchangeSameCreatures(view, plan);
+    ExchangeDifferentStacks(presses, plan);
+    ExchangeSameCreatures(presses, plan);
+    return presses;
+}
+
+void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses)
+{
+    // The plan ends at the first press not taken: its record of the slots no longer tells
+    // what the screen shows.
+    for (int k = 0; k < presses.Count; ++k) {
+        if (!run.Press(presses.Point[k]))
+            break;
+        if (k == presses.ProofAfter && !run.Confirm(presses.Proof))
+            break;
+    }
 }

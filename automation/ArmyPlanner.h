@@ -1,7 +1,26 @@
-// Plans and presses the exchange of the two armies from one scan, without reading again;
-// the presses end at the first one the game does not take.
+// Plans the exchange of the two armies from one scan, without reading again, and presses
+// the plan until the first press the game does not take.
 #pragma once
 
 #include "automation/ArmyScanner.h"
+#include "automation/ExchangeRun.h"
 
-void ExchangeArmies(TScreen& view, TArmyScan scan);
+// The presses of one plan, in order. Each slot number crosses in at most one pair of the
+// main phase (7 pairs) and, as a same-creature pair, in at most three more (7 × 3 pairs).
+struct TArmyPresses {
+    static constexpr int Most = 2 * 7 + 6 * 7;
+    TClientPoint Point[Most];
+    int Count = 0;
+    // The first pair that moves stacks which look different, and so must change what the
+    // screen shows: after press number ProofAfter (0-based; -1: no such pair) the probes of
+    // its two slots must show otherwise than they did.
+    int ProofAfter = -1;
+    TProof Proof;
+};
+
+TArmyPresses PlanArmies(const TArmyScan& scan);
+
+// Makes the planned presses through `run`, which tells how many the game took and, when
+// one was not, why; after the proof pair it looks whether the game showed the move, and
+// goes no further when it did not.
+void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses);

@@ -4,18 +4,16 @@
 
 namespace {
 
-struct TPoint { int X, Y; };
-
 // Groups 1 to 3: one item each that shows the marker colour M at its point, on either side.
 // An empty right slot shows E there; an empty left slot has no colour of its own to test, so
 // the left side is told apart by M alone.
 struct TMarkerGroup {
-    TPoint Left;
-    TPoint Right;
+    TClientPoint Left;
+    TClientPoint Right;
     COLORREF Marker;
     COLORREF RightEmpty;
     // Where the right slot is pressed when the item comes from the right.
-    TPoint RightTake;
+    TClientPoint RightTake;
 };
 
 const TMarkerGroup MarkerGroups[3] = {
@@ -28,9 +26,9 @@ const TMarkerGroup MarkerGroups[3] = {
 // background; the first probe of each side is also where that slot is pressed.
 struct TPlainGroup {
     int Probes;
-    TPoint Left[3];
+    TClientPoint Left[3];
     COLORREF LeftEmpty[3];
-    TPoint Right[3];
+    TClientPoint Right[3];
     COLORREF RightEmpty[3];
 };
 
@@ -78,22 +76,14 @@ TRect GroupProbes(int first, int last)
     return area;
 }
 
-// Presses made in the exchange under way: until the first, what was fetched is still current.
-int PressesMade = 0;
-
-bool Press(TScreen& view, TPoint p)
+// The marker item goes across to whichever side lacks it. False when the exchange ends here.
+// Its presses change what both points show, which `proof` then holds.
+bool MoveMarker(TExchangeRun& run, const TMarkerGroup& g, TProof& proof)
 {
-    ++PressesMade;
-    return view.PressAt(p.X, p.Y) == TPressResult::Taken;
-}
-
-// The marker item goes across to whichever side lacks it. False when a press failed.
-bool MoveMarker(TScreen& view, const TMarkerGroup& g)
-{
-    COLORREF l = view.PixelAt(g.Left.X, g.Left.Y);
-    COLORREF r = view.PixelAt(g.Right.X, g.Right.Y);
+    COLORREF l = run.Screen.PixelAt(g.Left.X, g.Left.Y);
+    COLORREF r = run.Screen.PixelAt(g.Right.X, g.Right.Y);
     if (l == CLR_UNKNOWN || r == CLR_UNKNOWN)
-        return false;
+        return run.Unknown();
     bool left = SameColour(l, g.Marker);
     bool right = SameColour(r, g.Marker);
     if (!left && !right)
@@ -103,37 +93,48 @@ bool MoveMarker(TScreen& view, const TMarkerGroup& g)
     // group's press to drop into a wrong slot. There is nothing to gain; leave both.
     if (left && right)
         return true;
+    proof.Add(g.Left, l);
+    proof.Add(g.Right, r);
     if (SameColour(r, g.RightEmpty))
-        return Press(view, g.Left) && Press(view, g.Right);
-    return Press(view, g.RightTake) && Press(view, g.Left);
+        return run.Press(g.Left) && run.Press(g.Right);
+    return run.Press(g.RightTake) && run.Press(g.Left);
 }
 
 // Exchanges the two slots through the cursor: pick up, put down (taking whatever was there),
 // and put that down where the first item came from. Emptiness is settled by this one reading;
-// the presses in between are not checked. False when a press failed.
-bool SwapPlain(TScreen& view, const TPlainGroup& g)
+// the presses in between are not checked. False when the exchange ends here. Presses that
+// change what the group shows (not so two items alike at every probe) leave the group's
+// probes, as read before them, in `proof`.
+bool SwapPlain(TExchangeRun& run, const TPlainGroup& g, TProof& proof)
 {
     bool leftEmpty = true;
     bool rightEmpty = true;
     bool known = true;
+    TProof read;
+    bool alike = true;
     for (int i = 0; i < g.Probes; ++i) {
-        COLORREF l = view.PixelAt(g.Left[i].X, g.Left[i].Y);
-        COLORREF r = view.PixelAt(g.Right[i].X, g.Right[i].Y);
+        COLORREF l = run.Screen.PixelAt(g.Left[i].X, g.Left[i].Y);
+        COLORREF r = run.Screen.PixelAt(g.Right[i].X, g.Right[i].Y);
         leftEmpty = leftEmpty && SameColour(l, g.LeftEmpty[i]);
         rightEmpty = rightEmpty && SameColour(r, g.RightEmpty[i]);
         known = known && l != CLR_UNKNOWN && r != CLR_UNKNOWN;
+        alike = alike && SameColour(l, r);
+        read.Add(g.Left[i], l);
+        read.Add(g.Right[i], r);
     }
     // A slot read as unknown may hold anything; the action ends before pressing it.
     if (!known)
-        return false;
+        return run.Unknown();
+    if (leftEmpty && rightEmpty)
+        return true;
+    if (leftEmpty || rightEmpty || !alike)
+        proof = read;
     if (!leftEmpty) {
-        if (!Press(view, g.Left[0]) || !Press(view, g.Right[0]))
+        if (!run.Press(g.Left[0]) || !run.Press(g.Right[0]))
             return false;
-        return rightEmpty || Press(view, g.Left[0]);
+        return rightEmpty || run.Press(g.Left[0]);
     }
-    if (!rightEmpty)
-        return Press(view, g.Right[0]) && Press(view, g.Left[0]);
-    return true;
+    return run.Press(g.Right[0]) && run.Press(g.Left[0]);
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ bool EveryArtifactProbeKnown(TScreen& view)
 // that fetches areas fetches the equipment once and an exchange with nothing to move reads
 // the window once; after it, the group's own probes alone, as a press makes whatever was
 // fetched stale and a fetch costs by its size.
-void ExchangeArtifacts(TScreen& view)
+void ExchangeArtifacts(TExchangeRun& run)
 {
     struct TAreas { TRect All, Own; };
     static const auto Areas = [] {
@@ -169,15 +170,28 @@ void ExchangeArtifacts(TScreen& view)
             areas[g] = {GroupProbes(g, 16), GroupProbes(g, g)};
         return areas;
     }();
-    PressesMade = 0;
-    for (int g = 0; g < 3; ++g) {
-        view.WillRead(PressesMade == 0 ? Areas[g].All : Areas[g].Own);
-        if (!MoveMarker(view, MarkerGroups[g]))
+    // The first group whose presses must show is looked at again with the read of the
+    // group after it (one area holds both), or on its own after the last group.
+    TProof proof;
+    for (int g = 0; g < 17; ++g) {
+        TRect area = run.Pressed() ? Areas[g].Own : Areas[g].All;
+        if (proof.Count > 0) {
+            TRect both = proof.Area();
+            both.Include(area.Left, area.Top);
+            both.Include(area.Right - 1, area.Bottom - 1);
+            run.Screen.WillRead(both);
+            if (!run.Confirm(proof))
+                return;
+            proof.Count = 0;
+        }
+        run.Screen.WillRead(area);
+        TProof pressed;
+        bool on = g < 3 ? MoveMarker(run, MarkerGroups[g], pressed) : SwapPlain(run, PlainGroups[g - 3], pressed);
+        if (!on)
             return;
+        if (run.Confirms())
+            proof = pressed;
     }
-    for (int g = 3; g < 17; ++g) {
-        view.WillRead(PressesMade == 0 ? Areas[g].All : Areas[g].Own);
-        if (!SwapPlain(view, PlainGroups[g - 3]))
-            return;
-    }
+    if (proof.Count > 0)
+        run.Confirm(proof);
 }

@@ -1,33 +1,9 @@
 // One whole hotkey action: find the game window, recognise the exchange screen, hand over
-// to the army exchange (hotkey 1, F10) or the artifact exchange (hotkey 2, F11).
+// to the exchange of the hotkey (automation/Hotkeys.h): of armies (F10) or artifacts (F11).
 #pragma once
 
-#include "automation/PictureFilter.h"
+#include "automation/ExchangeRun.h"
 #include "automation/Screen.h"
-#include "automation/ScreenPlacement.h"
-#include "automation/ScreenScaling.h"
-
-// Where the exchange screen was found: in the window's own surface or in the screen copy of
-// its client area, unscaled at a corner or scaled, and for a scaled picture how it is read:
-// sharp, or through the smoothing filter that the signature was read through.
-struct TScreenPlacement {
-    bool FromScreen = false;
-    bool Scaled = false;
-    TScreenOrigin Origin;
-    TScaledPlacement Scaling;
-    TPictureFilter Filter = TPictureFilter::Sharp;
-};
-
-// The ten-probe signature of the exchange screen; up to two mismatches are tolerated.
-bool IsExchangeScreen(TScreen& view);
-
-// Looks for the exchange screen in the opened window: at the client area's top-left corner,
-// then centred in a larger client area, then scaled into it (ScaledPlacements); when none
-// shows it and the window is in front, the same in the screen copy of its client area.
-// True with `where` set to the first placement whose signature passes; it holds the screen
-// for the whole action. A game shown unscaled in its own surface is read just as when
-// nothing else was known.
-bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where);
 
 // How an action ended, as the player is told of it.
 enum class TActionEnd {
@@ -38,7 +14,10 @@ enum class TActionEnd {
     Unreadable,         // the screen is there, smoothed so that a probe the exchange needs
                         // reads as no colour of the game: nothing pressed
     Exchanged,          // every press was taken
-    Stopped,            // a press was not taken; the ones before it were
+    Stopped,            // the exchange ended part-way: a press was not taken, or after
+                        // presses a probe read as unknown; the presses before were taken
+    Ignored,            // the game took the presses but the screen did not change: it
+                        // threw them away, and the exchange went no further
 };
 
 struct THotkeyOutcome {
@@ -48,15 +27,17 @@ struct THotkeyOutcome {
     // and the presses the game took.
     int Planned = 0;
     int Taken = 0;
-    // What became of the press that stopped the action (Stopped only).
+    // Why the action stopped (Stopped only): a press not taken, and what became of it, or
+    // a probe read as unknown.
+    TExchangeEnd Stop = TExchangeEnd::Done;
     TPressResult Failure = TPressResult::Taken;
 
     bool operator==(const THotkeyOutcome&) const = default;
 };
 
 // Runs the action for hotkey number `hotkey` against the game window that the title list
-// entry `title` names, wherever FindExchangeScreen finds the exchange screen; with an empty
-// title (nothing chosen) it does nothing at all. On a picture that may be smoothed every
+// entry `title` names, wherever LookAtGame finds the exchange screen; with an empty title
+// (nothing chosen) it does nothing at all. On a picture that may be smoothed every
 // probe an exchange needs is read before its first press, and nothing is pressed when one
 // is unknown. Returns how it ended.
 THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);

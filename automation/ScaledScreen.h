@@ -34,6 +34,7 @@ public:
     {
         return Window.PressAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
     }
+    bool LookAgain() override { return Window.LookAgain(); }
 
 private:
     TScreen& Window;

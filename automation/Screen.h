@@ -23,7 +23,13 @@ struct TRect {
     // The part of the rectangle inside (0, 0) to (width, height); it may be empty.
     TRect ClippedTo(int width, int height) const
     {
-        return {Left > 0 ? Left : 0, Top > 0 ? Top : 0, Right < width ? Right : width, Bottom < height ? Bottom : height};
+        return Within({0, 0, width, height});
+    }
+    // The part of the rectangle inside `bounds`; it may be empty.
+    TRect Within(const TRect& bounds) const
+    {
+        return {Left > bounds.Left ? Left : bounds.Left, Top > bounds.Top ? Top : bounds.Top,
+                Right < bounds.Right ? Right : bounds.Right, Bottom < bounds.Bottom ? Bottom : bounds.Bottom};
     }
 };
 
@@ -48,6 +54,12 @@ public:
     // One left-button press at client point (x, y); returns once the game has handled it,
     // or why it did not. After any press not taken the action presses no further.
     virtual TPressResult PressAt(int x, int y) = 0;
+    // For presses whose effect has not shown yet: forgets whatever was fetched, so that the
+    // reads that follow see the screen anew, after a short wait for a picture still on its
+    // way (a wrapper draws the game's frame a moment after the game drew it). False once
+    // looking again is no use: the time a game that took a press needs to show it has
+    // passed, or the screen shows every press at once.
+    virtual bool LookAgain() { return false; }
 };
 
 // The size of a window's client area in pixels.
@@ -64,6 +76,9 @@ struct TClientSize {
 class TScreenCopy : public TScreen {
 public:
     virtual TClientSize Size() = 0;
+    // The part of the copy, from its top-left corner, that the screen shows (see
+    // TGameWindow::ShownSize).
+    virtual TClientSize ShownSize() { return Size(); }
 };
 
 // A screen that must first be found by its window title and opened for reading.
@@ -72,10 +87,19 @@ public:
     virtual bool Attach(const char* title) = 0;
     // The client area's size as found by the last successful Attach; nothing is read again.
     virtual TClientSize ClientSize() = 0;
+    // The part of the client area, from its top-left corner, that the screen shows: less
+    // than the client area where the window reaches past the screen's bottom or right edge.
+    // A full-screen wrapper's window may be a pixel taller than the screen, with the picture
+    // scaled to the screen, not to the client area.
+    virtual TClientSize ShownSize() { return ClientSize(); }
     virtual void BeginRead() = 0;
     virtual void EndRead() = 0;
-    // Whether the window is the foreground window: only then does the screen show it.
+    // Whether the window itself is the foreground window: only then does the screen show
+    // its picture (over one of its dialogs it shows the dialog).
     virtual bool InFront() { return false; }
+    // Whether the window or one it owns (the game's dialogs and menus) is the foreground
+    // window: then a key pressed is meant for the game.
+    virtual bool GameInFront() { return InFront(); }
     // The screen copy of the client area, opened at the first call after BeginRead and
     // closed by EndRead; null when there is none to be had.
     virtual TScreenCopy* ScreenCopy() { return nullptr; }

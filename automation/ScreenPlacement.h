@@ -1,8 +1,11 @@
 // Where the exchange screen lies in the game's client area: at the top-left corner, or, when
-// the game runs at a larger resolution, unscaled at the centre of the larger area.
+// the game runs at a larger resolution, unscaled at the centre of the larger area; or scaled
+// into it (automation/ScreenScaling.h).
 #pragma once
 
+#include "automation/PictureFilter.h"
 #include "automation/Screen.h"
+#include "automation/ScreenScaling.h"
 
 // The top-left corner of the 800 x 600 exchange screen in client coordinates.
 struct TScreenOrigin {
@@ -15,6 +18,17 @@ struct TScreenOrigin {
 // (height - 600) / 2), unless that is (0, 0) again. Returns how many were written (1 or 2).
 int ScreenOrigins(int width, int height, TScreenOrigin origins[2]);
 
+// Where the exchange screen was found: in the window's own surface or in the screen copy of
+// its client area, unscaled at a corner or scaled, and for a scaled picture how it is read:
+// sharp, or through the smoothing filter that the signature was read through.
+struct TScreenPlacement {
+    bool FromScreen = false;
+    bool Scaled = false;
+    TScreenOrigin Origin;
+    TScaledPlacement Scaling;
+    TPictureFilter Filter = TPictureFilter::Sharp;
+};
+
 // The game's screen seen through one corner: every read, announced area and press given in
 // exchange-screen coordinates reaches the window moved by that corner.
 class TPlacedScreen : public TScreen {
@@ -26,6 +40,7 @@ public:
     }
     COLORREF PixelAt(int x, int y) override { return Window.PixelAt(x + Origin.X, y + Origin.Y); }
     TPressResult PressAt(int x, int y) override { return Window.PressAt(x + Origin.X, y + Origin.Y); }
+    bool LookAgain() override { return Window.LookAgain(); }
 
 private:
     TScreen& Window;

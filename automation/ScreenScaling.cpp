@@ -131,10 +131,3 @@ int ScaledPlacements(int width, int height, TScaledPlacement placements[MostScal
     }
     return count;
 }
-
-int WindowPixelOf(int physical, int physicalSize, int logicalSize)
-{
-    if (physicalSize == logicalSize || physicalSize <= 0)
-        return physical;
-    return GamePixelAt({0, physicalSize, logicalSize, TPixelMapping::Centre}, physical);
-}

@@ -65,9 +65,3 @@ constexpr int MostScaledPlacements = 8;
 // be the unscaled 800 x 600 one, which the plain placements cover. Returns how many were
 // written (0 to MostScaledPlacements).
 int ScaledPlacements(int width, int height, TScaledPlacement placements[MostScaledPlacements]);
-
-// The client pixel of a window at which a screen copy's pixel `physical` lies, for a window
-// whose client area spans `logicalSize` pixels of its own and `physicalSize` on the screen
-// (a window that is not DPI-aware on a scaled display): presses go to the window in its own
-// pixels.
-int WindowPixelOf(int physical, int physicalSize, int logicalSize);

@@ -30,8 +30,9 @@
 #include <string>
 #include <vector>
 
+#include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
-#include "gameview/GameView.h"
+#include "gameview/GameView_win.h"
 #include "practice/PracticeProbes.h"
 
 namespace {
@@ -278,18 +279,15 @@ int Decide(int repeats)
     for (int i = 0; i <= repeats; ++i) {
         double start = Now();
         TGameView view;
-        TScreenPlacement where;
-        found = false;
-        if (view.Attach(GameTitle)) {
-            view.BeginRead();
-            found = FindExchangeScreen(view, where);
-            view.EndRead();
-        }
+        // As the keyboard hook looks, but whether the game is in front or not.
+        TGameLook look = LookAtGame(view, GameTitle, false);
+        view.EndRead();
+        found = look.ExchangeScreen;
         double spent = Now() - start;
         // The first decision warms the caches up and is not counted.
         if (i > 0)
             times.push_back(spent);
-        fromScreen = found && where.FromScreen;
+        fromScreen = found && look.Where.FromScreen;
         reads = view.SystemReads;
     }
     double sum = 0;

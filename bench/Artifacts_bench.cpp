@@ -42,7 +42,8 @@ void ArtifactPass(benchmark::State& state, TEquipment (*make)())
         model.Presses.clear();
         model.Faults.clear();
         model.Reads = 0;
-        ExchangeArtifacts(model);
+        TExchangeRun run(model);
+        ExchangeArtifacts(run);
         benchmark::DoNotOptimize(model.LeftItem);
     }
     state.counters["reads"] = static_cast<double>(model.Reads);

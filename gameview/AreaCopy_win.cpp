@@ -1,5 +1,8 @@
 #include "gameview/AreaCopy_win.h"
 
+#include "gameview/Dib_win.h"
+#include "gameview/PhysicalPixels_win.h"
+
 bool TAreaCopy::Take(HDC source, const TRect& area, DWORD rop)
 {
     Valid = false;
@@ -24,13 +27,7 @@ bool TAreaCopy::Take(HDC source, const TRect& area, DWORD rop)
 
 bool TAreaCopy::Make(HDC source, int width, int height)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down: row 0 is the area's top row
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownDib32(width, height);
     void* bits = nullptr;
     Dc = CreateCompatibleDC(source);
     Bitmap = Dc ? CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
@@ -47,10 +44,8 @@ bool TAreaCopy::Make(HDC source, int width, int height)
 
 COLORREF TAreaCopy::At(int x, int y) const
 {
-    // A 32-bit DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR. Its rows are as wide as the
-    // memory, which may be wider than the area copied.
-    DWORD pixel = Bits[(y - Area.Top) * Width + (x - Area.Left)];
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    // The rows are as wide as the memory, which may be wider than the area copied.
+    return DibColour(Bits[(y - Area.Top) * Width + (x - Area.Left)]);
 }
 
 void TAreaCopy::Drop()
@@ -69,4 +64,50 @@ void TAreaCopy::Drop()
     Width = 0;
     Height = 0;
     Valid = false;
+}
+
+TRect VisiblePart(POINT corner, int width, int height)
+{
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    TRect screen = {left - corner.x, top - corner.y, left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - corner.x,
+                    top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - corner.y};
+    return TRect{0, 0, width, height}.Within(screen);
+}
+
+void TAreaReader::Open(HDC dc, POINT corner, int width, int height, const TRect& visible)
+{
+    Copy.Drop();
+    Dc = dc;
+    Corner = corner;
+    Width = width;
+    Height = height;
+    Visible = visible;
+}
+
+// One copy of the area into memory costs about as much as one single-pixel read, which is
+// a round trip to the graphics system (and with desktop composition a readback of the
+// composed surface). A copy that fails leaves the reads to GetPixel.
+void TAreaReader::WillRead(const TRect& wanted)
+{
+    if (Dc == nullptr)
+        return;
+    TRect area = wanted.ClippedTo(Width, Height).Within(Visible);
+    TRect source = {area.Left + Corner.x, area.Top + Corner.y, area.Right + Corner.x, area.Bottom + Corner.y};
+    if (Copy.HoldsArea(source))
+        return;
+    TPhysicalPixels physical(Physical);
+    if (Copy.Take(Dc, source, Rop))
+        ++Reads;
+}
+
+COLORREF TAreaReader::PixelAt(int x, int y)
+{
+    if (Dc == nullptr || x < 0 || y < 0 || x >= Width || y >= Height)
+        return CLR_INVALID;
+    if (Copy.Holds(x + Corner.x, y + Corner.y))
+        return Copy.At(x + Corner.x, y + Corner.y);
+    TPhysicalPixels physical(Physical);
+    ++Reads;
+    return GetPixel(Dc, x + Corner.x, y + Corner.y);
 }

@@ -1,5 +1,6 @@
-// One area of a device context copied into memory in one call, for reading its pixels
-// without a round trip to the graphics system each.
+// Reading the pixels of a device context: an area of it copied into memory in one call,
+// for reading its pixels without a round trip to the graphics system each, and the reader
+// that fetches an announced area that way and any other point alone.
 #pragma once
 
 #include <windows.h>
@@ -41,4 +42,46 @@ private:
     int Width = 0, Height = 0;  // the memory's size; the area copied may be smaller
     TRect Area;
     bool Valid = false;
+};
+
+// The part of a rectangle of `width` x `height` whose top-left corner lies at screen point
+// `corner` that the screen shows (all monitors), in the rectangle's own coordinates. A copy
+// reaching past the screen's edge may succeed and read black, where it should have read
+// the visible part (a full-screen window a pixel taller than the screen).
+TRect VisiblePart(POINT corner, int width, int height);
+
+// Reads a rectangle of `width` x `height` whose top-left corner lies at `corner` of a device
+// context, in the rectangle's own coordinates: an announced area is copied in one go,
+// clipped to the rectangle and to its part that `visible` gives; a point the copy does not
+// hold is read alone; a point outside the rectangle reads as nothing. The window's view and
+// the screen's read this way.
+class TAreaReader {
+public:
+    // `rop` is the copy's raster operation; `reads` counts the calls that fetched pixels;
+    // `physical`: the device context is the screen's, read in its physical pixels.
+    TAreaReader(DWORD rop, bool physical, long& reads) : Rop(rop), Physical(physical), Reads(reads) {}
+
+    // Reads from `dc` from now on (null: nothing can be read); what was copied is dropped.
+    void Open(HDC dc, POINT corner, int width, int height, const TRect& visible);
+    void WillRead(const TRect& wanted);
+    COLORREF PixelAt(int x, int y);
+    // The part of the rectangle, from its top-left corner, that the screen shows.
+    TClientSize ShownSize() const
+    {
+        if (Visible.Left > 0 || Visible.Top > 0 || Visible.Right <= 0 || Visible.Bottom <= 0)
+            return {Width, Height};
+        return {Visible.Right, Visible.Bottom};
+    }
+    // The source has changed (a press): nothing copied before is used again.
+    void Forget() { Copy.Forget(); }
+
+private:
+    DWORD Rop;
+    bool Physical;
+    long& Reads;
+    HDC Dc = nullptr;
+    POINT Corner = {};
+    int Width = 0, Height = 0;
+    TRect Visible;
+    TAreaCopy Copy;
 };

@@ -1,4 +1,4 @@
-#include "gameview/FindGameWindow.h"
+#include "gameview/FindGameWindow_win.h"
 
 #include <vector>
 

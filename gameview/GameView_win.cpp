@@ -1,6 +1,6 @@
-#include "gameview/GameView.h"
+#include "gameview/GameView_win.h"
 
-#include "gameview/FindGameWindow.h"
+#include "gameview/FindGameWindow_win.h"
 
 namespace {
 
@@ -47,37 +47,26 @@ void TGameView::BeginRead()
     if (Window == nullptr || Dc != nullptr)
         return;
     Dc = GetDC(Window);
+    // Only the client area can be read; a point outside it reads as nothing.
+    POINT corner = {0, 0};
+    ClientToScreen(Window, &corner);
+    Reader.Open(Dc, {0, 0}, Size.Width, Size.Height, VisiblePart(corner, Size.Width, Size.Height));
 }
 
-// One copy of the area into memory costs about as much as one single-pixel read, which is
-// a round trip to the graphics system (and with desktop composition a readback of the
-// composed surface). A copy that fails leaves the reads to GetPixel.
-void TGameView::WillRead(const TRect& wanted)
+void TGameView::WillRead(const TRect& area)
 {
-    if (Dc == nullptr)
-        return;
-    // Only the client area can be copied; a point outside it reads as nothing, as ever.
-    TRect area = wanted.ClippedTo(Size.Width, Size.Height);
-    if (Capture.HoldsArea(area))
-        return;
-    if (Capture.Take(Dc, area, SRCCOPY))
-        ++SystemReads;
+    Reader.WillRead(area);
 }
 
 COLORREF TGameView::PixelAt(int x, int y)
 {
-    if (Dc == nullptr)
-        return CLR_INVALID;
-    if (Capture.Holds(x, y))
-        return Capture.At(x, y);
-    ++SystemReads;
-    return GetPixel(Dc, x, y);
+    return Reader.PixelAt(x, y);
 }
 
 TPressResult TGameView::PressAt(int x, int y)
 {
     // The press changes the screen: whatever was fetched before it is stale.
-    Capture.Forget();
+    Reader.Forget();
     // Button-down alone, sent rather than posted: the game has handled the press by the
     // time the send returns, so the next press lands on the updated screen. The limit keeps
     // a game that stopped answering from freezing Varnhold's window, tray icon and close
@@ -87,7 +76,22 @@ TPressResult TGameView::PressAt(int x, int y)
     if (SendMessageTimeoutA(Window, WM_LBUTTONDOWN, 0, point, SMTO_ABORTIFHUNG, PressMilliseconds, &result) == 0)
         return NotTaken(Window, GetLastError());
     Pause.AfterPress();
+    LastPress = GetTickCount();
     return TPressResult::Taken;
+}
+
+// A wrapper draws the game's frame on a thread of its own, a frame or more after the game
+// drew it, so a press the game took may show only a moment after the send returned; on a
+// busy machine more than a moment. Until this long after the last press, the screen is
+// read again now and then.
+bool TGameView::LookAgain()
+{
+    const DWORD ShowMilliseconds = 1000;
+    if (GetTickCount() - LastPress >= ShowMilliseconds)
+        return false;
+    Sleep(10);
+    Reader.Forget();
+    return true;
 }
 
 void TGameView::EndRead()
@@ -95,8 +99,33 @@ void TGameView::EndRead()
     ScreenView.Close();
     // The end of the action on every path: the pauses' finer timing ends with it.
     Pause.End();
-    Capture.Drop();
+    Reader.Open(nullptr, {}, 0, 0, {});
     if (Dc != nullptr)
         ReleaseDC(Window, Dc);
     Dc = nullptr;
+}
+
+bool TGameView::InFront()
+{
+    // The game's window itself: over one of its dialogs the screen would show the dialog.
+    return Window != nullptr && GetForegroundWindow() == Window;
+}
+
+bool TGameView::GameInFront()
+{
+    // The game's own dialogs and menus are windows it owns.
+    HWND front = GetForegroundWindow();
+    for (int depth = 0; Window != nullptr && front != nullptr && depth < 16; ++depth) {
+        if (front == Window)
+            return true;
+        front = GetWindow(front, GW_OWNER);
+    }
+    return false;
+}
+
+TScreenCopy* TGameView::ScreenCopy()
+{
+    if (!ScreenView.IsOpen() && !ScreenView.Open(Window, Size))
+        return nullptr;
+    return &ScreenView;
 }

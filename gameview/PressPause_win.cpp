@@ -6,24 +6,19 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "gameview/SystemFunction_win.h"
+
 namespace {
 
 // Not yet in every SDK's headers.
 const DWORD HighResolutionTimer = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
-
-// Looked up rather than imported, so that the program still starts on systems without them.
-template <typename Function>
-Function Kernel32(const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), name)));
-}
 
 }  // namespace
 
 bool TSystemPauseTimers::OpenPreciseTimer()
 {
     using TCreate = HANDLE(WINAPI*)(LPSECURITY_ATTRIBUTES, LPCWSTR, DWORD, DWORD);
-    static const TCreate create = Kernel32<TCreate>("CreateWaitableTimerExW");
+    static const TCreate create = SystemFunction<TCreate>("kernel32.dll", "CreateWaitableTimerExW");
     // Systems before the high-resolution timer refuse the flag.
     Timer = create ? create(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS) : nullptr;
     return Timer != nullptr;
@@ -48,7 +43,7 @@ bool TSystemPauseTimers::BeginFineTicks()
     // Windows 11 ignores a hidden program's request for a finer clock unless the program
     // opts out of that saving; earlier systems know neither the call nor the setting.
     using TSetInformation = BOOL(WINAPI*)(HANDLE, PROCESS_INFORMATION_CLASS, LPVOID, DWORD);
-    static const TSetInformation set = Kernel32<TSetInformation>("SetProcessInformation");
+    static const TSetInformation set = SystemFunction<TSetInformation>("kernel32.dll", "SetProcessInformation");
     if (set) {
         PROCESS_POWER_THROTTLING_STATE state = {};
         state.Version = PROCESS_POWER_THROTTLING_CURRENT_VERSION;

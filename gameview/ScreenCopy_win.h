@@ -7,14 +7,14 @@
 #include <windows.h>
 
 #include "automation/Screen.h"
-#include "automation/ScreenScaling.h"
 #include "gameview/AreaCopy_win.h"
+#include "gameview/DisplayScaling.h"
 
 class TScreenCopyView : public TScreenCopy {
 public:
     // `presses` delivers presses to the window at its own client points; `reads` counts the
     // calls that fetch pixels.
-    TScreenCopyView(TScreen& presses, long& reads) : Presses(presses), Reads(reads) {}
+    TScreenCopyView(TScreen& presses, long& reads) : Presses(presses), Reader(SRCCOPY | CAPTUREBLT, true, reads) {}
     // Takes the screen's device context and where the window's client area lies on it;
     // `client` is the client area's size in the window's own pixels.
     bool Open(HWND window, TClientSize client);
@@ -22,22 +22,27 @@ public:
     bool IsOpen() const { return Dc != nullptr; }
 
     TClientSize Size() override { return Physical; }
-    void WillRead(const TRect& area) override;
-    COLORREF PixelAt(int x, int y) override;
+    TClientSize ShownSize() override { return Reader.ShownSize(); }
+    void WillRead(const TRect& area) override { Reader.WillRead(area); }
+    COLORREF PixelAt(int x, int y) override { return Reader.PixelAt(x, y); }
     TPressResult PressAt(int x, int y) override
     {
         // The press changes the screen: whatever was copied before it is stale.
-        Copy.Forget();
+        Reader.Forget();
         return Presses.PressAt(WindowPixelOf(x, Physical.Width, Client.Width),
                                WindowPixelOf(y, Physical.Height, Client.Height));
+    }
+    bool LookAgain() override
+    {
+        Reader.Forget();
+        return Presses.LookAgain();
     }
 
 private:
     TScreen& Presses;
-    long& Reads;
     HDC Dc = nullptr;
-    POINT Corner = {};
     TClientSize Physical;
     TClientSize Client;
-    TAreaCopy Copy;
+    // CAPTUREBLT takes in the layered windows over the area, as the player sees them.
+    TAreaReader Reader;
 };

@@ -24,7 +24,7 @@ namespace {
 
 const char* SideName(int side)
 {
-    return side == 1 ? "left" : "right";
+    return side == LeftSide ? "left" : "right";
 }
 
 std::string SlotName(int side, int slot)
@@ -34,12 +34,12 @@ std::string SlotName(int side, int slot)
 
 TStack& StackAt(TExchangeModel& model, int side, int slot)
 {
-    return side == 1 ? model.Left[slot] : model.Right[slot];
+    return side == LeftSide ? model.Left[slot] : model.Right[slot];
 }
 
 int StacksOf(const TExchangeModel& model, int side)
 {
-    const TStack* stacks = side == 1 ? model.Left : model.Right;
+    const TStack* stacks = side == LeftSide ? model.Left : model.Right;
     int n = 0;
     for (int i = 1; i <= 7; ++i)
         if (stacks[i].Creature != 0)
@@ -49,7 +49,7 @@ int StacksOf(const TExchangeModel& model, int side)
 
 }  // namespace
 
-TArmyRect ArmySlotRect(int side, int slot)
+TRect ArmySlotRect(int side, int slot)
 {
     int x = ArmySlotX(side, slot);
     return {x - 17, 120, x + 17, 171};
@@ -62,10 +62,9 @@ TPress ArmyProbePoint(int side, int slot, int probe)
 
 bool ArmySlotAt(int x, int y, int& side, int& slot)
 {
-    for (int s = 1; s <= 2; ++s) {
+    for (int s : {LeftSide, RightSide}) {
         for (int i = 1; i <= 7; ++i) {
-            TArmyRect r = ArmySlotRect(s, i);
-            if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) {
+            if (ArmySlotRect(s, i).Contains(x, y)) {
                 side = s;
                 slot = i;
                 return true;
@@ -82,7 +81,7 @@ bool ArmyPixel(const TExchangeModel& model, int x, int y, COLORREF& colour)
         return false;
 
     COLORREF colours[4];
-    const TStack& stack = side == 1 ? model.Left[slot] : model.Right[slot];
+    const TStack& stack = side == LeftSide ? model.Left[slot] : model.Right[slot];
     if (stack.Creature != 0) {
         CreatureColours(stack.Creature, colours);
     } else {
@@ -97,7 +96,7 @@ bool ArmyPixel(const TExchangeModel& model, int x, int y, COLORREF& colour)
         }
     }
 
-    TArmyRect r = ArmySlotRect(side, slot);
+    TRect r = ArmySlotRect(side, slot);
     bool edge = x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1;
     if (edge && model.SelectedSide == side && model.SelectedSlot == slot)
         colour = 0x00FFFF;

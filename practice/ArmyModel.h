@@ -4,21 +4,13 @@
 
 #include "practice/ExchangeModel.h"
 
-// A slot's area on the screen; Right and Bottom lie just outside it, as in a Win32 RECT.
-struct TArmyRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
-
 // What probes A, B, C, D show at an empty army slot, by slot number 1..7 (row 0 unused);
 // the left and the right slot of one number look the same.
 extern const COLORREF ArmyEmptyColours[8][4];
 
-// The area of army slot `slot` (1..7) of side `side` (1 left, 2 right): 34 by 51 pixels
-// around the slot's press point. The fourteen areas do not overlap.
-TArmyRect ArmySlotRect(int side, int slot);
+// The area of army slot `slot` (1..7) of side `side` (LeftSide or RightSide): 34 by 51
+// pixels around the slot's press point. The fourteen areas do not overlap.
+TRect ArmySlotRect(int side, int slot);
 // Probe `probe` (0 to 3 for A, B, C, D) of army slot `slot` of side `side`.
 TPress ArmyProbePoint(int side, int slot, int probe);
 // The side and slot whose area holds (x, y); false when none does.

@@ -39,14 +39,14 @@ TEquipmentRect EquipmentHitArea(int group, int side)
     // Small enough that no two slots, the army strip or the signature probes share a pixel;
     // wide enough that group 1's right slot takes both of the points it is pressed at.
     const TEquipmentPoint& p =
-        side == 1 ? EquipmentGroups[group].Left[0] : EquipmentGroups[group].Right[0];
+        side == LeftSide ? EquipmentGroups[group].Left[0] : EquipmentGroups[group].Right[0];
     return {p.X - 4, p.Y - 4, p.X + 4, p.Y + 4};
 }
 
 bool EquipmentSlotAt(int x, int y, int& group, int& side)
 {
     for (int g = 1; g <= 17; ++g)
-        for (int s = 1; s <= 2; ++s) {
+        for (int s : {LeftSide, RightSide}) {
             TEquipmentRect r = EquipmentHitArea(g, s);
             if (x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom) {
                 group = g;
@@ -78,10 +78,10 @@ COLORREF ItemColour(int item, int group, int probe)
 COLORREF EquipmentSlotColour(const TExchangeModel& model, int group, int side, int probe)
 {
     const TEquipmentGroup& g = EquipmentGroups[group];
-    int item = side == 1 ? model.LeftItem[group] : model.RightItem[group];
+    int item = side == LeftSide ? model.LeftItem[group] : model.RightItem[group];
     if (item != 0)
         return ItemColour(item, group, probe);
-    return side == 1 ? g.LeftEmpty[probe] : g.RightEmpty[probe];
+    return side == LeftSide ? g.LeftEmpty[probe] : g.RightEmpty[probe];
 }
 
 bool EquipmentPixel(const TExchangeModel& model, int x, int y, COLORREF& colour)
@@ -111,7 +111,7 @@ bool EquipmentPress(TExchangeModel& model, int x, int y)
     int group = 0, side = 0;
     if (!EquipmentSlotAt(x, y, group, side))
         return false;
-    int& slot = side == 1 ? model.LeftItem[group] : model.RightItem[group];
+    int& slot = side == LeftSide ? model.LeftItem[group] : model.RightItem[group];
     if (model.Hand == 0) {
         if (slot != 0) {
             model.Hand = std::exchange(slot, 0);
@@ -124,7 +124,7 @@ bool EquipmentPress(TExchangeModel& model, int x, int y)
         // the item stays on the cursor.
         model.Faults.push_back("refused: item " + std::to_string(model.Hand) + " of group " +
                                std::to_string(model.HandGroup) + " onto " +
-                               (side == 1 ? "left" : "right") + " slot of group " +
+                               (side == LeftSide ? "left" : "right") + " slot of group " +
                                std::to_string(group));
         return true;
     }

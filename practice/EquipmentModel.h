@@ -2,6 +2,7 @@
 // groups of each hero and the rules of the hand (the item on the cursor).
 #pragma once
 
+#include "automation/ArmySlots.h"
 #include "practice/ExchangeModel.h"
 
 struct TEquipmentPoint {
@@ -27,7 +28,7 @@ struct TEquipmentGroup {
 // Groups 1 to 17 in the order the game lays them out for this program; index 0 is unused.
 extern const TEquipmentGroup EquipmentGroups[18];
 
-// Sides as the model numbers them elsewhere: 1 the left hero, 2 the right hero.
+// Sides are LeftSide and RightSide (automation/ArmySlots.h).
 // Inclusive rectangle around a slot's press point that a press must land in.
 struct TEquipmentRect {
     int Left = 0;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "automation/ArmySlots.h"
+
 namespace {
 
 std::vector<std::string> Words(const std::string& line)
@@ -60,7 +62,7 @@ bool Statement(const std::string& line, TExchangeModel& model, bool seenSlot[3][
         return false;
     }
     if (w[0] == "left" || w[0] == "right") {
-        int side = w[0] == "left" ? 1 : 2;
+        int side = w[0] == "left" ? LeftSide : RightSide;
         int n = 0;
         if (w.size() == 6 && w[1] == "slot" && w[4] == "x") {
             int creature = 0, count = 0;
@@ -77,7 +79,7 @@ bool Statement(const std::string& line, TExchangeModel& model, bool seenSlot[3][
                 return false;
             }
             seenSlot[side][n] = true;
-            (side == 1 ? model.Left : model.Right)[n] = TStack{creature, count};
+            (side == LeftSide ? model.Left : model.Right)[n] = TStack{creature, count};
             return true;
         }
         if (w.size() == 4 && w[1] == "item") {
@@ -95,7 +97,7 @@ bool Statement(const std::string& line, TExchangeModel& model, bool seenSlot[3][
                 return false;
             }
             seenItem[side][n] = true;
-            (side == 1 ? model.LeftItem : model.RightItem)[n] = item;
+            (side == LeftSide ? model.LeftItem : model.RightItem)[n] = item;
             return true;
         }
         error = "expected \"" + w[0] + " slot <n>: <creature> x <count>\" or \"" + w[0] + " item <group>: <item>\"";
@@ -120,7 +122,7 @@ bool Statement(const std::string& line, TExchangeModel& model, bool seenSlot[3][
         }
         int slot = 0;
         if (w.size() == 3 && (w[1] == "left" || w[1] == "right") && Number(w[2], 1, 7, slot)) {
-            model.SelectedSide = w[1] == "left" ? 1 : 2;
+            model.SelectedSide = w[1] == "left" ? LeftSide : RightSide;
             model.SelectedSlot = slot;
             return true;
         }
@@ -161,7 +163,7 @@ bool ParsePosition(const std::string& text, TExchangeModel& model, std::string& 
         }
     }
     if (parsed.SelectedSide != 0) {
-        const TStack* side = parsed.SelectedSide == 1 ? parsed.Left : parsed.Right;
+        const TStack* side = parsed.SelectedSide == LeftSide ? parsed.Left : parsed.Right;
         if (side[parsed.SelectedSlot].Creature == 0) {
             error = "the selected slot is empty";
             return false;
@@ -186,18 +188,18 @@ std::string FormatPosition(const TExchangeModel& model, bool withLog)
 {
     std::ostringstream out;
     out << "screen " << (model.Showing ? "exchange" : "other") << "\n";
-    for (int side = 1; side <= 2; ++side) {
-        const TStack* army = side == 1 ? model.Left : model.Right;
+    for (int side : {LeftSide, RightSide}) {
+        const TStack* army = side == LeftSide ? model.Left : model.Right;
         for (int i = 1; i <= 7; ++i)
             if (army[i].Creature != 0)
-                out << (side == 1 ? "left" : "right") << " slot " << i << ": " << army[i].Creature << " x "
+                out << (side == LeftSide ? "left" : "right") << " slot " << i << ": " << army[i].Creature << " x "
                     << army[i].Count << "\n";
     }
-    for (int side = 1; side <= 2; ++side) {
-        const int* items = side == 1 ? model.LeftItem : model.RightItem;
+    for (int side : {LeftSide, RightSide}) {
+        const int* items = side == LeftSide ? model.LeftItem : model.RightItem;
         for (int g = 1; g <= 17; ++g)
             if (items[g] != 0)
-                out << (side == 1 ? "left" : "right") << " item " << g << ": " << items[g] << "\n";
+                out << (side == LeftSide ? "left" : "right") << " item " << g << ": " << items[g] << "\n";
     }
     out << "hand: " << model.Hand;
     if (model.Hand != 0 && model.HandGroup != 0)
@@ -206,7 +208,7 @@ std::string FormatPosition(const TExchangeModel& model, bool withLog)
     if (model.SelectedSide == 0)
         out << "selected: none\n";
     else
-        out << "selected: " << (model.SelectedSide == 1 ? "left " : "right ") << model.SelectedSlot << "\n";
+        out << "selected: " << (model.SelectedSide == LeftSide ? "left " : "right ") << model.SelectedSlot << "\n";
     if (withLog) {
         for (const TPress& p : model.Presses)
             out << "press " << p.X << " " << p.Y << "\n";

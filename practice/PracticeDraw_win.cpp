@@ -64,7 +64,7 @@ namespace {
 RECT GroupTile(int side, int group)
 {
     const TEquipmentGroup& g = EquipmentGroups[group];
-    const TEquipmentPoint* points = side == 1 ? g.Left : g.Right;
+    const TEquipmentPoint* points = side == LeftSide ? g.Left : g.Right;
     int left = 800, top = 600, right = 0, bottom = 0;
     for (int i = 0; i < g.Probes; ++i) {
         left = std::min(left, points[i].X);
@@ -89,8 +89,8 @@ void DrawItem(HDC dc, RECT r, int item, int group)
 
 void DrawArmies(HDC dc, const TExchangeModel& model)
 {
-    for (int side = 1; side <= 2; ++side) {
-        const TStack* army = side == 1 ? model.Left : model.Right;
+    for (int side : {LeftSide, RightSide}) {
+        const TStack* army = side == LeftSide ? model.Left : model.Right;
         for (int i = 1; i <= 7; ++i) {
             RECT area = ArmySlotArea(side, i);
             if (!RectVisible(dc, &area))
@@ -116,8 +116,8 @@ void DrawArmies(HDC dc, const TExchangeModel& model)
 
 void DrawEquipment(HDC dc, const TExchangeModel& model)
 {
-    for (int side = 1; side <= 2; ++side) {
-        const int* items = side == 1 ? model.LeftItem : model.RightItem;
+    for (int side : {LeftSide, RightSide}) {
+        const int* items = side == LeftSide ? model.LeftItem : model.RightItem;
         for (int g = 1; g <= 17; ++g) {
             RECT r = GroupTile(side, g);
             if (!RectVisible(dc, &r))

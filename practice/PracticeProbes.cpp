@@ -12,7 +12,7 @@ std::vector<TPress> ArmyActionProbePoints()
     std::vector<TPress> points;
     for (const TSignatureProbe& p : ExchangeSignature)
         points.push_back({p.X, p.Y});
-    for (int side = 1; side <= 2; ++side)
+    for (int side : {LeftSide, RightSide})
         for (int slot = 1; slot <= 7; ++slot)
             for (int probe = 0; probe < 4; ++probe)
                 points.push_back(ArmyProbePoint(side, slot, probe));

@@ -4,7 +4,7 @@
 //
 //   PracticeScreen.exe [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y]
 //                      [--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay]
-//                      [--hang-after N] [--hang-seconds S] <position-file> [<state-file>]
+//                      [--ddraw] [--hang-after N] [--hang-seconds S] <position-file> [<state-file>]
 //
 // The options (practice/ScreenOptions.h) show the screen as the game shows it on players'
 // setups: another window title ("\xNN" for a byte, e.g. of a Windows-1251 title),
@@ -17,6 +17,9 @@
 // in a layered window over the client area and leaves the window's own surface black. A
 // press is mapped back to the screen's own coordinates as a wrapper maps it; the press log
 // and the state file use those, and the state also lists the client points pressed.
+// --ddraw draws as the game does in its windowed mode, through DirectDraw at 800 x 600 in
+// 16-bit colour: a DirectDraw wrapper (ddraw.dll beside the program) then scales the
+// picture and maps presses back itself, so it takes none of the scaling options.
 // With --hang-after N, after handling its N-th press (counted afresh with each position
 // handed over) the screen stops handling messages for S seconds (60 unless given), as a
 // game that hangs does; the state is written first. The event
@@ -51,7 +54,7 @@ namespace {
 
 const char* const Usage =
     "Usage: PracticeScreen [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y] "
-    "[--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay] "
+    "[--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay] [--ddraw] "
     "[--hang-after N] [--hang-seconds S] <position-file> [<state-file>]";
 // WM_COPYDATA's tag for a position handed over by another program ("VhPo").
 const ULONG_PTR LoadPositionData = 0x5668506F;
@@ -135,6 +138,10 @@ private:
             if (wParam == VK_F10 || wParam == VK_F11)
                 return self->OnKey(message, wParam, lParam);
             break;
+        case WM_TIMER:
+            if (wParam == TScreenPresenter::PresentTimer)
+                self->Presenter.Present();
+            return 0;
         case WM_COPYDATA: return self->OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         case WM_DESTROY: return self->OnDestroy();
         }
@@ -324,6 +331,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     std::string error;
     while (TakeScreenOption(args, next, options, error)) {
     }
+    if (error.empty() && options.DirectDraw &&
+        (options.Scaling.On || options.Overlay || options.ClientWidth != 800 || options.ClientHeight != 600))
+        error = "--ddraw shows the game's own 800 x 600 window: a wrapper scales it, not these options";
     if (!error.empty() || args.size() - next < 1 || args.size() - next > 2) {
         std::string message = error.empty() ? Usage : error + "\n" + Usage;
         MessageBoxA(nullptr, message.c_str(), options.Title.c_str(), MB_OK | MB_ICONINFORMATION);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "shell/HexDigit.h"
+#include "automation/HexDigit.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
         i += 1;
         return true;
     }
-    if (name == "--overlay") {
-        options.Overlay = true;
+    if (name == "--overlay" || name == "--ddraw") {
+        (name == "--overlay" ? options.Overlay : options.DirectDraw) = true;
         i += 1;
         return true;
     }

@@ -38,11 +38,17 @@ struct TScreenOptions {
     // The picture is drawn by a separate layered window over the client area, and the
     // window's own surface stays black, as one wrapper does.
     bool Overlay = false;
+    // The picture goes through DirectDraw as the game draws it in its windowed mode: into an
+    // 800 x 600 16-bit (5-6-5) surface, blitted to the primary surface through a clipper on
+    // the window. Whatever DirectDraw the program loads shows it: Wine's own, or a wrapper
+    // that scales it and maps presses back to 800 x 600 before they arrive.
+    bool DirectDraw = false;
 };
 
 // Takes the option at args[i] when it is one ("--title T", "--client WxH", "--colours
 // exact|shift|true", "--at X,Y", "--hang-after N", "--hang-seconds S", "--scale
-// fit|stretch", "--mapping centre|edge", "--smooth" (Catmull-Rom), "--bilinear", "--overlay"), advancing i past it;
+// fit|stretch", "--mapping centre|edge", "--smooth" (Catmull-Rom), "--bilinear", "--overlay", "--ddraw"),
+// advancing i past it;
 // false when args[i] is no option, or
 // with `error` set when it is a bad one. In a title "\xNN" stands for the byte NN, so that a
 // Windows-1251 title can be given from any terminal; other bytes pass through as they are.

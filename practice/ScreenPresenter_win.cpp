@@ -2,20 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// A 32-bit DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
-COLORREF FromDib(DWORD pixel)
-{
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
-DWORD ToDib(COLORREF colour)
-{
-    return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-}
-
-}  // namespace
+#include "gameview/Dib_win.h"
 
 bool TScreenPresenter::Create(HWND window, HDC back, const TScreenOptions& options)
 {
@@ -23,15 +10,19 @@ bool TScreenPresenter::Create(HWND window, HDC back, const TScreenOptions& optio
     Back = back;
     Options = options;
     ScreenCorner(Options, CornerX, CornerY);
+    if (Options.DirectDraw) {
+        const char* error = "";
+        if (!DirectDraw.Create(window, error)) {
+            MessageBoxA(nullptr, error, "DirectDraw", MB_OK | MB_ICONERROR);
+            return false;
+        }
+        // A game puts its picture on the primary surface over and over; a wrapper that starts
+        // drawing late, or skips a frame, shows it at the next one.
+        SetTimer(window, PresentTimer, 200, nullptr);
+    }
     if (Options.Scaling.On) {
         Picture = PictureIn(Options.Scaling, Options.ClientWidth, Options.ClientHeight);
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = Options.ClientWidth;
-        info.bmiHeader.biHeight = -Options.ClientHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = TopDownDib32(Options.ClientWidth, Options.ClientHeight);
         void* bits = nullptr;
         Scaled = CreateCompatibleDC(back);
         ScaledBitmap = CreateDIBSection(back, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -73,6 +64,9 @@ void TScreenPresenter::Destroy()
     if (Overlay != nullptr)
         DestroyWindow(Overlay);
     Overlay = nullptr;
+    if (Options.DirectDraw)
+        KillTimer(Window, PresentTimer);
+    DirectDraw.Destroy();
     if (Scaled != nullptr) {
         SelectObject(Scaled, ScaledOld);
         DeleteObject(ScaledBitmap);
@@ -94,11 +88,11 @@ RECT TScreenPresenter::ClientOf(const RECT& part) const
 
 void TScreenPresenter::Rescale(const RECT& client)
 {
-    auto gameColour = [this](int gx, int gy) { return FromDib(Source[gy * 800 + gx]); };
+    auto gameColour = [this](int gx, int gy) { return DibColour(Source[gy * 800 + gx]); };
     for (int y = std::max(0L, client.top); y < std::min<long>(client.bottom, Options.ClientHeight); ++y)
         for (int x = std::max(0L, client.left); x < std::min<long>(client.right, Options.ClientWidth); ++x)
             ScaledBits[y * Options.ClientWidth + x] =
-                ToDib(ScaledPixel(Picture, Options.Scaling.Filter, x, y, gameColour));
+                DibPixel(ScaledPixel(Picture, Options.Scaling.Filter, x, y, gameColour));
 }
 
 void TScreenPresenter::Put(HDC dc, const RECT& client)
@@ -112,14 +106,12 @@ void TScreenPresenter::Put(HDC dc, const RECT& client)
 
 void TScreenPresenter::Show(const std::vector<RECT>& parts)
 {
+    if (Options.DirectDraw) {
+        DirectDraw.Show(Back, parts);
+        return;
+    }
     if (Options.Scaling.On) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = 800;
-        info.bmiHeader.biHeight = -600;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = TopDownDib32(800, 600);
         HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(Back, OBJ_BITMAP));
         GetDIBits(Back, bitmap, 0, 600, Source.data(), &info, DIB_RGB_COLORS);
         for (const RECT& part : parts)
@@ -133,8 +125,18 @@ void TScreenPresenter::Show(const std::vector<RECT>& parts)
     ReleaseDC(target, dc);
 }
 
+void TScreenPresenter::Present()
+{
+    if (Options.DirectDraw)
+        DirectDraw.Present();
+}
+
 void TScreenPresenter::PaintWindow(HDC dc, const RECT& area)
 {
+    if (Options.DirectDraw) {
+        DirectDraw.Present();
+        return;
+    }
     HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     if (Overlay != nullptr) {
         FillRect(dc, &area, black);

@@ -1,13 +1,15 @@
 // How the practice screen puts its 800 x 600 picture on the display: unscaled at its corner
 // of the client area, or scaled to the client area as a graphics wrapper shows the game, and
 // either in the window's own surface or in an overlay: a layered window of its own exactly
-// over the client area, the window's own surface left black, as one wrapper draws.
+// over the client area, the window's own surface left black, as one wrapper draws; or
+// through DirectDraw, as the game itself draws.
 #pragma once
 
 #include <windows.h>
 
 #include <vector>
 
+#include "practice/DirectDrawPicture_win.h"
 #include "practice/ScreenOptions.h"
 
 class TScreenPresenter {
@@ -19,6 +21,9 @@ public:
     void Raise();
     // The window's own WM_PAINT: its part of the picture, or black under an overlay.
     void PaintWindow(HDC dc, const RECT& area);
+    // The window's timer that puts the picture on the display again, as a game does.
+    static const UINT_PTR PresentTimer = 1;
+    void Present();
     // After the given parts of the 800 x 600 picture were drawn anew: shows them.
     void Show(const std::vector<RECT>& parts);
     // The game point a press at client point (x, y) reaches, as a wrapper maps it back;
@@ -45,4 +50,5 @@ private:
     HGDIOBJ ScaledOld = nullptr;
     DWORD* ScaledBits = nullptr;
     std::vector<DWORD> Source;
+    TDirectDrawPicture DirectDraw;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "automation/Screen.h"
+#include "automation/TitleMatch.h"
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"
 #include "practice/ScaledPicture.h"
@@ -31,8 +32,15 @@ public:
     // The model's screen scaled to the client area, as a graphics wrapper shows it (OriginX
     // and OriginY then do not apply); presses are mapped back as the wrapper maps them.
     TScaling Scaling;
+    // The client area reaches this many rows past the screen's bottom edge: they read
+    // black, and a scaled picture fills the rows above them, as a full-screen wrapper's
+    // window a pixel taller than the screen shows it.
+    int RowsPastScreen = 0;
     // Pixels that read otherwise than the model shows them.
     std::map<std::pair<int, int>, COLORREF> Painted;
+    // A client point that reads as unknown, as an uneven pixel of a smoothed picture does,
+    // once UnknownAfter presses were made; none while UnknownX is negative.
+    int UnknownX = -1, UnknownY = -1, UnknownAfter = 0;
     // "Attach", "BeginRead", "EndRead", "Pixel x,y", "Press x,y", in call order, while
     // Logging is on.
     bool Logging = true;
@@ -41,10 +49,12 @@ public:
     bool Attach(const char* title) override
     {
         Note("Attach");
-        Attached = WindowExists && SameTitle(title, Title.c_str());
+        // Found by the program's own rule for a title list entry against a window title.
+        Attached = WindowExists && TitleMatch(title, Title.c_str()) != TTitleMatch::None;
         return Attached;
     }
     TClientSize ClientSize() override { return Client; }
+    TClientSize ShownSize() override { return {Client.Width, Client.Height - RowsPastScreen}; }
     void BeginRead() override
     {
         Note("BeginRead");
@@ -62,13 +72,17 @@ public:
         // Like the real window, nothing can be read outside BeginRead and EndRead.
         if (!Reading)
             return CLR_INVALID;
+        if (x == UnknownX && y == UnknownY && Presses >= UnknownAfter)
+            return CLR_UNKNOWN;
         auto painted = Painted.find({x, y});
         if (painted != Painted.end())
             return painted->second;
         if (x < 0 || y < 0 || x >= Client.Width || y >= Client.Height)
             return CLR_INVALID;
+        if (y >= Client.Height - RowsPastScreen)
+            return 0x000000;
         if (Scaling.On)
-            return ScaledPixel(PictureIn(Scaling, Client.Width, Client.Height), Scaling.Filter, x, y,
+            return ScaledPixel(PictureIn(Scaling, Client.Width, Client.Height - RowsPastScreen), Scaling.Filter, x, y,
                                [this](int gx, int gy) { return GameColour(gx, gy); });
         return GameColour(x - OriginX, y - OriginY);
     }
@@ -76,7 +90,7 @@ public:
     // around the probes, which are lone pixels.
     COLORREF GameColour(int x, int y)
     {
-        COLORREF colour = Model.PixelAt(x, y);
+        COLORREF colour = (Late ? Shown : Model).PixelAt(x, y);
         if (colour == CLR_INVALID)
             return 0x000000;
         if (Scaling.On && Scaling.Filter != TPictureFilter::Sharp)
@@ -89,6 +103,14 @@ public:
     // A failed press never reaches the model.
     int FailingPress = 0;
     TPressResult Failure = TPressResult::NoAnswer;
+    // Presses taken but thrown away before they reach the model, as a wrapper does until it
+    // has the mouse.
+    bool IgnoresPresses = false;
+    // The picture shows a press only at the LateLooks-th look after it (LookAgain), as a
+    // wrapper's frame comes after the game drew it; until then it shows the screen as it
+    // was before the press. Each press allows MostLooks looks.
+    int LateLooks = 0;
+    int MostLooks = 3;
 
     TPressResult PressAt(int x, int y) override
     {
@@ -97,13 +119,29 @@ public:
         ++Presses;
         if (FailingPress != 0 && Presses >= FailingPress)
             return Failure;
+        if (!Late && LateLooks > 0)
+            Shown = Model;
+        Late = LateLooks > 0;
+        Looks = 0;
+        if (IgnoresPresses)
+            return TPressResult::Taken;
         if (Scaling.On) {
             int gx = 0, gy = 0;
-            if (!GamePointOf(PictureIn(Scaling, Client.Width, Client.Height), x, y, gx, gy))
+            if (!GamePointOf(PictureIn(Scaling, Client.Width, Client.Height - RowsPastScreen), x, y, gx, gy))
                 return TPressResult::Taken;
             return Model.PressAt(gx, gy);
         }
         return Model.PressAt(x - OriginX, y - OriginY);
+    }
+
+    bool LookAgain() override
+    {
+        Note("LookAgain");
+        if (Looks >= MostLooks)
+            return false;
+        ++Looks;
+        Late = Late && Looks < LateLooks;
+        return true;
     }
 
     int Count(const std::string& prefix) const
@@ -119,19 +157,15 @@ private:
     bool Attached = false;
     bool Reading = false;
     int Presses = 0;
+    // Looks since the last press; while Late, the picture shows Shown, the screen as it was
+    // before the first press it does not show yet.
+    int Looks = 0;
+    bool Late = false;
+    TExchangeModel Shown;
 
     void Note(const char* call)
     {
         if (Logging)
             Log.push_back(call);
-    }
-    // Window titles are matched without regard to case, as the platform does.
-    static bool SameTitle(const char* a, const char* b)
-    {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        for (; *a && *b; ++a, ++b)
-            if (lower(*a) != lower(*b))
-                return false;
-        return *a == *b;
     }
 };

@@ -3,12 +3,18 @@
 # practice exchange screen and Varnhold beside it under Wine.
 #   scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true]
 #                  [--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay]
+#                  [--ddraw] [--wrapper SETTINGS]
 #                  [position-file]      (default: practice/positions/demo.txt)
 # The options show the practice screen as the game looks on other setups: another window
 # title ("\xNN" for a byte, e.g. of a Windows-1251 title), a larger client area with the
 # screen centred in it, colours widened by a shift or drawn as true colours; the screen
 # scaled to the client area as graphics wrappers show it (fitted with bars or stretched),
 # with either pixel mapping or smoothed, and drawn by an overlay window over a black one.
+# --ddraw draws it as the game does, through DirectDraw (the 32-bit practice screen, Wine's
+# own DirectDraw); --wrapper shows that through the wrapper cnc-ddraw (scripts/build-wrapper.sh
+# builds it), with its ddraw.ini settings given as "key=value,key=value", e.g.
+# --wrapper "renderer=opengl,shader=Nearest neighbor,windowed=true,width=1600,height=1200";
+# the wrapper passes clicks on only after a first click into its window.
 # On a working display ($DISPLAY) you press F10 and F11 yourself; closing the practice screen
 # ends the run. Without one, the run uses its own Xvfb, presses F10 and then F11 itself, and
 # saves a screenshot before and after each (their folder is printed at the end).
@@ -19,18 +25,29 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
 title="Heroes of Might and Magic III"
 options=()
+ddraw=0
+wrapper=
 while [ $# -gt 0 ]; do
   case $1 in
     --smooth|--bilinear|--overlay)
       options+=("$1")
       shift ;;
+    --ddraw)
+      ddraw=1
+      shift ;;
+    --wrapper)
+      [ $# -ge 2 ] || { echo "$1 needs a value" >&2; exit 2; }
+      ddraw=1
+      wrapper=$2
+      shift 2 ;;
     --title|--client|--colours|--scale|--mapping)
       [ $# -ge 2 ] || { echo "$1 needs a value" >&2; exit 2; }
       options+=("$1" "$2")
       [ "$1" = --title ] && title=$2
       shift 2 ;;
     -*) echo "usage: scripts/run.sh [--title T] [--client WxH] [--colours exact|shift|true]" \
-             "[--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay] [position-file]" >&2
+             "[--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay] [--ddraw]" \
+             "[--wrapper SETTINGS] [position-file]" >&2
         exit 2 ;;
     *) break ;;
   esac
@@ -42,6 +59,17 @@ echo "Building the Windows programs in $build/win64 ..."
 cmake -S "$root" -B "$build/win64" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" >/dev/null
 cmake --build "$build/win64" -j"$(nproc)" --target Varnhold PracticeScreen PracticeProbe >/dev/null
+screen_exe=$build/win64/practice/PracticeScreen.exe
+if [ $ddraw -eq 1 ]; then
+  # The game and its wrapper are 32-bit programs, so the practice screen that stands in for
+  # it through DirectDraw is too.
+  echo "Building the 32-bit practice screen in $build/win32 ..."
+  cmake -S "$root" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+  cmake --build "$build/win32" -j"$(nproc)" --target PracticeScreen >/dev/null
+  screen_exe=$build/win32/practice/PracticeScreen.exe
+  [ -z "$wrapper" ] || wrapper_dll=$("$root/scripts/build-wrapper.sh" "$build")
+fi
 
 run=$root/scripts/wine-run
 win=$build/win64
@@ -80,10 +108,32 @@ xwine_use_prefix "$prefix"
 work=$(mktemp -d)
 state=$work/state.txt
 log=$work/log.txt
-"$run" "$win/practice/PracticeScreen.exe" "${options[@]}" "Z:$position" "Z:$state" >/dev/null 2>&1 &
+screen_options=("${options[@]}")
+overrides=$WINEDLLOVERRIDES
+if [ $ddraw -eq 1 ]; then
+  # The screen in a folder of its own, where the wrapper's ddraw.dll and ddraw.ini lie beside
+  # it as they do beside the game.
+  mkdir -p "$work/game"
+  cp "$screen_exe" "$work/game/PracticeScreen.exe"
+  screen_exe=$work/game/PracticeScreen.exe
+  screen_options+=(--ddraw)
+  overrides="ddraw=b;$overrides"
+  if [ -n "$wrapper" ]; then
+    cp "$wrapper_dll" "$work/game/ddraw.dll"
+    { echo "[ddraw]"; echo "savesettings=0"; tr ',' '\n' <<<"$wrapper"; } >"$work/game/ddraw.ini"
+    overrides="ddraw=n,b;$WINEDLLOVERRIDES"
+  fi
+fi
+WINEDLLOVERRIDES=$overrides "$run" "$screen_exe" "${screen_options[@]}" "Z:$position" "Z:$state" >/dev/null 2>&1 &
 screen_pid=$!
 pids+=("$screen_pid")
-probe pixels "Z:$position" 30 >"$log" 2>&1 || { echo "The practice screen did not come up: $(cat "$log")" >&2; exit 1; }
+# Through DirectDraw the picture may be scaled by the wrapper: it is up once Varnhold's own
+# look at the game finds the exchange screen.
+if [ $ddraw -eq 1 ]; then
+  probe found 60 >"$log" 2>&1 || { echo "The practice screen did not come up: $(cat "$log")" >&2; exit 1; }
+else
+  probe pixels "Z:$position" 30 >"$log" 2>&1 || { echo "The practice screen did not come up: $(cat "$log")" >&2; exit 1; }
+fi
 "$run" "$win/Varnhold.exe" >/dev/null 2>&1 &
 varnhold_pid=$!
 pids+=("$varnhold_pid")
@@ -93,6 +143,7 @@ if [ $headless -eq 0 ]; then
   echo "The practice screen (\"$title\") and Varnhold (in the notification area) are running."
   echo "Click the practice screen's title bar so it has the keyboard (under Wine the hotkeys reach"
   echo "Varnhold only while a Wine window has it), then press F10 (armies) or F11 (artifacts)."
+  [ -n "$wrapper" ] && echo "The wrapper passes clicks on only after you have clicked once into its picture."
   echo "Close the practice screen to end."
   while kill -0 "$screen_pid" 2>/dev/null; do sleep 0.5; done
   probe close Varnhold 20 >/dev/null || true
@@ -112,6 +163,16 @@ shown() { grep -vE '^(press |fault |#|$)' "$1" | tr -d '\r' | sort; }
 # The practice screen's own window: an overlay beside it has no title.
 window=$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)
 presses_so_far=0
+if [ -n "$wrapper" ]; then
+  # The click a player makes into the game first, low in the status strip where a press
+  # does nothing: the wrapper passes clicks on from then on.
+  focus_window "$title" "$probe_exe" "$run" "$window" ||
+    { echo "The practice screen did not become the foreground window." >&2; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
+  probe state >/dev/null 2>&1
+  presses_so_far=$(grep -c '^press ' "$state" || true)
+fi
 step=0
 echo "Screenshots:"
 for key in F10 F11; do
@@ -136,8 +197,10 @@ for key in F10 F11; do
     fi
     sleep 0.1
   done
-  probe pixels "Z:$state" 10 >"$log" 2>&1 ||
-    { echo "$key: the practice screen does not show its own state: $(cat "$log")" >&2; exit 1; }
+  if [ $ddraw -eq 0 ]; then
+    probe pixels "Z:$state" 10 >"$log" 2>&1 ||
+      { echo "$key: the practice screen does not show its own state: $(cat "$log")" >&2; exit 1; }
+  fi
   if [ "$(shown "$state")" != "$(shown "$work/end.txt")" ]; then
     echo "$key: the practice screen does not show the exchanged position:" >&2
     diff <(shown "$work/end.txt") <(shown "$state") >&2

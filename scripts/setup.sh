@@ -8,7 +8,10 @@ packages=(
   clang libclang-rt-14-dev                              # the settings fuzzer (libFuzzer)
   g++-mingw-w64-x86-64 g++-mingw-w64-i686               # the Windows programs
   wine wine64 fonts-wine xvfb xdotool x11-utils         # running them here
+  wine32:i386                                           # 32-bit programs: our 32-bit build, the
+                                                        # DirectDraw stand-in and its wrapper
   imagemagick file                                      # screenshots, checking the builds
+  zip unzip                                             # the release package and its test
 )
 
 missing=()
@@ -26,5 +29,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 echo "Installing: ${missing[*]}"
+# Wine's 32-bit part comes from the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null

@@ -17,11 +17,23 @@ phase() {
 "$root/scripts/setup.sh"
 phase setup
 "$root/scripts/build.sh" "$build"
+# The DirectDraw wrapper the Wine tests show the game's picture through; without its source
+# (a clone without it) the tests that need it say so in one line and the rest run.
+wrapper_status=0
+"$root/scripts/build-wrapper.sh" "$build" >/dev/null || wrapper_status=$?
+[ $wrapper_status -eq 0 ] || [ $wrapper_status -eq 3 ] || exit 1
 phase build
 
 for exe in "$build/win64/Varnhold.exe" "$build/win32/Varnhold.exe"; do
   [ -f "$exe" ] || { echo "missing $exe" >&2; exit 1; }
 done
+
+# The release package, made twice from this build: the same bytes both times.
+echo "The release package (scripts/package.sh, twice):"
+package_status=0
+"$root/tests/Package_test.sh" "$build" "$root" >"$build/package.log" 2>&1 || package_status=$?
+sed 's/^/  /' "$build/package.log"
+phase package
 
 # The native tests need the CPU and the Wine ones mostly wait on Wine, so the two run side
 # by side; the native results are printed once the Wine tests are done. Every test that
@@ -65,5 +77,5 @@ sed 's/^/  /' "$native_log" | grep -vE '^ +(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#
 
 passed() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
 echo "Took ${phases%, }."
-echo "native tests: $(passed $native_status); run command: $(passed $run_status); Wine tests: $(passed $wine_status)"
-[ $native_status -eq 0 ] && [ $run_status -eq 0 ] && [ $wine_status -eq 0 ]
+echo "native tests: $(passed $native_status); package: $(passed $package_status); run command: $(passed $run_status); Wine tests: $(passed $wine_status)"
+[ $native_status -eq 0 ] && [ $package_status -eq 0 ] && [ $run_status -eq 0 ] && [ $wine_status -eq 0 ]

@@ -43,7 +43,8 @@ focus_window() {
   window=${4:-$(xdotool search --name "^$title\$" | head -n1)}
   [ -n "$window" ] || return 1
   root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \([0-9a-fx]*\).*/\1/p')
-  until xdotool windowfocus --sync "$window" &&
+  # --sync waits for the focus to arrive, for ever if it never does: each try is bounded.
+  until timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null &&
       "$run" "$probe" foreground "$title" 1 >/dev/null 2>&1; do
     [ $SECONDS -ge $deadline ] && return 1
     xdotool windowfocus "$root"

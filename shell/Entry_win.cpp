@@ -4,6 +4,7 @@
 #include "shell/Forms_win.h"
 #include "shell/Main_win.h"
 #include "shell/SingleInstance_win.h"
+#include "shell/Texts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
@@ -13,6 +14,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         ShowRunningVarnhold(FMainClassName);
         return 0;
     }
+    // Russian where Windows shows Russian, English elsewhere.
+    SetLanguage(LanguageOfUserInterface(GetUserDefaultUILanguage()));
     Application.Initialize(instance);
     Application.CreateForm(FMain);
     return Application.Run();

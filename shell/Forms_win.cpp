@@ -1,6 +1,8 @@
 // The application object, form, drop-down list and message box the main window is built on.
 #include "shell/Forms_win.h"
 
+#include "shell/WideText_win.h"
+
 TApplication Application;
 
 std::string ApplicationTitle(const char* modulePath)
@@ -79,7 +81,7 @@ int TApplication::Run()
     }
     // The wide functions, so that a character typed into a Unicode control (the title list)
     // reaches it as typed instead of through the ANSI code page; ANSI windows get their
-    // messages converted as before.
+    // messages converted by the system.
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
@@ -88,9 +90,9 @@ int TApplication::Run()
     return static_cast<int>(msg.wParam);
 }
 
-void ShowMessage(const char* text)
+void ShowMessage(const std::string& text)
 {
-    MessageBoxA(Application.Handle, text, Application.Title.c_str(), MB_OK);
+    MessageBoxW(Application.Handle, Widen(text).c_str(), Widen(Application.Title, CP_ACP).c_str(), MB_OK);
 }
 
 void TComboBox::CreateHandle(HWND parent, int left, int top, int width, int height, HFONT font)
@@ -171,34 +173,6 @@ void TForm::Create()
 
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CLOSE:
-        FormClose();
-        DestroyWindow(Handle);
-        return 0;
-    case WM_DESTROY:
-        if (Application.MainForm == this)
-            PostQuitMessage(0);
-        return 0;
-    case WM_WINDOWPOSCHANGED: {
-        // Remember where the window is, also for when it is hidden; a minimised window
-        // reports a parking place, not its position.
-        const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-        if (!(pos->flags & SWP_NOMOVE) && !IsIconic(Handle)) {
-            Left = pos->x;
-            Top = pos->y;
-        }
-        break;
-    }
-    case WM_SYSCOMMAND:
-        // Minimising the main form minimises the application, so that the taskbar button
-        // stays and brings the whole program back.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE && Application.MainForm == this) {
-            SendMessageA(Application.Handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            return 0;
-        }
-        break;
-    }
     return DefWindowProcA(Handle, message, wParam, lParam);
 }
 

@@ -13,8 +13,6 @@ public:
     virtual ~TWinControl() = default;
     HWND Handle = nullptr;
     bool Visible = true;
-    // The windowed controls this one owns, in creation order.
-    std::vector<TWinControl*> Components;
 };
 
 // A drop-down list (the user picks, never types) holding Unicode item texts.
@@ -32,6 +30,8 @@ public:
     // The window's outer left and top edge on the screen, kept while it is hidden too.
     int Left = 0;
     int Top = 0;
+    // The windowed controls on the form, in creation order.
+    std::vector<TWinControl*> Components;
 
     void SetLeft(int left);
     void SetTop(int top);
@@ -51,8 +51,8 @@ protected:
 
     virtual void CreateControls() {}
     virtual void FormCreate() {}
-    virtual void FormClose() {}
-    // Derived forms bind messages to their handlers here and pass the rest on.
+    // The form's window procedure: the derived form dispatches each message it handles to
+    // its handler and passes the rest on to this one, the system's default handling.
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -89,8 +89,8 @@ public:
 
 extern TApplication Application;
 
-// A message box with the application title as caption.
-void ShowMessage(const char* text);
+// A message box with the application title as caption; `text` is UTF-8.
+void ShowMessage(const std::string& text);
 
 // The application title for a program file path (see TApplication::Title).
 std::string ApplicationTitle(const char* modulePath);

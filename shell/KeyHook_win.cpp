@@ -17,67 +17,32 @@
 // system allows a hook.
 #include "shell/KeyHook_win.h"
 
-#include "automation/HotkeyAction.h"
-#include "gameview/GameView.h"
-#include "shell/HotkeyRegistration.h"
+#include "automation/ExchangeScreen.h"
+#include "gameview/GameView_win.h"
+#include "shell/HotkeyKeys_win.h"
 #include "shell/KeyRoute.h"
 
 namespace {
 
-const UINT HookedKeys[2] = {VK_F10, VK_F11};
-// Watches a passed key's state until it is up: + 0 for F10, + 1 for F11.
+// Watches a passed key's state until it is up: + the hotkey's index in Hotkeys.
 const UINT_PTR PassedKeyTimer = 11;
-const UINT PassedKeyMilliseconds = 30;
 
 HWND HotkeyWindow = nullptr;
 const char* (*GameTitle)() = nullptr;
-TKeyHold Holds[2];
+// By the hotkey's index in Hotkeys.
+TKeyHold Holds[HotkeyCount];
 // Whether the hotkey was ours when a press was passed on, so the release takes it back;
 // a key another program holds is never taken from it.
-bool GivenUp[2];
+bool GivenUp[HotkeyCount];
 
-bool InFront(HWND game)
+TGameSight SeeGame()
 {
-    // The game's own dialogs and menus are windows it owns.
-    HWND front = GetForegroundWindow();
-    for (int depth = 0; front != nullptr && depth < 16; ++depth) {
-        if (front == game)
-            return true;
-        front = GetWindow(front, GW_OWNER);
-    }
-    return false;
-}
-
-TGameSight LookAtGame()
-{
-    // The same lookup and recognition as the action's own, so that a key is kept exactly
-    // when the action would find the exchange screen; nothing is pressed here.
-    TGameSight sight;
-    const char* title = GameTitle();
+    // The same look as the action's own, so that a key is kept exactly when the action
+    // would find the exchange screen; nothing is pressed here.
     TGameView game;
-    if (title[0] == '\0' || !game.Attach(title))
-        return sight;
-    sight.Foreground = InFront(game.Handle());
-    if (sight.Foreground) {
-        game.BeginRead();
-        TScreenPlacement where;
-        sight.ExchangeScreen = FindExchangeScreen(game, where);
-        game.EndRead();
-    }
-    return sight;
-}
-
-void TakeHotkey(int index)
-{
-    // As at start: no repeats where the system offers that, plain where it does not.
-    RegisterWithoutRepeat([&](unsigned modifiers) {
-        return RegisterHotKey(HotkeyWindow, index + 1, modifiers, HookedKeys[index]) != 0;
-    });
-}
-
-bool KeyIsDown(int index)
-{
-    return (GetAsyncKeyState(HookedKeys[index]) & 0x8000) != 0;
+    TGameLook look = LookAtGame(game, GameTitle(), true);
+    game.EndRead();
+    return {look.InFront, look.ExchangeScreen};
 }
 
 void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD);
@@ -85,16 +50,17 @@ void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD);
 void Follow(int index, const TKeyRoute& route)
 {
     if (route.GiveUpHotkey) {
-        GivenUp[index] = UnregisterHotKey(HotkeyWindow, index + 1) != 0;
+        GivenUp[index] = GiveUpHotkey(HotkeyWindow, Hotkeys[index]);
         // The release may never come by here: the key's own state is watched as well.
-        SetTimer(HotkeyWindow, PassedKeyTimer + index, PassedKeyMilliseconds, PollPassedKey);
+        SetTimer(HotkeyWindow, PassedKeyTimer + index, KeyPollMilliseconds, PollPassedKey);
     }
     if (route.RetakeHotkey && GivenUp[index]) {
         GivenUp[index] = false;
-        TakeHotkey(index);
+        // As at start: no repeats where the system offers that, plain where it does not.
+        TakeHotkey(HotkeyWindow, Hotkeys[index]);
     }
     if (route.EndsKeptPress)
-        PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, index + 1, 0);
+        PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, Hotkeys[index].Id, 0);
     if (Holds[index] != TKeyHold::Passed)
         KillTimer(HotkeyWindow, PassedKeyTimer + index);
 }
@@ -102,24 +68,24 @@ void Follow(int index, const TKeyRoute& route)
 void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD)
 {
     int index = static_cast<int>(timer - PassedKeyTimer);
-    if (index == 0 || index == 1)
-        Follow(index, RouteKeyState(Holds[index], KeyIsDown(index)));
+    if (index >= 0 && index < HotkeyCount)
+        Follow(index, RouteKeyState(Holds[index], KeyIsDown(Hotkeys[index])));
 }
 
 LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
 {
     if (code == HC_ACTION) {
         const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
-        int index = key->vkCode == VK_F10 ? 0 : key->vkCode == VK_F11 ? 1 : -1;
-        if (index >= 0) {
+        if (const THotkey* hotkey = HotkeyOfKey(key->vkCode)) {
+            int index = static_cast<int>(hotkey - Hotkeys);
             bool down = (key->flags & LLKHF_UP) == 0;
             // The key's state does not show this event yet: up before a key-down means the
             // last press ended unseen, and this down begins a new one rather than repeating it.
             if (down && Holds[index] != TKeyHold::Up)
-                Follow(index, RouteKeyState(Holds[index], KeyIsDown(index)));
+                Follow(index, RouteKeyState(Holds[index], KeyIsDown(*hotkey)));
             TGameSight sight;
             if (BeginsPress(Holds[index], down))
-                sight = LookAtGame();
+                sight = SeeGame();
             Follow(index, RouteKey(Holds[index], down, sight));
         }
     }

@@ -5,25 +5,30 @@
 #include <shellapi.h>
 
 #include "automation/HotkeyAction.h"
-#include "gameview/GameView.h"
-#include "shell/HotkeyRegistration.h"
+#include "automation/Hotkeys.h"
+#include "gameview/GameView_win.h"
+#include "shell/HotkeyKeys_win.h"
 #include "shell/KeyHook_win.h"
 #include "shell/OutcomeText.h"
 #include "shell/Settings_win.h"
 #include "shell/SingleInstance_win.h"
 #include "shell/StartWithWindows_win.h"
+#include "shell/Texts.h"
 #include "shell/Titles.h"
 #include "shell/TrayMenu_win.h"
 #include "shell/TrayNotice_win.h"
+#include "shell/Version.h"
+#include "shell/WideText_win.h"
 
 TFMain* FMain = nullptr;
 
 namespace {
 
 const UINT WM_TRAYICONNOTIFY = 0x047B;  // WM_USER + 123
-const UINT_PTR HotkeyWatchTimer = 1;     // + 0 for hotkey 1, + 1 for hotkey 2
-const UINT HotkeyWatchMilliseconds = 30;
-const UINT HotkeyKeys[2] = {VK_F10, VK_F11};
+const UINT_PTR HotkeyWatchTimer = 1;     // + the hotkey's index in Hotkeys
+// The version line's command in the system menu: below 0xF000 and with the low four bits
+// clear, as the system's own are.
+const UINT SC_VERSIONLINE = 0x0010;
 
 }  // namespace
 
@@ -54,7 +59,8 @@ void TFMain::CreateControls()
 void TFMain::FormCreate()
 {
     Application.ShowMainForm = false;
-    CreateTrayIcon(1);
+    ShowVersion();
+    CreateTrayIcon();
     // Explorer announces a new notification area with this message; the icon has to be
     // added again then, or a hidden window could never be brought back.
     TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
@@ -65,11 +71,19 @@ void TFMain::FormCreate()
     // MOD_NOREPEAT keeps a held key from repeating its action where the system honours it;
     // the latches in WMHotkey cover the systems that do not, Vista among them, which
     // refuses the flag outright.
-    if (!AssignHotkey(1, VK_F10))
-        ShowMessage("Unable to assign <F10> as HotKey!");
-    if (!AssignHotkey(2, VK_F11))
-        ShowMessage("Unable to assign <F11> as HotKey!");
+    for (const THotkey& hotkey : Hotkeys)
+        if (!TakeHotkey(Handle, hotkey))
+            ShowMessage(FormatText(TText::HotkeyTaken, {hotkey.Name}));
     ApplySettings(LoadSettings());
+}
+
+void TFMain::ShowVersion()
+{
+    // The window's one control fills it; its system menu (the title bar's right click, or
+    // Alt+Space) has room for a line saying which Varnhold this is.
+    HMENU menu = GetSystemMenu(Handle, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | MF_GRAYED, SC_VERSIONLINE, Widen(FormatText(TText::VersionLine, {VarnholdVersion})).c_str());
 }
 
 void TFMain::FormClose()
@@ -77,14 +91,9 @@ void TFMain::FormClose()
     // A save that fails has nothing to undo; the keys and the icon go in any case, or they
     // would outlive the window.
     SaveCurrentSettings();
-    UnregisterHotKey(Handle, 1);
-    UnregisterHotKey(Handle, 2);
-    DeleteTrayIcon(1);
-}
-
-bool TFMain::AssignHotkey(int id, UINT key)
-{
-    return RegisterWithoutRepeat([&](unsigned modifiers) { return RegisterHotKey(Handle, id, modifiers, key) != 0; });
+    for (const THotkey& hotkey : Hotkeys)
+        GiveUpHotkey(Handle, hotkey);
+    DeleteTrayIcon();
 }
 
 void TFMain::ApplySettings(const TSettingsValues& settings)
@@ -106,12 +115,12 @@ bool TFMain::SaveCurrentSettings()
 // The first version of the record, which every shell accepts: 88 bytes in 32-bit programs.
 static_assert(NOTIFYICONDATAA_V1_SIZE == (sizeof(void*) == 8 ? 104 : 88));
 
-void TFMain::CreateTrayIcon(UINT id)
+void TFMain::CreateTrayIcon()
 {
     NOTIFYICONDATAA data = {};
     data.cbSize = NOTIFYICONDATAA_V1_SIZE;
     data.hWnd = Handle;
-    data.uID = id;
+    data.uID = TrayIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = WM_TRAYICONNOTIFY;
     data.hIcon = Application.Icon;
@@ -119,12 +128,12 @@ void TFMain::CreateTrayIcon(UINT id)
     Shell_NotifyIconA(NIM_ADD, &data);
 }
 
-void TFMain::DeleteTrayIcon(UINT id)
+void TFMain::DeleteTrayIcon()
 {
     NOTIFYICONDATAA data = {};
     data.cbSize = NOTIFYICONDATAA_V1_SIZE;
     data.hWnd = Handle;
-    data.uID = id;
+    data.uID = TrayIconId;
     Shell_NotifyIconA(NIM_DELETE, &data);
 }
 
@@ -141,13 +150,9 @@ void TFMain::RestoreMainForm()
     ShowWindow(Application.Handle, SW_RESTORE);
     ShowWindow(Handle, SW_RESTORE);
     if (!RestoredOnce) {
-        for (TWinControl* component : Components) {
-            if (!component->Visible)
-                continue;
-            ShowWindow(component->Handle, SW_SHOWDEFAULT);
-            for (TWinControl* owned : component->Components)
-                ShowWindow(owned->Handle, SW_SHOWDEFAULT);
-        }
+        for (TWinControl* component : Components)
+            if (component->Visible)
+                ShowWindow(component->Handle, SW_SHOWDEFAULT);
         RestoredOnce = true;
     }
 }
@@ -177,6 +182,16 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam)
             SaveCurrentSettings();
         return 0;
+    case WM_CLOSE:
+        FormClose();
+        DestroyWindow(Handle);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        WMWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
+        break;
     case WM_NCDESTROY:
         // The last message the window gets, after its list is gone: nothing draws with the
         // font any more.
@@ -185,8 +200,8 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     if (TaskbarCreated != 0 && message == TaskbarCreated) {
-        CreateTrayIcon(1);
-        SetTrayTip(Handle, 1, TipText);
+        CreateTrayIcon();
+        SetTrayTip(Handle, TipText);
         return 0;
     }
     if (message == ShowRunningMessage()) {
@@ -196,60 +211,77 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     return TForm::WndProc(message, wParam, lParam);
 }
 
-void TFMain::WMHotkey(WPARAM hotkey)
+void TFMain::WMWindowPosChanged(const WINDOWPOS& pos)
 {
-    if (hotkey != 1 && hotkey != 2)
+    // Remember where the window is, also for when it is hidden; a minimised window reports
+    // a parking place, not its position.
+    if (!(pos.flags & SWP_NOMOVE) && !IsIconic(Handle)) {
+        Left = pos.x;
+        Top = pos.y;
+    }
+}
+
+void TFMain::WMHotkey(WPARAM id)
+{
+    const THotkey* hotkey = HotkeyById(id);
+    if (hotkey == nullptr)
         return;
+    int index = static_cast<int>(hotkey - Hotkeys);
     // Held back until the key is seen released: auto-repeats of a held key are not new
     // presses. The key is only watched while it is down, so an idle program stays idle.
-    if (!HotkeyPressed(Latches[hotkey - 1]))
+    if (!HotkeyPressed(Latches[index]))
         return;
-    SetTimer(Handle, HotkeyWatchTimer + hotkey - 1, HotkeyWatchMilliseconds, nullptr);
+    SetTimer(Handle, HotkeyWatchTimer + index, KeyPollMilliseconds, nullptr);
 
     TGameView view;
-    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), static_cast<int>(hotkey)));
+    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), hotkey->Id));
 }
 
 void TFMain::TellOutcome(const THotkeyOutcome& outcome)
 {
     TipText = TrayTip(outcome);
-    SetTrayTip(Handle, 1, TipText);
+    SetTrayTip(Handle, TipText);
     TTrayNotice notice = NoticeFor(outcome, AdministratorTold);
     if (notice.Show)
-        ShowTrayNotice(Handle, 1, notice);
+        ShowTrayNotice(Handle, notice);
 }
 
 void TFMain::WMTimer(WPARAM timer)
 {
-    if (timer != HotkeyWatchTimer && timer != HotkeyWatchTimer + 1)
+    if (timer < HotkeyWatchTimer || timer >= HotkeyWatchTimer + HotkeyCount)
         return;
     int index = static_cast<int>(timer - HotkeyWatchTimer);
-    bool down = (GetAsyncKeyState(HotkeyKeys[index]) & 0x8000) != 0;
-    if (HotkeyPolled(Latches[index], down))
+    if (HotkeyPolled(Latches[index], KeyIsDown(Hotkeys[index])))
         KillTimer(Handle, timer);
 }
 
-void TFMain::WMHotkeyReleased(WPARAM hotkey)
+void TFMain::WMHotkeyReleased(WPARAM id)
 {
     // The keyboard hook saw the press end: queued behind that press's WM_HOTKEY and ahead
     // of the next press's, so even a quick second tap, released and pressed again between
     // two looks of the timer, runs its own action.
-    if (hotkey != 1 && hotkey != 2)
+    const THotkey* hotkey = HotkeyById(id);
+    if (hotkey == nullptr)
         return;
-    if (HotkeyPolled(Latches[hotkey - 1], false))
-        KillTimer(Handle, HotkeyWatchTimer + hotkey - 1);
+    int index = static_cast<int>(hotkey - Hotkeys);
+    if (HotkeyPolled(Latches[index], false))
+        KillTimer(Handle, HotkeyWatchTimer + index);
 }
 
 LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)
 {
-    // Compared in all its bits on purpose, the low four included: only the plain minimise
-    // command (the minimise button, or the system menu's Minimise) hides the window into the
-    // tray. The system keeps its own information in those bits, and a command that carries
-    // any goes on to the ordinary minimise of the application below, as the form's default
-    // handling compares with the bits masked off.
+    // Minimising is decided here alone. Compared in all its bits on purpose, the low four
+    // included: only the plain minimise command (the minimise button, or the system menu's
+    // Minimise) hides the window into the tray. The system keeps its own information in
+    // those bits, and a command that carries any minimises the application instead (its
+    // bits masked off), so that the taskbar button stays and brings the program back.
     if (command == SC_MINIMIZE) {
         HideMainForm();
         Visible = false;
+        return 0;
+    }
+    if ((command & 0xFFF0) == SC_MINIMIZE) {
+        SendMessageA(Application.Handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
         return 0;
     }
     return TForm::WndProc(WM_SYSCOMMAND, command, lParam);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "automation/HotkeyAction.h"
+#include "automation/Hotkeys.h"
 #include "shell/Forms_win.h"
 #include "shell/HotkeyLatch.h"
 #include "shell/Settings.h"
@@ -19,37 +20,37 @@ public:
 
     TComboBox CB_HV;
 
-    void CreateTrayIcon(UINT id);
-    void DeleteTrayIcon(UINT id);
+    void CreateTrayIcon();
+    void DeleteTrayIcon();
     void HideMainForm();
     void RestoreMainForm();
 
 protected:
     void CreateControls() override;
     void FormCreate() override;
-    void FormClose() override;
+    void FormClose();
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void WMHotkey(WPARAM hotkey);
+    void WMHotkey(WPARAM id);
     LRESULT WMGetSysCommand(WPARAM command, LPARAM lParam);
     void WMTRAYICONNOTIFY(LPARAM mouseMessage);
     void WMCommand(WPARAM command);
     void WMShowRunning();
     void WMTimer(WPARAM timer);
-    void WMHotkeyReleased(WPARAM hotkey);
-    // Hotkey `id` for `key` without modifier keys; false when the key is taken.
-    bool AssignHotkey(int id, UINT key);
+    void WMHotkeyReleased(WPARAM id);
+    void WMWindowPosChanged(const WINDOWPOS& pos);
     void ApplySettings(const TSettingsValues& settings);
     bool SaveCurrentSettings();
     void ToggleMainForm();
+    void ShowVersion();
     void TellOutcome(const THotkeyOutcome& outcome);
 
     bool RestoredOnce = false;
     // The message the shell broadcasts when the notification area has been (re)created.
     UINT TaskbarCreated = 0;
-    // Hotkeys 1 (F10) and 2 (F11): one action per press, see HotkeyLatch.h.
-    THotkeyLatch Latches[2];
+    // By the hotkey's index in Hotkeys: one action per press, see HotkeyLatch.h.
+    THotkeyLatch Latches[HotkeyCount];
     // The tray icon's tooltip: "Varnhold" and the last action's outcome.
     std::string TipText = "Varnhold";
     // Whether the player was told that the game runs as administrator (once per run).

@@ -1,23 +1,29 @@
-// The tray icon's words for how a hotkey action ended.
+// The tray icon's words for how a hotkey action ended, in the player's language.
 #include "shell/OutcomeText.h"
+
+#include "automation/Hotkeys.h"
+#include "shell/Texts.h"
 
 namespace {
 
+// A count with its word: "22 clicks".
 std::string Clicks(int count)
 {
-    return std::to_string(count) + (count == 1 ? " click" : " clicks");
+    return std::to_string(count) + " " + Text(PluralForm(CurrentLanguage(), count, TText::ClicksOne));
 }
 
-// Why the press after the taken ones failed, as the end of a sentence.
-const char* Reason(TPressResult failure)
+// Why the action stopped after the taken presses, as the end of a sentence.
+const char* Reason(const THotkeyOutcome& outcome)
 {
-    switch (failure) {
+    if (outcome.Stop == TExchangeEnd::Unknown)
+        return Text(TText::ReasonUnknown);
+    switch (outcome.Failure) {
     case TPressResult::NoAnswer:
-        return "the game did not answer";
+        return Text(TText::ReasonNoAnswer);
     case TPressResult::Refused:
-        return "Windows refused a click";
+        return Text(TText::ReasonRefused);
     case TPressResult::WindowGone:
-        return "the game window closed";
+        return Text(TText::ReasonWindowGone);
     case TPressResult::Taken:
         break;
     }
@@ -35,25 +41,34 @@ bool RefusedOutright(const THotkeyOutcome& outcome)
 
 std::string OutcomeText(const THotkeyOutcome& outcome)
 {
-    std::string key = outcome.Hotkey == 1 ? "F10: " : "F11: ";
+    const THotkey* hotkey = HotkeyById(outcome.Hotkey);
+    if (hotkey == nullptr)
+        return "";
+    std::string key = std::string(hotkey->Name) + ": ";
     switch (outcome.End) {
     case TActionEnd::NoTitle:
-        return key + "no game chosen in Varnhold's list";
+        return key + Text(TText::EndNoTitle);
     case TActionEnd::NoWindow:
-        return key + "game window not found";
+        return key + Text(TText::EndNoWindow);
     case TActionEnd::NoExchangeScreen:
-        return key + "exchange screen not found";
+        return key + Text(TText::EndNoExchangeScreen);
     case TActionEnd::NothingToExchange:
-        return key + "nothing to exchange";
+        return key + Text(TText::EndNothingToExchange);
     case TActionEnd::Unreadable:
-        return key + "the picture is too smooth to read, set the scaling to sharp";
+        return key + Text(TText::EndUnreadable);
     case TActionEnd::Exchanged:
-        return key + (outcome.Hotkey == 1 ? "armies" : "artifacts") + " exchanged (" + Clicks(outcome.Taken) + ")";
+        return key + FormatText(hotkey->Exchanges == TExchangeKind::Armies ? TText::EndArmiesExchanged
+                                                                           : TText::EndArtifactsExchanged,
+                         {Clicks(outcome.Taken)});
     case TActionEnd::Stopped:
         if (RefusedOutright(outcome))
-            return key + "Windows refused the clicks, the game runs as administrator";
-        return key + "stopped after " + std::to_string(outcome.Taken) + " of " + Clicks(outcome.Planned) + ", " +
-               Reason(outcome.Failure);
+            return key + Text(TText::EndRefusedOutright);
+        return key + FormatText(TText::EndStopped,
+                         {std::to_string(outcome.Taken), std::to_string(outcome.Planned),
+                             Text(PluralForm(CurrentLanguage(), outcome.Planned, TText::ClicksOne)),
+                             Reason(outcome)});
+    case TActionEnd::Ignored:
+        return key + Text(TText::EndIgnored);
     }
     return key;
 }
@@ -71,14 +86,22 @@ TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold)
             return notice;
         administratorTold = true;
         notice.Show = true;
-        notice.Title = "The game runs as administrator";
-        notice.Text = "Windows does not let Varnhold click in it. Exit Varnhold and start it as administrator too.";
+        notice.Title = Text(TText::NoticeAdministratorTitle);
+        notice.Text = Text(TText::NoticeAdministratorText);
+        return notice;
+    }
+    // A wrapper passes no click on until the player has clicked into its window; nothing
+    // changed, so the key works once that is done.
+    if (outcome.End == TActionEnd::Ignored) {
+        notice.Show = true;
+        notice.Title = Text(TText::NoticeIgnoredTitle);
+        notice.Text = Text(TText::NoticeIgnoredText);
         return notice;
     }
     if (outcome.End == TActionEnd::Stopped && outcome.Taken > 0) {
         notice.Show = true;
-        notice.Title = "Exchange stopped part-way";
-        notice.Text = OutcomeText(outcome) + ". Check the screen: it may be half exchanged.";
+        notice.Title = Text(TText::NoticePartWayTitle);
+        notice.Text = FormatText(TText::NoticePartWayText, {OutcomeText(outcome)});
     }
     return notice;
 }

@@ -1,5 +1,6 @@
 // What the tray icon says about the last hotkey action: a line for its tooltip and, for
-// what the player has to act on, a notification (a balloon from the icon).
+// what the player has to act on, a notification (a balloon from the icon). The words are
+// in the language of Texts.h, as UTF-8.
 #pragma once
 
 #include <string>

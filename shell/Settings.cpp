@@ -1,7 +1,7 @@
 // The settings file's text: parsing the lines, formatting the three values, choosing the file.
 #include "shell/Settings.h"
 
-#include "shell/HexDigit.h"
+#include "automation/HexDigit.h"
 
 namespace {
 

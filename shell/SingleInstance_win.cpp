@@ -2,6 +2,8 @@
 // ends, and a registered message that asks the running Varnhold to show its window.
 #include "shell/SingleInstance_win.h"
 
+#include "gameview/SystemFunction_win.h"
+
 UINT ShowRunningMessage()
 {
     static const UINT message = RegisterWindowMessageA("VarnholdShowWindow");
@@ -42,9 +44,7 @@ void AcceptShowRequests(HWND window)
 {
     // Windows 7 and later; earlier systems have no such filter for a window of its own.
     using TChangeFilter = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
-    HMODULE user32 = GetModuleHandleA("user32.dll");
-    auto change = reinterpret_cast<TChangeFilter>(
-        reinterpret_cast<void (*)()>(GetProcAddress(user32, "ChangeWindowMessageFilterEx")));
+    static const TChangeFilter change = SystemFunction<TChangeFilter>("user32.dll", "ChangeWindowMessageFilterEx");
     if (change != nullptr)
         change(window, ShowRunningMessage(), 1 /* MSGFLT_ALLOW */, nullptr);
 }

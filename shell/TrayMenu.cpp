@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "shell/Texts.h"
+
 bool TTrayMenuItem::operator==(const TTrayMenuItem& other) const
 {
     bool sameText = Text == nullptr || other.Text == nullptr ? Text == other.Text : std::strcmp(Text, other.Text) == 0;
@@ -12,10 +14,10 @@ bool TTrayMenuItem::operator==(const TTrayMenuItem& other) const
 std::vector<TTrayMenuItem> TrayMenuItems(bool windowShown, bool startsWithWindows)
 {
     return {
-        {TrayShowHide, windowShown ? "Hide Varnhold" : "Show Varnhold", false, true},
+        {TrayShowHide, Text(windowShown ? TText::MenuHide : TText::MenuShow), false, true},
         {TraySeparator, nullptr, false, false},
-        {TrayStartWithWindows, "Start with Windows", startsWithWindows, false},
+        {TrayStartWithWindows, Text(TText::MenuStartWithWindows), startsWithWindows, false},
         {TraySeparator, nullptr, false, false},
-        {TrayExit, "Exit", false, false},
+        {TrayExit, Text(TText::MenuExit), false, false},
     };
 }

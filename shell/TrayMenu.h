@@ -21,7 +21,7 @@ struct TTrayMenuItem {
     bool operator==(const TTrayMenuItem&) const;
 };
 
-// The menu as it opens: "Show Varnhold" or "Hide Varnhold" by whether the window is
+// The menu as it opens, in the language of Texts.h: "Show Varnhold" or "Hide Varnhold" by whether the window is
 // shown, the default item as the left click is; "Start with Windows" checked when Windows
 // starts this program at logon; "Exit".
 std::vector<TTrayMenuItem> TrayMenuItems(bool windowShown, bool startsWithWindows);

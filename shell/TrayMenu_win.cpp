@@ -2,6 +2,8 @@
 // moment, and tracked the way a menu from the notification area must be.
 #include "shell/TrayMenu_win.h"
 
+#include "shell/WideText_win.h"
+
 void ShowTrayMenu(HWND owner, const std::vector<TTrayMenuItem>& items)
 {
     HMENU menu = CreatePopupMenu();
@@ -12,7 +14,7 @@ void ShowTrayMenu(HWND owner, const std::vector<TTrayMenuItem>& items)
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        AppendMenuA(menu, MF_STRING | (item.Checked ? MF_CHECKED : MF_UNCHECKED), item.Command, item.Text);
+        AppendMenuW(menu, MF_STRING | (item.Checked ? MF_CHECKED : MF_UNCHECKED), item.Command, Widen(item.Text).c_str());
         if (item.Default)
             SetMenuDefaultItem(menu, item.Command, FALSE);
     }

@@ -1,36 +1,39 @@
 // The tray icon's tooltip and notifications, through the second version of the icon record
 // (Windows 2000 and later): the first allows a tooltip of 63 characters and no notification.
+// The wide record, so that the words show in any language whatever the system's code page.
 #include "shell/TrayNotice_win.h"
 
 #include <shellapi.h>
 
+#include "shell/WideText_win.h"
+
 namespace {
 
-NOTIFYICONDATAA Record(HWND window, UINT id, UINT flags)
+NOTIFYICONDATAW Record(HWND window, UINT flags)
 {
-    NOTIFYICONDATAA data = {};
-    data.cbSize = NOTIFYICONDATAA_V2_SIZE;
+    NOTIFYICONDATAW data = {};
+    data.cbSize = NOTIFYICONDATAW_V2_SIZE;
     data.hWnd = window;
-    data.uID = id;
+    data.uID = TrayIconId;
     data.uFlags = flags;
     return data;
 }
 
 }  // namespace
 
-bool SetTrayTip(HWND window, UINT id, const std::string& tip)
+bool SetTrayTip(HWND window, const std::string& tip)
 {
-    NOTIFYICONDATAA data = Record(window, id, NIF_TIP);
-    lstrcpynA(data.szTip, tip.c_str(), sizeof data.szTip);
-    return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+    NOTIFYICONDATAW data = Record(window, NIF_TIP);
+    lstrcpynW(data.szTip, Widen(tip).c_str(), ARRAYSIZE(data.szTip));
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
-bool ShowTrayNotice(HWND window, UINT id, const TTrayNotice& notice)
+bool ShowTrayNotice(HWND window, const TTrayNotice& notice)
 {
-    NOTIFYICONDATAA data = Record(window, id, NIF_INFO);
-    lstrcpynA(data.szInfoTitle, notice.Title.c_str(), sizeof data.szInfoTitle);
-    lstrcpynA(data.szInfo, notice.Text.c_str(), sizeof data.szInfo);
+    NOTIFYICONDATAW data = Record(window, NIF_INFO);
+    lstrcpynW(data.szInfoTitle, Widen(notice.Title).c_str(), ARRAYSIZE(data.szInfoTitle));
+    lstrcpynW(data.szInfo, Widen(notice.Text).c_str(), ARRAYSIZE(data.szInfo));
     data.uTimeout = 15000;
     data.dwInfoFlags = NIIF_WARNING;
-    return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }

@@ -8,9 +8,12 @@
 
 #include "shell/OutcomeText.h"
 
-// Sets the tooltip of tray icon `id` of `window`; false when the notification area refused.
-bool SetTrayTip(HWND window, UINT id, const std::string& tip);
+// The number of Varnhold's one tray icon among the icons of its window.
+constexpr UINT TrayIconId = 1;
 
-// Shows `notice` as a notification from tray icon `id` of `window`; false where the
+// Sets the tooltip (UTF-8) of the tray icon of `window`; false when the notification area refused.
+bool SetTrayTip(HWND window, const std::string& tip);
+
+// Shows `notice` as a notification from the tray icon of `window`; false where the
 // notification area cannot show one (the tooltip then says it alone).
-bool ShowTrayNotice(HWND window, UINT id, const TTrayNotice& notice);
+bool ShowTrayNotice(HWND window, const TTrayNotice& notice);

@@ -64,7 +64,7 @@ TEST(ArmyModel, SlotAreasHoldTheirProbesAndPressPointAndNeverOverlap)
 {
     for (int side = 1; side <= 2; ++side) {
         for (int slot = 1; slot <= 7; ++slot) {
-            TArmyRect r = ArmySlotRect(side, slot);
+            TRect r = ArmySlotRect(side, slot);
             EXPECT_EQ(r.Right - r.Left, 34);
             for (int p = 0; p < 4; ++p) {
                 int s = 0, i = 0;
@@ -97,7 +97,7 @@ TEST(ArmyModel, TheSelectedStackIsFramedWithoutTouchingItsProbes)
     ReadProbes(model, 1, 3, before);
     model.PressAt(SlotX(1, 3), 145);
     ASSERT_EQ(model.SelectedSide, 1);
-    TArmyRect r = ArmySlotRect(1, 3);
+    TRect r = ArmySlotRect(1, 3);
     EXPECT_EQ(model.PixelAt(r.Left, r.Top), 0x00FFFFu);
     COLORREF after[4];
     ReadProbes(model, 1, 3, after);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/HotkeyAction.h"
 #include "practice/StandInWindow.h"
+#include "tests/Exchanges.h"
 
 namespace {
 
@@ -84,10 +84,12 @@ TEST_P(ArmyPlans, PressInThisOrder)
     window.BeginRead();
     TArmyScan scan = ScanArmies(window);
     int reads = window.Count("Pixel");
-    ExchangeArmies(window, scan);
+    ExchangeArmiesOn(window, scan);
 
     EXPECT_EQ(PressNames(window.Model.Presses), c.Presses);
-    EXPECT_EQ(window.Count("Pixel"), reads) << "the plan never reads the screen";
+    // The plan reads the screen only once its first pair of stacks that look different is
+    // pressed, to see it taken: that pair's first probe shows the change at once.
+    EXPECT_EQ(window.Count("Pixel") - reads, c.Presses[0] != 0 ? 1 : 0) << "reads beyond the check of the first pair";
     EXPECT_EQ(static_cast<int>(window.Model.Faults.size()), c.Faults);
     if (c.SlotForSlot) {
         for (int i = 1; i <= 7; ++i) {

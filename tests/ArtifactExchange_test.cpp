@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "automation/ArtifactExchange.h"
 #include "automation/HotkeyAction.h"
 #include "practice/EquipmentModel.h"
 #include "practice/StandInWindow.h"
+#include "tests/Exchanges.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST_P(GroupSituation, PressesFollowWhichSlotsHoldAnItem)
     const GroupCase& c = GetParam();
     TExchangeModel model;
     Equip(model, c.Group, c.Situation);
-    ExchangeArtifacts(model);
+    ExchangeArtifactsOn(model);
     EXPECT_EQ(model.Presses, ExpectedPresses(c.Group, c.Situation));
     EXPECT_TRUE(model.Faults.empty());
     EXPECT_EQ(model.Hand, 0);
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, GroupSituation, ::testing::ValuesIn(EveryGroupA
 // The marker shows the item's kind, so a marker on both sides is the same item twice. The
 // game's rules would take the right one across and leave the left one on the cursor, where
 // the next group's presses could drop it into a wrong slot: such a group gets no press, and
-// the groups after it are exchanged as ever.
+// the groups after it are exchanged all the same.
 TEST(ArtifactExchange, MarkerOnBothSidesIsLeftAloneAndLaterGroupsProceed)
 {
     for (int g = 1; g <= 3; ++g) {
@@ -137,7 +137,7 @@ TEST(ArtifactExchange, MarkerOnBothSidesIsLeftAloneAndLaterGroupsProceed)
         Equip(model, g, Holds::Both);
         Equip(model, 4, Holds::Both);
         Equip(model, 17, Holds::LeftOnly);
-        ExchangeArtifacts(model);
+        ExchangeArtifactsOn(model);
         EXPECT_EQ(model.Presses, (std::vector<TPress>{L(4), R(4), L(4), L(17), R(17)})) << "group " << g;
         EXPECT_EQ(model.LeftItem[g], LeftOf(g));
         EXPECT_EQ(model.RightItem[g], RightOf(g));
@@ -182,7 +182,7 @@ TEST(ArtifactExchange, StopsAtTheFirstPressTheGameDoesNotTake)
 TEST(ArtifactExchange, NothingEquippedMeansNoPressAtAll)
 {
     TExchangeModel model;
-    ExchangeArtifacts(model);
+    ExchangeArtifactsOn(model);
     EXPECT_TRUE(model.Presses.empty());
     EXPECT_TRUE(model.Faults.empty());
     EXPECT_EQ(model.Hand, 0);
@@ -200,7 +200,7 @@ TEST(ArtifactExchange, ReadsEachGroupsProbesAlternatingSides)
     window.Attach(window.Title.c_str());
     window.BeginRead();
     window.Log.clear();
-    ExchangeArtifacts(window);
+    ExchangeArtifactsOn(window);
     std::vector<std::string> expected;
     for (int g = 1; g <= 17; ++g)
         for (size_t i = 0; i < Groups[g].LeftProbes.size(); ++i) {
@@ -213,7 +213,8 @@ TEST(ArtifactExchange, ReadsEachGroupsProbesAlternatingSides)
 }
 
 // With everything equipped, each group's reads come right before its own presses and none
-// comes between them.
+// comes between them; the first group pressed is looked at again with the second group's
+// read, where its first probe already shows the marker gone.
 TEST(ArtifactExchange, ReadsEachGroupJustBeforeItsPressesAndNotBetweenThem)
 {
     TStandInWindow window;
@@ -222,10 +223,12 @@ TEST(ArtifactExchange, ReadsEachGroupJustBeforeItsPressesAndNotBetweenThem)
     window.Attach(window.Title.c_str());
     window.BeginRead();
     window.Log.clear();
-    ExchangeArtifacts(window);
+    ExchangeArtifactsOn(window);
 
     std::vector<std::string> expected;
     for (int g = 1; g <= 17; ++g) {
+        if (g == 2)
+            expected.push_back("Pixel 250,200");
         for (size_t i = 0; i < Groups[g].LeftProbes.size(); ++i) {
             const TPress& l = Groups[g].LeftProbes[i];
             const TPress& r = Groups[g].RightProbes[i];
@@ -256,7 +259,7 @@ TEST_P(OneProbePainted, DecidesTheSlot)
     window.Painted[{c.Point.X, c.Point.Y}] = c.Colour;
     window.Attach(window.Title.c_str());
     window.BeginRead();
-    ExchangeArtifacts(window);
+    ExchangeArtifactsOn(window);
     EXPECT_EQ(window.Model.Presses, c.Presses);
 }
 
@@ -282,7 +285,7 @@ TEST(ArtifactExchange, MarkerOnLeftWithARightPointThatIsNotEmptyIsTakenFromTheRi
     window.Painted[{682, 200}] = 0x123456;
     window.Attach(window.Title.c_str());
     window.BeginRead();
-    ExchangeArtifacts(window);
+    ExchangeArtifactsOn(window);
     EXPECT_EQ(window.Model.Presses, (std::vector<TPress>{{680, 200}, L(1)}));
 }
 
@@ -331,7 +334,7 @@ TEST_P(EarlierGroupChangesLater, LaterGroupIsReadAsItStandsAfterThePresses)
     model.NewLeft = after.LeftItem[c.Group];
     model.NewRight = after.RightItem[c.Group];
 
-    ExchangeArtifacts(model);
+    ExchangeArtifactsOn(model);
     std::vector<TPress> expected = ExpectedPresses(4, Holds::LeftOnly);
     for (const TPress& p : ExpectedPresses(c.Group, c.After))
         expected.push_back(p);
@@ -357,7 +360,7 @@ TEST(ArtifactExchange, EarlierMarkerPressesAreSeenByTheNextMarkerGroup)
     model.Group = 2;
     model.NewLeft = 0;
     model.NewRight = LeftOf(2);
-    ExchangeArtifacts(model);
+    ExchangeArtifactsOn(model);
     EXPECT_EQ(model.Presses, (std::vector<TPress>{{680, 200}, L(1), R(2), L(2)}));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
 #include "practice/StandInWindow.h"
 
@@ -183,6 +184,10 @@ struct OutcomeCase {
     int Planned;
     int Taken;
     int PressesTried;
+    // A probe that reads as unknown once UnknownAfter presses were made; none when x < 0.
+    int UnknownX = -1, UnknownY = -1, UnknownAfter = 0;
+    // The presses are taken but thrown away.
+    bool Ignores = false;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os)
@@ -212,6 +217,10 @@ TEST_P(Outcome, SaysHowTheActionEnded)
         }
     window.FailingPress = c.FailingPress;
     window.Failure = c.Failure;
+    window.UnknownX = c.UnknownX;
+    window.UnknownY = c.UnknownY;
+    window.UnknownAfter = c.UnknownAfter;
+    window.IgnoresPresses = c.Ignores;
 
     THotkeyOutcome outcome = RunHotkeyAction(window, c.Titled ? window.Title.c_str() : "", c.Hotkey);
 
@@ -220,7 +229,10 @@ TEST_P(Outcome, SaysHowTheActionEnded)
     expected.End = c.End;
     expected.Planned = c.Planned;
     expected.Taken = c.Taken;
-    expected.Failure = c.End == TActionEnd::Stopped ? c.Failure : TPressResult::Taken;
+    if (c.End == TActionEnd::Stopped) {
+        expected.Stop = c.UnknownX >= 0 ? TExchangeEnd::Unknown : TExchangeEnd::NotTaken;
+        expected.Failure = c.Failure;
+    }
     EXPECT_EQ(outcome, expected);
     EXPECT_EQ(window.Count("Press"), c.PressesTried);
 }
@@ -250,7 +262,23 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
     OutcomeCase{"ArtifactPressRefused", 2, true, true, true, OutcomeCase::NoArmy, true, 1, P::Refused,
         E::Stopped, 48, 0, 1},
     OutcomeCase{"WindowGoneAtTheLastPress", 2, true, true, true, OutcomeCase::NoArmy, true, 48, P::WindowGone,
-        E::Stopped, 48, 47, 48}),
+        E::Stopped, 48, 47, 48},
+    // Group 10's right probe reads as unknown once groups 1 to 9 were exchanged: stopped
+    // part-way, never exchanged.
+    OutcomeCase{"ArtifactProbeUnknownPartWay", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
+        E::Stopped, 48, 24, 24, 731, 358, 1},
+    // A probe unknown before the first press: nothing pressed, and the picture said to be
+    // unreadable rather than empty.
+    OutcomeCase{"ArmyProbeUnknown", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::Unreadable, 0, 0, 0, 36 * 1 + 52, 145, 0},
+    OutcomeCase{"ArtifactProbeUnknown", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
+        E::Unreadable, 0, 0, 0, 250, 200, 0},
+    // The game throws the presses away: the first pair, or the first group, shows nothing
+    // changed, and the action ends there, told as ignored, never as exchanged.
+    OutcomeCase{"ArmyPressesIgnored", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::Ignored, 2, 2, 2, -1, -1, 0, true},
+    OutcomeCase{"ArtifactPressesIgnored", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
+        E::Ignored, 48, 2, 2, -1, -1, 0, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

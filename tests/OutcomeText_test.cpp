@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/OutcomeText.h"
+#include "shell/Texts.h"
+#include "tests/LanguageGuard.h"
 
 namespace {
 
@@ -16,9 +18,18 @@ THotkeyOutcome Ended(int hotkey, TActionEnd end, int planned = 0, int taken = 0,
     return outcome;
 }
 
+// Stopped once `taken` presses were made, because a probe then read as unknown.
+THotkeyOutcome UnknownAfter(int hotkey, int planned, int taken)
+{
+    THotkeyOutcome outcome = Ended(hotkey, TActionEnd::Stopped, planned, taken);
+    outcome.Stop = TExchangeEnd::Unknown;
+    return outcome;
+}
+
 struct TextCase {
     THotkeyOutcome Outcome;
     const char* Text;
+    TLanguage Language = TLanguage::English;
 };
 
 void PrintTo(const TextCase& c, std::ostream* os)
@@ -30,6 +41,7 @@ class OutcomeWords : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(OutcomeWords, TooltipLine)
 {
+    TLanguageGuard language(GetParam().Language);
     EXPECT_EQ(OutcomeText(GetParam().Outcome), GetParam().Text);
     EXPECT_EQ(TrayTip(GetParam().Outcome), std::string("Varnhold\n") + GetParam().Text);
 }
@@ -45,21 +57,30 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeWords, ::testing::Values(
     TextCase{Ended(1, E::Exchanged, 22, 22), "F10: armies exchanged (22 clicks)"},
     TextCase{Ended(2, E::Exchanged, 48, 48), "F11: artifacts exchanged (48 clicks)"},
     TextCase{Ended(2, E::Exchanged, 1, 1), "F11: artifacts exchanged (1 click)"},
+    // A press that changed another group than its own makes F11's count ahead differ from
+    // the presses taken; the line counts the taken ones.
+    TextCase{Ended(2, E::Exchanged, 48, 46), "F11: artifacts exchanged (46 clicks)"},
+    TextCase{UnknownAfter(2, 48, 24), "F11: stopped after 24 of 48 clicks, part of the picture could not be read"},
     TextCase{Ended(2, E::Stopped, 48, 5, P::NoAnswer), "F11: stopped after 5 of 48 clicks, the game did not answer"},
     TextCase{Ended(1, E::Stopped, 2, 0, P::NoAnswer), "F10: stopped after 0 of 2 clicks, the game did not answer"},
     TextCase{Ended(1, E::Stopped, 22, 7, P::WindowGone), "F10: stopped after 7 of 22 clicks, the game window closed"},
     TextCase{Ended(1, E::Stopped, 22, 0, P::Refused), "F10: Windows refused the clicks, the game runs as administrator"},
-    TextCase{Ended(2, E::Stopped, 48, 3, P::Refused), "F11: stopped after 3 of 48 clicks, Windows refused a click"}));
+    TextCase{Ended(2, E::Stopped, 48, 3, P::Refused), "F11: stopped after 3 of 48 clicks, Windows refused a click"},
+    // The presses were taken and showed nothing: never told as exchanged.
+    TextCase{Ended(1, E::Ignored, 22, 2), "F10: the game ignored the clicks"},
+    TextCase{Ended(2, E::Ignored, 48, 3), "F11: the game ignored the clicks"}));
 
 // Every line fits a tooltip of the second version of the tray icon record (127 characters)
 // after "Varnhold" and a line break, also with the largest counts.
 TEST(OutcomeWords, FitATooltip)
 {
     for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
-                  E::Stopped})
+                  E::Stopped, E::Ignored})
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
             for (int hotkey : {1, 2})
                 EXPECT_LE(TrayTip(Ended(hotkey, end, 999, 998, failure)).size(), 127u);
+    for (int hotkey : {1, 2})
+        EXPECT_LE(TrayTip(UnknownAfter(hotkey, 999, 998)).size(), 127u);
 }
 
 struct NoticeCase {
@@ -109,6 +130,15 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, Notice, ::testing::Values(
         "Exchange stopped part-way",
         "F10: stopped after 7 of 22 clicks, the game window closed. Check the screen: it may be half exchanged.",
         true},
+    NoticeCase{"UnknownPartWay", UnknownAfter(2, 48, 24), false, true, "Exchange stopped part-way",
+        "F11: stopped after 24 of 48 clicks, part of the picture could not be read. Check the screen: it may be "
+        "half exchanged.",
+        false},
+    // The game threw the presses away: what to do about it, each time.
+    NoticeCase{"Ignored", Ended(1, E::Ignored, 22, 2), false, true, "The game ignored the clicks",
+        "Click once into the game's window, then press the key again.", false},
+    NoticeCase{"IgnoredAgain", Ended(2, E::Ignored, 48, 2), true, true, "The game ignored the clicks",
+        "Click once into the game's window, then press the key again.", true},
     // Nothing was changed: the tooltip tells it.
     NoticeCase{"NoAnswerAtTheFirstPress", Ended(1, E::Stopped, 2, 0, P::NoAnswer), false, false, "", "", false}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -122,6 +152,59 @@ TEST(Notice, FitsABalloon)
         EXPECT_LE(notice.Title.size(), 63u);
         EXPECT_LE(notice.Text.size(), 255u);
     }
+    bool told = false;
+    EXPECT_LE(NoticeFor(UnknownAfter(2, 999, 998), told).Text.size(), 255u);
+}
+
+// The outcome lines in Russian, with the counts' word forms.
+const TLanguage Ru = TLanguage::Russian;
+INSTANTIATE_TEST_SUITE_P(Russian, OutcomeWords, ::testing::Values(
+    TextCase{Ended(1, E::NoTitle), "F10: в списке Varnhold не выбрана игра", Ru},
+    TextCase{Ended(2, E::NoWindow), "F11: окно игры не найдено", Ru},
+    TextCase{Ended(1, E::NoExchangeScreen), "F10: экран обмена не найден", Ru},
+    TextCase{Ended(2, E::NothingToExchange), "F11: нечего обменивать", Ru},
+    TextCase{Ended(1, E::Exchanged, 1, 1), "F10: армии обменены (1 щелчок)", Ru},
+    TextCase{Ended(1, E::Exchanged, 22, 22), "F10: армии обменены (22 щелчка)", Ru},
+    TextCase{Ended(2, E::Exchanged, 48, 48), "F11: артефакты обменены (48 щелчков)", Ru},
+    TextCase{Ended(2, E::Exchanged, 11, 11), "F11: артефакты обменены (11 щелчков)", Ru},
+    TextCase{Ended(2, E::Stopped, 48, 5, P::NoAnswer), "F11: остановлено, выполнено щелчков: 5 из 48, игра не ответила",
+        Ru},
+    TextCase{Ended(1, E::Stopped, 22, 7, P::WindowGone),
+        "F10: остановлено, выполнено щелчков: 7 из 22, окно игры закрылось", Ru},
+    TextCase{Ended(1, E::Stopped, 22, 0, P::Refused),
+        "F10: Windows отклонила щелчки, игра запущена от имени администратора", Ru}));
+
+TEST(Notice, InRussian)
+{
+    TLanguageGuard russian(TLanguage::Russian);
+    bool told = false;
+    TTrayNotice notice = NoticeFor(Ended(2, E::Stopped, 48, 5, P::NoAnswer), told);
+    EXPECT_EQ(notice.Title, "Обмен прерван на полпути");
+    EXPECT_EQ(notice.Text, "F11: остановлено, выполнено щелчков: 5 из 48, игра не ответила. "
+                           "Проверьте экран: обмен мог пройти лишь наполовину.");
+}
+
+// In Russian too the tooltip's words fit its field (127 characters), with the largest counts,
+// and a notification's fit its title (63) and text (255): counted in UTF-16 units, as the
+// fields are.
+TEST(OutcomeWords, FitTheTrayFieldsInRussian)
+{
+    TLanguageGuard russian(TLanguage::Russian);
+    for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
+                  E::Stopped})
+        for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
+            for (int hotkey : {1, 2}) {
+                THotkeyOutcome outcome = Ended(hotkey, end, 999, failure == P::Refused ? 0 : 998, failure);
+                EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
+                bool told = false;
+                TTrayNotice notice = NoticeFor(outcome, told);
+                EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
+                EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
+            }
+    // The words of an outcome still to come: the game ignored the clicks.
+    EXPECT_LE(Utf16Length("Varnhold\nF10: " + std::string(Text(TText::EndIgnored))), 127u);
+    EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredTitle)), 63u);
+    EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredText)), 255u);
 }
 
 }  // namespace

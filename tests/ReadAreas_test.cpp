@@ -20,9 +20,9 @@ public:
     std::vector<std::string> Uncovered;
     int Fetches = 0;
     // Sets of reads (each after an announcement) that came after the action's first press,
-    // and the most pixels one fetch after a press took.
+    // and the pixels each fetch after a press took.
     int ReadsAfterPress = 0;
-    long LargestFetchAfterPress = 0;
+    std::vector<long> FetchesAfterPress;
 
     void WillRead(const TRect& area) override
     {
@@ -32,10 +32,8 @@ public:
         Area = area;
         Current = true;
         ++Fetches;
-        if (Presses > 0) {
-            long pixels = static_cast<long>(area.Right - area.Left) * (area.Bottom - area.Top);
-            LargestFetchAfterPress = pixels > LargestFetchAfterPress ? pixels : LargestFetchAfterPress;
-        }
+        if (Presses > 0)
+            FetchesAfterPress.push_back(static_cast<long>(area.Right - area.Left) * (area.Bottom - area.Top));
     }
     COLORREF PixelAt(int x, int y) override
     {
@@ -76,13 +74,20 @@ TEST_P(ReadAreas, EveryReadLiesInTheCurrentArea)
     window.Logging = false;
     RunHotkeyAction(window, window.Title.c_str(), GetParam().Hotkey);
     EXPECT_TRUE(window.Uncovered.empty()) << "first uncovered read at " << window.Uncovered.front();
-    // The signature strip, then the army strip or the equipment area: one fetch each; after
-    // a press, one fetch for each group read, no larger than a group's own probes (the
-    // widest, a three-probe group, spans 455 x 21 pixels).
-    int most = GetParam().Hotkey == 1 ? 2 : 2 + window.ReadsAfterPress;
+    // The signature strip, then the army strip or the equipment area: one fetch each. After
+    // a press: F10 one fetch, of the first pair it pressed, to see it taken; F11 one for
+    // each group read, no larger than a group's own probes (the widest, a three-probe group,
+    // spans 455 x 21 pixels), but for the one that also looks again at the first group
+    // pressed, no larger than two groups in a row (the most, groups 7 and 8, 488 x 52).
+    int most = GetParam().Hotkey == 1 ? 3 : 2 + window.ReadsAfterPress;
     EXPECT_GE(window.Fetches, 1);
     EXPECT_LE(window.Fetches, most);
-    EXPECT_LE(window.LargestFetchAfterPress, 455 * 21) << "a fetch after a press takes more than the next group";
+    int larger = 0;
+    for (long pixels : window.FetchesAfterPress) {
+        larger += pixels > 455 * 21;
+        EXPECT_LE(pixels, GetParam().Hotkey == 1 ? 800 * 9 : 488 * 52) << "a fetch after a press takes more than it needs";
+    }
+    EXPECT_LE(larger, 1) << "more than one fetch after a press takes more than the next group";
 }
 
 const TAreaCase AreaCases[] = {

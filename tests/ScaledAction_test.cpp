@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "automation/ArtifactExchange.h"
 #include "automation/HotkeyAction.h"
+#include "gameview/DisplayScaling.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
+#include "tests/Exchanges.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ struct TSetup {
     // Every probe reads, so every sample is exchanged; otherwise a sample may be left
     // alone because some probe reads as unknown, but is never pressed otherwise.
     bool Exchanges = true;
+    // Rows of the client area past the screen's bottom edge, the picture scaled to the rest.
+    int RowsPastScreen = 0;
 };
 
 const TPixelMapping Centre = TPixelMapping::Centre;
@@ -58,6 +61,9 @@ const TSetup Setups[] = {
     {"fitted 1600 x 1200 (2), bilinear", {1600, 1200}, false, Centre, Bilinear, TColourMode::Exact},
     {"fitted 1920 x 1440 (2.4), bilinear", {1920, 1440}, false, Centre, Bilinear, TColourMode::Exact},
     {"stretched 1280 x 720 (1.6 x 1.2), bilinear", {1280, 720}, true, Centre, Bilinear, TColourMode::Exact, false},
+    // Full screen on 1920 x 1080 and 1920 x 1600 in a window one row taller than the screen.
+    {"stretched to a 1920 x 1080 screen, one row past it", {1920, 1081}, true, Centre, Sharp, TColourMode::Exact, true, 1},
+    {"fitted to a 1920 x 1600 screen, one row past it", {1920, 1601}, false, Edge, Sharp, TColourMode::Exact, true, 1},
 };
 
 std::vector<std::filesystem::path> SamplePositions()
@@ -72,6 +78,7 @@ std::vector<std::filesystem::path> SamplePositions()
 void Show(TStandInWindow& window, const TSetup& s)
 {
     window.Client = s.Client;
+    window.RowsPastScreen = s.RowsPastScreen;
     window.Scaling = {true, s.Stretch, s.Mapping, s.Filter};
     window.Colours = s.Colours;
 }
@@ -143,8 +150,9 @@ TEST_P(SmoothedUnknown, PressesNothing)
         // (of a middling colour: a channel at either end of the range could have been limited
         // there, and says less).
         window.Painted[{ClientPixelFor(picture.X, c.GameX) + 1, ClientPixelFor(picture.Y, c.GameY)}] = 0x7F3F9F;
-        RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
+        THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
         EXPECT_TRUE(window.Model.Presses.empty()) << s.Name;
+        EXPECT_EQ(outcome.End, TActionEnd::Unreadable) << s.Name;
         // Whereas the same picture without the uneven pixel is exchanged.
         TStandInWindow clean;
         clean.Model = before;
@@ -162,41 +170,55 @@ INSTANTIATE_TEST_SUITE_P(Probes, SmoothedUnknown, ::testing::Values(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // F11 reads each group again just before pressing it: a group that reads as unknown then
-// ends the action there, after the groups before it were exchanged.
-class TUnknownAfterPresses : public TStandInWindow {
-public:
-    int X = 0, Y = 0;
-    COLORREF PixelAt(int x, int y) override
-    {
-        if (x == X && y == Y && Count("Press") > 0)
-            return CLR_UNKNOWN;
-        return TStandInWindow::PixelAt(x, y);
-    }
+// ends the exchange there, after the groups before it were exchanged, and says so.
+struct UnknownGroupCase {
+    const char* Name;
+    int X, Y;                // the probe that reads as unknown once a press was made
+    int FirstUnpressedX, FirstUnpressedY;  // its group's first press in the whole exchange
 };
 
-TEST(SmoothedUnknown, AGroupFoundUnknownEndsTheArtifactExchangeThere)
+void PrintTo(const UnknownGroupCase& c, std::ostream* os)
 {
-    TUnknownAfterPresses window;
+    *os << c.Name;
+}
+
+class UnknownGroup : public ::testing::TestWithParam<UnknownGroupCase> {};
+
+TEST_P(UnknownGroup, EndsTheArtifactExchangeThere)
+{
+    const UnknownGroupCase& c = GetParam();
+    TStandInWindow window;
     std::string error;
     std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
                                  "positions" / "full-equipment.txt";
     ASSERT_TRUE(LoadPosition(file.string().c_str(), window.Model, error));
     TExchangeModel whole = window.Model;
-    ExchangeArtifacts(whole);
-    // Group 10's right probe.
-    window.X = 731;
-    window.Y = 358;
+    ExchangeArtifactsOn(whole);
+    std::vector<TPress> before;
+    for (const TPress& p : whole.Presses) {
+        if (p.X == c.FirstUnpressedX && p.Y == c.FirstUnpressedY)
+            break;
+        before.push_back(p);
+    }
+    ASSERT_FALSE(before.empty());
+    ASSERT_LT(before.size(), whole.Presses.size());
+
+    window.UnknownX = c.X;
+    window.UnknownY = c.Y;
+    window.UnknownAfter = 1;
     window.Attach(window.Title.c_str());
     window.BeginRead();
-    ExchangeArtifacts(window);
-    ASSERT_FALSE(window.Model.Presses.empty());
-    ASSERT_LT(window.Model.Presses.size(), whole.Presses.size());
-    std::vector<TPress> first(whole.Presses.begin(), whole.Presses.begin() + window.Model.Presses.size());
-    EXPECT_EQ(window.Model.Presses, first);
-    // Its last press is group 9's; nothing of group 10 or later was pressed.
-    for (const TPress& p : window.Model.Presses)
-        EXPECT_FALSE(p.Y == 358 || p.Y == 405 || p.Y >= 462) << p.X << "," << p.Y;
+    TExchangeResult result = ExchangeArtifactsOn(window);
+    EXPECT_EQ(window.Model.Presses, before);
+    EXPECT_EQ(result.End, TExchangeEnd::Unknown);
+    EXPECT_EQ(result.Taken, static_cast<int>(before.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, UnknownGroup, ::testing::Values(
+    UnknownGroupCase{"MarkerGroup2Left", 300, 200, 732, 200},
+    UnknownGroupCase{"MarkerGroup3Right", 737, 240, 305, 240},
+    UnknownGroupCase{"PlainGroup10Right", 731, 358, 299, 358}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The game behind a window whose own surface shows black (a picture presented by OpenGL or
 // Direct3D, or drawn by a wrapper's window on top), while the screen shows the picture at
@@ -288,7 +310,7 @@ TEST_P(SourceOrder, TheWindowFirstThenTheScreenWhileTheGameIsInFront)
             EXPECT_TRUE(window.Model.Presses.empty()) << hotkey;
         }
         if (c.SurfaceShows) {
-            EXPECT_EQ(window.Count("Pixel"), reference.Count("Pixel")) << "the window is read as ever";
+            EXPECT_EQ(window.Count("Pixel"), reference.Count("Pixel")) << "the surface is read as the reference window is";
         }
     }
 }

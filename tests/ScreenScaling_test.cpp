@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(ClientSizes, ScaledPlacementRule, ::testing::Values(
     // A taller area: bars above and below; odd sizes round down.
     PlacementCase{1025, 769, {{0, 0, 1025, 768, 0}, {0, 0, 1025, 768, 1}, {0, 0, 1025, 769, 0}, {0, 0, 1025, 769, 1}}},
     PlacementCase{1024, 1024, {{0, 128, 1024, 768, 0}, {0, 128, 1024, 768, 1}, {0, 0, 1024, 1024, 0}, {0, 0, 1024, 1024, 1}}},
+    // Bars that total an odd number of pixels: the odd one goes right or below.
+    PlacementCase{1281, 960, {{0, 0, 1280, 960, 0}, {0, 0, 1280, 960, 1}, {0, 0, 1281, 960, 0}, {0, 0, 1281, 960, 1}}},
+    PlacementCase{1923, 1080, {{241, 0, 1440, 1080, 0}, {241, 0, 1440, 1080, 1}, {0, 0, 1923, 1080, 0}, {0, 0, 1923, 1080, 1}}},
+    PlacementCase{1024, 1025, {{0, 128, 1024, 768, 0}, {0, 128, 1024, 768, 1}, {0, 0, 1024, 1025, 0}, {0, 0, 1024, 1025, 1},
+                               {0, 129, 1024, 768, 0}, {0, 129, 1024, 768, 1}}},
     // Wider than 4:3 at the height of 600: the stretch is 1 high, fitting adds nothing.
     PlacementCase{1024, 600, {{0, 0, 1024, 600, 0}, {0, 0, 1024, 600, 1}}},
     // The wrapper's own rounding of a fitted viewport: half the area less half the picture,

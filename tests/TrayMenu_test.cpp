@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/TrayMenu.h"
+#include "tests/LanguageGuard.h"
 
 namespace {
 
@@ -32,5 +33,18 @@ INSTANTIATE_TEST_SUITE_P(States, TrayMenu, ::testing::Values(
     MenuCase{true, false, "Hide Varnhold"},
     MenuCase{false, true, "Show Varnhold"},
     MenuCase{true, true, "Hide Varnhold"}));
+
+TEST(TrayMenuInRussian, SaysTheSame)
+{
+    TLanguageGuard russian(TLanguage::Russian);
+    std::vector<TTrayMenuItem> expected = {
+        {TrayShowHide, "Скрыть Varnhold", false, true},
+        {TraySeparator, nullptr, false, false},
+        {TrayStartWithWindows, "Запускать вместе с Windows", true, false},
+        {TraySeparator, nullptr, false, false},
+        {TrayExit, "Выход", false, false},
+    };
+    EXPECT_EQ(TrayMenuItems(true, true), expected);
+}
 
 }  // namespace

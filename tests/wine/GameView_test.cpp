@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gameview/FindGameWindow.h"
-#include "gameview/GameView.h"
+#include "gameview/FindGameWindow_win.h"
+#include "gameview/GameView_win.h"
 #include "tests/wine/Check.h"
 
 namespace {
@@ -264,8 +264,9 @@ int main()
         for (const Read& r : reads)
             CheckColour(view.PixelAt(r.X, r.Y), r.Colour,
                 (std::string(inOneGo ? "from one copy: " : "pixel by pixel: ") + r.What).c_str());
-        // One copy serves the five points inside; the three outside fall back to single reads.
-        long expected = inOneGo ? 1 + 3 : 8;
+        // One copy serves the five points inside, or five single reads do; the three outside
+        // the client area read as nothing without asking the system.
+        long expected = inOneGo ? 1 : 5;
         Check(view.SystemReads == expected, (std::string(inOneGo ? "from one copy" : "pixel by pixel") +
             ": " + std::to_string(view.SystemReads) + " reads from the window, " + std::to_string(expected) + " expected").c_str());
         view.EndRead();

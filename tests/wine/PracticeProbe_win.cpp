@@ -35,6 +35,11 @@
 //                                                    of that title) foreground
 //   PracticeProbe keys <title> <left>                another program: a plain window of that title
 //                                                    at left, 0 that prints each key message it gets
+//   PracticeProbe found <seconds>                    the automation finds the exchange screen in the
+//                                                    practice screen's window (looks only; prints where)
+//   PracticeProbe tray <log-file> <seconds>          stands in for the notification area that long:
+//                                                    writes "ready", then each tooltip ("tip ...") and
+//                                                    notification ("notice <title>: <text>") it is given
 //
 // A <title> may give bytes as "\xNN", as the practice screen's --title does.
 //
@@ -51,9 +56,10 @@
 #include <utility>
 #include <vector>
 
+#include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
 #include "automation/ScaledScreen.h"
-#include "gameview/GameView.h"
+#include "gameview/GameView_win.h"
 #include "practice/ExchangeModel.h"
 #include "practice/KeyMessageName_win.h"
 #include "practice/Position.h"
@@ -546,6 +552,73 @@ int Keys(const char* title, int left)
 
 }  // namespace
 
+// Looks as Varnhold looks at the start of an action, and does nothing else: the screen has
+// been drawn wherever the automation reads it (through a wrapper, once its first frame shows).
+int Found(double seconds)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        TGameView view;
+        bool attached = view.Attach(Screen.Title.c_str());
+        TScreenPlacement where;
+        bool found = false;
+        if (attached) {
+            view.BeginRead();
+            found = FindExchangeScreen(view, where);
+            view.EndRead();
+        }
+        if (found) {
+            std::printf("found in the %s%s\n", where.FromScreen ? "screen copy" : "window",
+                        where.Scaled ? (where.Filter != TPictureFilter::Sharp ? ", scaled, smooth" : ", scaled") : "");
+            return 0;
+        }
+        if (Deadline(start, seconds)) {
+            std::printf(attached ? "the window does not show the exchange screen\n" : "no window of that title\n");
+            return 1;
+        }
+        Sleep(50);
+    }
+}
+
+// The notification area's stand-in for a script: what Varnhold tells the player, as lines
+// of a file that the script reads while this runs; ends at the deadline or when closed.
+int TrayLog(const char* path, double seconds)
+{
+    TTrayStandIn tray;
+    OpenTray(tray);
+    if (tray.Handle == nullptr)
+        return 1;
+    std::size_t written = 0;
+    // The file says when the stand-in is there, before anything is given to it.
+    if (std::FILE* out = std::fopen(path, "wb")) {
+        std::fprintf(out, "ready\n");
+        std::fclose(out);
+    } else {
+        return 1;
+    }
+    DWORD start = GetTickCount();
+    while (!Deadline(start, seconds) && IsWindow(tray.Handle)) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        if (written == tray.Calls.size())
+            continue;
+        std::FILE* out = std::fopen(path, "ab");
+        if (out == nullptr)
+            return 1;
+        for (; written < tray.Calls.size(); ++written) {
+            const TTrayCall& call = tray.Calls[written];
+            if (call.Flags & NIF_TIP)
+                std::fprintf(out, "tip %s\n", call.Tip.c_str());
+            if ((call.Flags & NIF_INFO) && !call.Info.empty())
+                std::fprintf(out, "notice %s: %s\n", call.InfoTitle.c_str(), call.Info.c_str());
+        }
+        std::fclose(out);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -606,9 +679,14 @@ int main(int argc, char** argv)
         return Foreground(title.c_str(), std::atof(argv[3]));
     if (command == "keys" && argc == 4)
         return Keys(argv[2], std::atoi(argv[3]));
+    if (command == "found" && argc == 3)
+        return Found(std::atof(argv[2]));
+    if (command == "tray" && argc == 4)
+        return TrayLog(argv[2], std::atof(argv[3]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | "
                          "expect <position> <hotkey>... [--end <file>] | presses <state> <n> <s> | sources <s> | "
                          "started <s> | hotkeys | ready <s> | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
-                         "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left>\n");
+                         "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left> | "
+                         "found <s> | tray <log> <s>\n");
     return 2;
 }

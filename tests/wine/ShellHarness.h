@@ -26,6 +26,15 @@ const wchar_t RussianTitleText[] =
     L"\u0413\u0435\u0440\u043e\u0438 \u041c\u0435\u0447\u0430 \u0438 \u041c\u0430\u0433\u0438\u0438 III";
 const UINT WM_TRAYICONNOTIFY = 0x047B;
 
+// UTF-16 text as UTF-8, the tests' and the program's own texts' encoding.
+inline std::string Utf8(const wchar_t* wide, size_t characters)
+{
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(characters), nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(characters), text.data(), bytes, nullptr, nullptr);
+    return text;
+}
+
 
 // Waits for `done` while handling this thread's messages (the shell's presses and its calls
 // to the notification area are sent to stand-ins that live on this thread).
@@ -178,15 +187,15 @@ inline HWND FindMessageBox(DWORD processId = 0)
     return nullptr;
 }
 
-// The first static control of a message box with text: the message itself.
+// The first static control of a message box with text: the message itself, as UTF-8.
 inline std::string MessageBoxText(HWND box)
 {
     for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child;
          child = FindWindowExA(box, child, "Static", nullptr)) {
-        char text[256] = {};
-        GetWindowTextA(child, text, sizeof text);
+        wchar_t text[256] = {};
+        GetWindowTextW(child, text, 256);
         if (text[0])
-            return text;
+            return Utf8(text, wcslen(text));
     }
     return {};
 }
@@ -287,12 +296,8 @@ inline TTrayStandIn* TrayStandIn = nullptr;
 
 inline std::string NarrowText(const BYTE* at, size_t characters)
 {
-    std::wstring wide(reinterpret_cast<const wchar_t*>(at), characters);
-    wide.resize(wcsnlen(wide.c_str(), characters));
-    std::string text;
-    for (wchar_t c : wide)
-        text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return text;
+    const auto* wide = reinterpret_cast<const wchar_t*>(at);
+    return Utf8(wide, wcsnlen(wide, characters));
 }
 
 // Wine's record of a call (shell32's struct notify_data): four 32-bit fields (window, id,
@@ -401,6 +406,20 @@ inline std::string BuildFolder()
     return dir;
 }
 
+// The Varnhold.exe under test: the one built beside this program, or the one that
+// VARNHOLD_EXE names (the 32-bit build runs the same tests that way).
+inline std::string VarnholdExe()
+{
+    const char* chosen = std::getenv("VARNHOLD_EXE");
+    if (chosen == nullptr || *chosen == 0)
+        return BuildFolder() + "\\Varnhold.exe";
+    std::string path = chosen;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
 // A path in quotes, for a command line.
 inline std::string Quoted(const std::string& path)
 {
@@ -484,7 +503,7 @@ inline void Kill(TShell& shell)
 // start-up (WaitStarted). On failure the process is ended and the check names the wait.
 inline bool Start(TShell& shell, bool settled = true)
 {
-    std::string command = Quoted(BuildFolder() + "\\Varnhold.exe");
+    std::string command = Quoted(VarnholdExe());
     if (!Launch(shell.Process, command)) {
         Check(false, "Varnhold.exe starts (" + command + ")");
         return false;

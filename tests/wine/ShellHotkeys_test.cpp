@@ -7,22 +7,40 @@
 #include "practice/PracticeProbes.h"
 #include "shell/HotkeyRegistration.h"
 
+#include <atomic>
+
 namespace {
 
-// A stand-in for the game on this test's own thread: the exchange-screen model in an
-// 800 x 600 window under any title, counting each press as Varnhold makes it. The practice
-// screen is the game for the script tests; this one lets a test see every press while it
-// waits and open the Russian edition's window.
+// A stand-in for the game: the exchange-screen model in an 800 x 600 window under any title,
+// counting each press as Varnhold makes it. Like the game, it runs on a thread of its own
+// that goes back to its message loop after each press: the test's thread waits inside its
+// sends to Varnhold while an action runs, and a window whose thread never gets back to its
+// loop is not shown anew under Wine. The practice screen is the game for the script tests;
+// this one lets a test see every press while it waits and open the Russian edition's window.
 struct TGameStandIn {
     TExchangeModel Model;
     HWND Handle = nullptr;
     std::vector<DWORD> Bits = std::vector<DWORD>(800 * 600);
-    int Presses = 0;
+    std::atomic<int> Presses{0};
+    std::string Title;
+    HANDLE Thread = nullptr;
+    HANDLE Ready = nullptr;
 
-    ~TGameStandIn()
+    ~TGameStandIn() { Close(); }
+
+    // Closes the window and waits for its thread to end.
+    void Close()
     {
         if (Handle != nullptr && IsWindow(Handle))
-            DestroyWindow(Handle);
+            PostMessageA(Handle, WM_CLOSE, 0, 0);
+        if (Thread != nullptr) {
+            WaitForSingleObject(Thread, StartMilliseconds);
+            CloseHandle(Thread);
+        }
+        if (Ready != nullptr)
+            CloseHandle(Ready);
+        Thread = Ready = nullptr;
+        Handle = nullptr;
     }
 
     void Render()
@@ -47,44 +65,42 @@ struct TGameStandIn {
     }
 };
 
-TGameStandIn* Game = nullptr;
-
 LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+    auto* game = reinterpret_cast<TGameStandIn*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
-        Game->Draw(dc);
+        game->Draw(dc);
         EndPaint(window, &paint);
         return 0;
     }
     case WM_LBUTTONDOWN: {
         int x = static_cast<short>(LOWORD(lParam));
         int y = static_cast<short>(HIWORD(lParam));
-        Game->Model.PressAt(x, y);
-        ++Game->Presses;
+        game->Model.PressAt(x, y);
         // The next read must see the press's effect, as in the game.
-        Game->Render();
+        game->Render();
         HDC dc = GetDC(window);
-        Game->Draw(dc);
+        game->Draw(dc);
         ReleaseDC(window, dc);
+        ++game->Presses;
         return 0;
     }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// One stack on each side (F10 swaps them with one pair of presses) and an item in a slot
-// group of each side (F11 has something to exchange).
-void OpenGame(TGameStandIn& game, const char* title)
+DWORD WINAPI GameThread(void* parameter)
 {
-    Game = &game;
-    game.Model.Left[1] = {1, 10};
-    game.Model.Right[1] = {2, 5};
-    game.Model.LeftItem[5] = 7;
-    game.Model.RightItem[9] = 8;
-    game.Render();
+    auto* game = static_cast<TGameStandIn*>(parameter);
     WNDCLASSA wc = {};
     wc.lpfnWndProc = GameProc;
     wc.hInstance = GetModuleHandleA(nullptr);
@@ -94,9 +110,32 @@ void OpenGame(TGameStandIn& game, const char* title)
     // A borderless window, so that its client area is the whole 800 x 600 window, placed
     // clear of Varnhold's window and of the notification area's fallback window. Topmost, so
     // that it is the first window of its title a lookup meets, also of the empty title.
-    game.Handle = CreateWindowExA(WS_EX_TOPMOST, "GameStandIn", title, WS_POPUP | WS_VISIBLE, 0, 100, 800, 600,
-        nullptr, nullptr, wc.hInstance, nullptr);
-    UpdateWindow(game.Handle);
+    game->Handle = CreateWindowExA(WS_EX_TOPMOST, "GameStandIn", game->Title.c_str(), WS_POPUP | WS_VISIBLE, 0, 100,
+                                   800, 600, nullptr, nullptr, wc.hInstance, game);
+    if (game->Handle != nullptr)
+        UpdateWindow(game->Handle);
+    SetEvent(game->Ready);
+    MSG msg;
+    while (game->Handle != nullptr && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
+
+// One stack on each side (F10 swaps them with one pair of presses) and an item in a slot
+// group of each side (F11 has something to exchange).
+void OpenGame(TGameStandIn& game, const char* title)
+{
+    game.Model.Left[1] = {1, 10};
+    game.Model.Right[1] = {2, 5};
+    game.Model.LeftItem[5] = 7;
+    game.Model.RightItem[9] = 8;
+    game.Render();
+    game.Title = title;
+    game.Ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    game.Thread = CreateThread(nullptr, 0, GameThread, &game, 0, nullptr);
+    WaitForSingleObject(game.Ready, StartMilliseconds);
 }
 
 // Holds a hotkey for this test's thread while it lives.
@@ -228,7 +267,7 @@ void TestHotkeyMessagesRunActions()
     Check(english.Model.LeftItem[9] == 8 && english.Model.RightItem[5] == 7, "the items changed sides");
     CheckTip(tray, shell, "F11: artifacts exchanged (4 clicks)");
     Close(shell, "actions");
-    DestroyWindow(english.Handle);
+    english.Close();
     RemoveSettings();
 }
 
@@ -252,7 +291,7 @@ void TestRussianTitle()
     bool acted = SendHotkeyUntilItActs(shell, russian, 1);
     Check(acted && russian.Presses == 2, "the Russian title finds the Russian edition's window (" + std::to_string(russian.Presses) + " presses)");
     Close(shell, "Russian title");
-    DestroyWindow(russian.Handle);
+    russian.Close();
     RemoveSettings();
 }
 

@@ -246,7 +246,7 @@ void TestTrayMenu()
 
     // Start with Windows, the second item: its check mark is what the registry holds when
     // the menu opens, so choosing it writes the value wherever that was not this program.
-    std::string ours = Quoted(BuildFolder() + "\\Varnhold.exe");
+    std::string ours = Quoted(VarnholdExe());
     struct Step {
         const char* What;
         std::string Before;  // written by the test before the menu opens; NoFile: none
@@ -277,7 +277,7 @@ void TestTrayMenu()
     // A second start while this one runs: it ends at once, without a box or an icon of its
     // own, and brings up the running one's window.
     TProcess second;
-    if (!Launch(second, Quoted(BuildFolder() + "\\Varnhold.exe"))) {
+    if (!Launch(second, Quoted(VarnholdExe()))) {
         Check(false, "a second Varnhold.exe starts");
         return;
     }

@@ -22,13 +22,15 @@ public:
 
     bool Attach(const char* title) override;
     TClientSize ClientSize() override;
+    TClientSize ShownSize() override { return Reader.ShownSize(); }
     void BeginRead() override;
     void WillRead(const TRect& area) override;
     COLORREF PixelAt(int x, int y) override;
     TPressResult PressAt(int x, int y) override;
+    bool LookAgain() override;
     void EndRead() override;
-    // The screen copy of the client area (gameview/ScreenCopy_win.cpp).
     bool InFront() override;
+    bool GameInFront() override;
     TScreenCopy* ScreenCopy() override;
 
     // The window found by Attach, or null.
@@ -43,7 +45,9 @@ private:
     TSystemPauseTimers OwnTimers;
     TPressPause Pause;
     TClientSize Size;
-    // The last area fetched, held while no press has changed the screen since.
-    TAreaCopy Capture;
+    // When the last press was handled (GetTickCount).
+    DWORD LastPress = 0;
+    // The last area fetched is held while no press has changed the screen since.
+    TAreaReader Reader{SRCCOPY, false, SystemReads};
     TScreenCopyView ScreenView{*this, SystemReads};
 };

@@ -1,0 +1,20 @@
+#include "automation/ExchangeRun.h"
+
+bool TExchangeRun::Confirm(const TProof& proof)
+{
+    if (!Confirming)
+        return true;
+    // Only the first presses that had to show are checked: once the game was seen taking
+    // presses, it takes the rest, and each check costs a read.
+    Confirming = false;
+    do {
+        Screen.WillRead(proof.Area());
+        for (int i = 0; i < proof.Count; ++i) {
+            COLORREF now = Screen.PixelAt(proof.Point[i].X, proof.Point[i].Y);
+            if (now == CLR_UNKNOWN || !SameColour(now, proof.Before[i]))
+                return true;
+        }
+    } while (Screen.LookAgain());
+    Result.End = TExchangeEnd::Ignored;
+    return false;
+}

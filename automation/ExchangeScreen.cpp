@@ -1,0 +1,124 @@
+#include "automation/ExchangeScreen.h"
+
+#include "automation/ScaledScreen.h"
+
+namespace {
+
+struct Probe { int X, Y; COLORREF Expected; };
+const Probe Signature[10] = {
+    {400, 200, 0x001021}, {400, 250, 0x082039}, {400, 300, 0x082039},
+    {400, 350, 0x213042}, {400, 400, 0x001021}, {420, 200, 0x081829},
+    {420, 250, 0x18305a}, {420, 300, 0x001829}, {420, 350, 0x001018},
+    {420, 400, 0x21385a},
+};
+
+// The placements of one source of pixels, plain ones first, so that a game shown unscaled
+// costs no read more than if scaled pictures were not looked for.
+bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
+{
+    TScreenOrigin origins[2];
+    int count = ScreenOrigins(size.Width, size.Height, origins);
+    for (int i = 0; i < count; ++i) {
+        TPlacedScreen screen(source, origins[i]);
+        if (IsExchangeScreen(screen)) {
+            where.Scaled = false;
+            where.Origin = origins[i];
+            return true;
+        }
+    }
+    TScaledPlacement placements[MostScaledPlacements];
+    count = ScaledPlacements(size.Width, size.Height, placements);
+    for (int i = 0; i < count; ++i) {
+        // A picture shown sharp is read pixel by pixel. One that may be smoothed is read
+        // through each filter whose arithmetic is known, as graphics cards sample at the
+        // pixels' centres, and failing those where it is even; the first that shows the
+        // signature is the one. Bilinear goes first: it gives up on another filter's picture
+        // at once, where Catmull-Rom tries its widest windows, and at a factor of 2 its
+        // pictures can pass for Catmull-Rom ones here and there.
+        bool sharp = ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
+        TPictureFilter filters[3] = {TPictureFilter::Sharp};
+        int tries = 1;
+        if (!sharp) {
+            tries = 0;
+            if (placements[i].X.Mapping == TPixelMapping::Centre) {
+                filters[tries++] = TPictureFilter::Bilinear;
+                filters[tries++] = TPictureFilter::CatmullRom;
+            }
+            filters[tries++] = TPictureFilter::Blurred;
+        }
+        for (int f = 0; f < tries; ++f) {
+            TScaledScreen screen(source, placements[i], filters[f]);
+            if (IsExchangeScreen(screen)) {
+                where.Scaled = true;
+                where.Scaling = placements[i];
+                where.Filter = filters[f];
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsExchangeScreen(TScreen& view)
+{
+    static const TRect Strip = [] {
+        TRect area;
+        for (const Probe& p : Signature)
+            area.Include(p.X, p.Y);
+        return area;
+    }();
+    view.WillRead(Strip);
+    // Every probe is read, even once the verdict is settled: the reads are part of the
+    // action's fixed shape and cost the same on every screen.
+    int mismatches = 0;
+    for (const Probe& p : Signature)
+        if (!SameColour(view.PixelAt(p.X, p.Y), p.Expected))
+            ++mismatches;
+    return mismatches <= 2;
+}
+
+namespace {
+
+// The placements in the whole of `size`, then in the part the screen shows, where less.
+bool FindInShown(TScreen& source, TClientSize size, TClientSize shown, TScreenPlacement& where)
+{
+    if (FindIn(source, size, where))
+        return true;
+    return (shown.Width != size.Width || shown.Height != size.Height) && FindIn(source, shown, where);
+}
+
+}  // namespace
+
+bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
+{
+    where = {};
+    if (FindInShown(view, view.ClientSize(), view.ShownSize(), where))
+        return true;
+    // The window's own surface may not hold the picture (drawn by OpenGL or Direct3D, or
+    // by a window of a graphics wrapper on top); what the screen shows is the game's only
+    // while the game is in front.
+    if (!view.InFront())
+        return false;
+    TScreenCopy* copy = view.ScreenCopy();
+    if (copy == nullptr || !FindInShown(*copy, copy->Size(), copy->ShownSize(), where))
+        return false;
+    where.FromScreen = true;
+    return true;
+}
+
+TGameLook LookAtGame(TGameWindow& view, const char* title, bool onlyInFront)
+{
+    TGameLook look;
+    // Without a title there is no game to look for: an empty one would find whatever
+    // untitled window happens to exist.
+    if (title == nullptr || title[0] == '\0' || !view.Attach(title))
+        return look;
+    look.Window = true;
+    look.InFront = view.GameInFront();
+    view.BeginRead();
+    if (look.InFront || !onlyInFront)
+        look.ExchangeScreen = FindExchangeScreen(view, look.Where);
+    return look;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the release and writes <dist>/Varnhold-<version>.zip (dist/ unless told): the
+# 32-bit Varnhold.exe at its root (it runs on every Windows), the 64-bit one in x64/, the
+# players' README.txt and CHANGES.txt (CRLF line ends) and SHA256SUMS of those four.
+# The same commit gives the same bytes on any machine with the same tool versions: the
+# programs carry no link time and no paths, and the zip holds its entries in a fixed order,
+# with the commit's time and fixed permissions. VARNHOLD_BUILD chooses the build folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VARNHOLD_BUILD:-$root/build}
+dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
+
+"$root/scripts/setup.sh"
+
+# The version is set in one place, the project's VERSION.
+version=$(sed -n 's/^project(Varnhold VERSION \([0-9][0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+if [ -z "$version" ]; then
+  echo "package.sh: no project VERSION in CMakeLists.txt" >&2
+  exit 1
+fi
+# Every entry carries the time of the commit packaged; outside a git clone SOURCE_DATE_EPOCH
+# gives it.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+if [ -n "$(git -C "$root" status --porcelain 2>/dev/null)" ]; then
+  echo "package.sh: the tree has uncommitted changes; this package is not the commit's" >&2
+fi
+
+for arch in x86_64 i686; do
+  dir=$build/win64
+  [ "$arch" = i686 ] && dir=$build/win32
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" >/dev/null
+  cmake --build "$dir" -j"$(nproc)" --target Varnhold >/dev/null
+done
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+mkdir "$stage/x64"
+cp "$build/win32/Varnhold.exe" "$stage/Varnhold.exe"
+cp "$build/win64/Varnhold.exe" "$stage/x64/Varnhold.exe"
+crlf() { sed 's/\r$//; s/$/\r/'; }
+# A byte order mark tells every Notepad that the players' README is UTF-8.
+{ printf '\xEF\xBB\xBF'; sed "s/@VERSION@/$version/g" "$root/release/README.txt" | crlf; } >"$stage/README.txt"
+crlf <"$root/CHANGES.md" >"$stage/CHANGES.txt"
+entries=(Varnhold.exe x64/Varnhold.exe README.txt CHANGES.txt)
+(cd "$stage" && sha256sum "${entries[@]}" >SHA256SUMS)
+entries+=(SHA256SUMS)
+
+# Fixed permissions and times; zip stores local time, so the time zone is fixed too. -X
+# leaves out the owner and the extra time fields, -D the folder entry.
+(cd "$stage" && chmod 644 "${entries[@]}" && touch -d "@$epoch" "${entries[@]}")
+zip=$dist/Varnhold-$version.zip
+rm -f "$zip"
+(cd "$stage" && TZ=UTC zip -X -D -9 -q "$zip" "${entries[@]}")
+(cd "$dist" && sha256sum "Varnhold-$version.zip" >"Varnhold-$version.zip.sha256")
+echo "$zip"
+cat "$dist/Varnhold-$version.zip.sha256"

@@ -1,0 +1,60 @@
+// Varnhold in Russian under Wine: run with a Russian user interface (CTest gives this program,
+// and so the Varnhold it starts, LC_ALL=ru_RU.UTF-8, from which Wine takes the language), the
+// tray icon's tooltip and the message when a key is taken are Russian.
+#include "tests/wine/ShellHarness.h"
+
+namespace {
+
+void TestRussianUserInterface()
+{
+    LANGID language = GetUserDefaultUILanguage();
+    Check(PRIMARYLANGID(language) == LANG_RUSSIAN,
+        "the test runs with a Russian user interface (LANGID " + std::to_string(language) + ")");
+    RemoveSettings();
+    TAtEnd clean{RemoveSettings};
+    TTrayStandIn tray;
+    OpenTray(tray);
+
+    // F10 held here: the message when a key is taken comes first, in Russian.
+    bool held = RegisterHotKey(nullptr, 1, 0, VK_F10) != FALSE;
+    Check(held, "this test can hold F10 itself");
+    TShell shell;
+    if (!Start(shell, false)) {
+        UnregisterHotKey(nullptr, 1);
+        return;
+    }
+    HWND box = nullptr;
+    bool boxShown = WaitFor([&] { return (box = FindMessageBox(shell.Process.Info.dwProcessId)) != nullptr; },
+        StartMilliseconds);
+    Check(boxShown, "a message box says that F10 is taken");
+    if (boxShown) {
+        std::string text = MessageBoxText(box);
+        Check(text == "Не удалось назначить <F10> горячей клавишей!", "its text is Russian (\"" + text + "\")");
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        Check(WaitFor([&] { return !IsWindow(box); }, StartMilliseconds), "the message box closes on OK");
+    }
+    UnregisterHotKey(nullptr, 1);
+    std::string waitedFor;
+    if (!WaitStarted(shell.Form, nullptr, waitedFor)) {
+        Check(false, "Varnhold finishes starting: waited for " + waitedFor);
+        return;
+    }
+
+    // No game runs: the first hotkey message's action ends at once, and the tooltip says so.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(shell.Form, WM_HOTKEY, 2, MAKELPARAM(0, VK_F11), SMTO_NORMAL, StartMilliseconds, &result);
+    std::string expected = "Varnhold\nF11: окно игры не найдено";
+    WaitFor([&] { return tray.Tip(shell.Form) == expected; }, StartMilliseconds);
+    std::string tip = tray.Tip(shell.Form);
+    Check(tip == expected, "the tooltip reads \"" + Shown(expected) + "\" (\"" + Shown(tip) + "\")");
+    Close(shell, "Russian");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunShellTests(argc, argv, {
+        {"russian-user-interface", TestRussianUserInterface},
+    });
+}
