@@ -166,6 +166,22 @@ table() {
     "shader=Nearest neighbor" windowed=true fullscreen=true
   setup_case "$b" "cnc-ddraw OpenGL nearest, full screen" wrapper click renderer=opengl \
     "shader=Nearest neighbor" windowed=false fullscreen=true
+  # Smoothed pictures, read back through the wrapper's filters: its default shader
+  # (Catmull-Rom), windowed at 2x and fitted to the whole screen (2.4x on Xvfb's 1920 x 1600),
+  # and its bilinear filters. Not yet passing: the signature reads through the filter, but
+  # F10 presses nothing (a probe stays unknown) and the fitted full screen is not found; run
+  # with VARNHOLD_WRAPPER_SMOOTHED=1.
+  [ "${VARNHOLD_WRAPPER_SMOOTHED:-0}" = 1 ] || return 0
+  setup_case "$b" "cnc-ddraw OpenGL default shader (Catmull-Rom), windowed 1600 x 1200" wrapper click \
+    renderer=opengl windowed=true width=1600 height=1200 $at
+  setup_case "$b" "cnc-ddraw OpenGL default shader (Catmull-Rom), borderless full screen fitted" wrapper click \
+    renderer=opengl windowed=true fullscreen=true maintas=true
+  setup_case "$b" "cnc-ddraw OpenGL shader=Bilinear, windowed 1600 x 1200" wrapper click renderer=opengl \
+    shader=Bilinear windowed=true width=1600 height=1200 $at
+  setup_case "$b" "cnc-ddraw Direct3D 9 d3d9_filter=1 (bilinear), windowed 1600 x 1200" wrapper click \
+    renderer=direct3d9 d3d9_filter=1 windowed=true width=1600 height=1200 $at
+  setup_case "$b" "cnc-ddraw Direct3D 9 d3d9_filter=2 (Catmull-Rom), windowed 1600 x 1200" wrapper click \
+    renderer=direct3d9 d3d9_filter=2 windowed=true width=1600 height=1200 $at
 }
 
 # What Varnhold tells the player: a stand-in notification area, up before Varnhold starts.
