@@ -30,31 +30,29 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
     count = ScaledPlacements(size.Width, size.Height, placements);
     for (int i = 0; i < count; ++i) {
         // A picture shown sharp is read pixel by pixel. One that may be smoothed is read
-        // through each filter whose arithmetic is known, as graphics cards sample at the
-        // pixels' centres, and failing those where it is even; the first that shows the
-        // signature is the one. Bilinear goes first: it gives up on another filter's picture
-        // at once, where Catmull-Rom tries its widest windows, and at a factor of 2 its
-        // pictures can pass for Catmull-Rom ones here and there.
+        // through both filters whose arithmetic is known, as graphics cards sample at the
+        // pixels' centres: read through the other filter, a few colours come out wrong (as
+        // measured on the wrapper's own pictures), so a filter is taken only when the
+        // signature passes through it and not through the other. Failing both, the picture
+        // is read where it is even.
         bool sharp = ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
-        TPictureFilter filters[3] = {TPictureFilter::Sharp};
-        int tries = 1;
-        if (!sharp) {
-            tries = 0;
-            if (placements[i].X.Mapping == TPixelMapping::Centre) {
-                filters[tries++] = TPictureFilter::Bilinear;
-                filters[tries++] = TPictureFilter::CatmullRom;
-            }
-            filters[tries++] = TPictureFilter::Blurred;
+        TPictureFilter found = sharp ? TPictureFilter::Sharp : TPictureFilter::Blurred;
+        if (!sharp && placements[i].X.Mapping == TPixelMapping::Centre) {
+            TScaledScreen bilinear(source, placements[i], TPictureFilter::Bilinear);
+            TScaledScreen catmullRom(source, placements[i], TPictureFilter::CatmullRom);
+            bool throughBilinear = IsExchangeScreen(bilinear), throughCatmullRom = IsExchangeScreen(catmullRom);
+            if (throughBilinear != throughCatmullRom)
+                found = throughBilinear ? TPictureFilter::Bilinear : TPictureFilter::CatmullRom;
         }
-        for (int f = 0; f < tries; ++f) {
-            TScaledScreen screen(source, placements[i], filters[f]);
-            if (IsExchangeScreen(screen)) {
-                where.Scaled = true;
-                where.Scaling = placements[i];
-                where.Filter = filters[f];
-                return true;
-            }
+        if (found == TPictureFilter::Sharp || found == TPictureFilter::Blurred) {
+            TScaledScreen screen(source, placements[i], found);
+            if (!IsExchangeScreen(screen))
+                continue;
         }
+        where.Scaled = true;
+        where.Scaling = placements[i];
+        where.Filter = found;
+        return true;
     }
     return false;
 }
