@@ -168,8 +168,7 @@ if [ -n "$wrapper" ]; then
   # does nothing: the wrapper passes clicks on from then on.
   focus_window "$title" "$probe_exe" "$run" "$window" ||
     { echo "The practice screen did not become the foreground window." >&2; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
+  click_game "$window"
   probe state >/dev/null 2>&1
   presses_so_far=$(grep -c '^press ' "$state" || true)
 fi

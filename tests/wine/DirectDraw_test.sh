@@ -93,11 +93,7 @@ exchange() {
   local window=$1 state=$2 unlock=$3 key=$4 position=$5
   shift 5
   focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
-  if [ "$unlock" != none ]; then
-    # Low in the status strip, where a press does nothing.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
-  fi
+  [ "$unlock" = none ] || click_game "$window"
   "$run" "$probe" load "Z:$positions/$position" >"$log" 2>&1 || { echo "cannot load $position: $(cat "$log")"; return 1; }
   press_key "$window" "$state" "$key" "$@"
 }
