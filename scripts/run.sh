@@ -164,8 +164,7 @@ shown() { grep -vE '^(press |fault |#|$)' "$1" | tr -d '\r' | sort; }
 window=$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)
 presses_so_far=0
 if [ -n "$wrapper" ]; then
-  # The click a player makes into the game first, low in the status strip where a press
-  # does nothing: the wrapper passes clicks on from then on.
+  # The wrapper passes clicks on only after the player's first click into its picture.
   focus_window "$title" "$probe_exe" "$run" "$window" ||
     { echo "The practice screen did not become the foreground window." >&2; exit 1; }
   click_game "$window"
