@@ -21,6 +21,8 @@
 # VARNHOLD_BUILD picks the build tree (default build/), VARNHOLD_PREFIX the Wine prefix
 # (default <build>/wineprefix-run, kept between runs).
 set -euo pipefail
+# A step that fails ends the run; it says which, rather than ending without a word.
+trap 'echo "run.sh: stopped at line $LINENO, where this failed: $BASH_COMMAND" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
 title="Heroes of Might and Magic III"
