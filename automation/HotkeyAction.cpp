@@ -18,7 +18,6 @@ public:
     void WillRead(const TRect& area) override { Screen.WillRead(area); }
     COLORREF PixelAt(int x, int y) override { return Screen.PixelAt(x, y); }
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
-    bool LookAgain() override { return false; }
 
 private:
     TScreen& Screen;

@@ -78,7 +78,7 @@ public:
     virtual TClientSize Size() = 0;
     // The part of the copy, from its top-left corner, that the screen shows (see
     // TGameWindow::ShownSize).
-    virtual TClientSize ShownSize() { return Size(); }
+    virtual TClientSize ShownSize() = 0;
 };
 
 // A screen that must first be found by its window title and opened for reading.

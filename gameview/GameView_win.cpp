@@ -81,12 +81,13 @@ TPressResult TGameView::PressAt(int x, int y)
 }
 
 // A wrapper draws the game's frame on a thread of its own, a frame or more after the game
-// drew it, so a press the game took may show only a moment after the send returned; on a
-// busy machine more than a moment. Until this long after the last press, the screen is
-// read again now and then.
+// drew it, and Wine shows a window's drawing to other programs once its thread is idle
+// again, so a press the game took may show only a moment after the send returned; on a
+// busy machine more than a second was seen. Until this long after the last press, the
+// screen is read again now and then; only clicks the game threw away wait it out.
 bool TGameView::LookAgain()
 {
-    const DWORD ShowMilliseconds = 1000;
+    const DWORD ShowMilliseconds = 2500;
     if (GetTickCount() - LastPress >= ShowMilliseconds)
         return false;
     Sleep(10);

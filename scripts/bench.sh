@@ -53,11 +53,12 @@ timing() {  # <name> <position> <hotkey> <most reads from the window> <design pr
   "$run" "$win/bench/ActionTiming.exe" action "Z:$positions/$2" "$3" "$repeats" | tr -d '\r' >"$tmp/action.txt"
   echo "$1|$4|$5|$(tr '\n' ' ' <"$tmp/action.txt")" >>"$tmp/actions.txt"
 }
-# At most: F10 the signature strip and the army strip; F11 the signature strip, the
-# equipment area once before the first press, then each group read after a press on its own
-# (groups 2 to 17 here, as group 1 presses).
-timing "F10, light army (one stack a side)" single-stacks.txt 1 2 2
-timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 2 22
+# At most: F10 the signature strip, the army strip and one look at the first pair it pressed,
+# to see it taken; F11 the signature strip, the equipment area once before the first press,
+# then each group read after a press on its own (groups 2 to 17 here, as group 1 presses; the
+# look at group 1 goes with group 2's read). A picture that shows a press late costs more.
+timing "F10, light army (one stack a side)" single-stacks.txt 1 3 2
+timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 3 22
 timing "F11, full equipment and three marker items" full-equipment.txt 2 18 48
 "$run" "$probe" close "$title" 20 >/dev/null || true
 

@@ -21,6 +21,8 @@
 # VARNHOLD_BUILD picks the build tree (default build/), VARNHOLD_PREFIX the Wine prefix
 # (default <build>/wineprefix-run, kept between runs).
 set -euo pipefail
+# A step that fails ends the run; it says which, rather than ending without a word.
+trap 'echo "run.sh: stopped at line $LINENO, where this failed: $BASH_COMMAND" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
 title="Heroes of Might and Magic III"
@@ -164,12 +166,10 @@ shown() { grep -vE '^(press |fault |#|$)' "$1" | tr -d '\r' | sort; }
 window=$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)
 presses_so_far=0
 if [ -n "$wrapper" ]; then
-  # The click a player makes into the game first, low in the status strip where a press
-  # does nothing: the wrapper passes clicks on from then on.
+  # The wrapper passes clicks on only after the player's first click into its picture.
   focus_window "$title" "$probe_exe" "$run" "$window" ||
     { echo "The practice screen did not become the foreground window." >&2; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
+  click_game "$window"
   probe state >/dev/null 2>&1
   presses_so_far=$(grep -c '^press ' "$state" || true)
 fi

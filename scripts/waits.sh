@@ -51,6 +51,15 @@ focus_window() {
   done
 }
 
+# click_game WINDOW: the click a player makes into the practice screen's picture before the
+# first key, which a DirectDraw wrapper waits for before it passes clicks on: low in the
+# status strip, where a press does nothing.
+click_game() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --window "$1" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
+}
+
 # varnhold_ready PROBE RUN LOG: true once the Varnhold just started has finished starting and
 # holds F10 and F11, false after 30 s with what it waited for in LOG. Every script waits for
 # Varnhold this way: its start-up is only looked at, and the hotkeys (which the probe takes

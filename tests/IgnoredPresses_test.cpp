@@ -9,6 +9,7 @@
 #include "automation/HotkeyAction.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -92,13 +93,7 @@ const TIgnoreCase IgnoreCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, IgnoredPresses, testing::ValuesIn(IgnoreCases),
-    [](const testing::TestParamInfo<TIgnoreCase>& info) {
-        std::string name = std::string(info.param.Position) + "_F" + std::to_string(9 + info.param.Hotkey);
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<TIgnoreCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
 
 // Two items alike at every probe change nothing the screen shows when exchanged: the look
 // waits for the first group whose exchange shows.

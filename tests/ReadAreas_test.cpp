@@ -10,6 +10,7 @@
 #include "automation/HotkeyAction.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -98,12 +99,6 @@ const TAreaCase AreaCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, ReadAreas, testing::ValuesIn(AreaCases),
-    [](const testing::TestParamInfo<TAreaCase>& info) {
-        std::string name = std::string(info.param.Position) + "_F" + std::to_string(9 + info.param.Hotkey);
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<TAreaCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
 
 }  // namespace

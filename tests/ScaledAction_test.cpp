@@ -252,6 +252,7 @@ private:
     public:
         explicit TCopy(TTwoSourceWindow& window) : Window(window) {}
         TClientSize Size() override { return {Window.Client.Width * 3 / 2, Window.Client.Height * 3 / 2}; }
+        TClientSize ShownSize() override { return Size(); }
         COLORREF PixelAt(int x, int y) override
         {
             TClientSize size = Size();

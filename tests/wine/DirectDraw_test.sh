@@ -26,21 +26,11 @@ if [ ! -f "$wrapper" ]; then
   echo "skip the cnc-ddraw rows: no $wrapper (scripts/build-wrapper.sh builds it from its source)"
 fi
 
-f10_position=full-armies-same-pairs.txt
-f11_position=marker-items.txt
-# What the plain 800 x 600 screen gets: the presses and the end position, from the model.
+# The end positions of the shared F10 and F11 cases (preamble.sh), from the model.
 "$run" "$probe" expect "Z:$positions/$f10_position" 1 --end "Z:$work/f10-end.txt" >"$log" 2>&1
 f10_count=$(tr -d '\r' <"$log")
 "$run" "$probe" expect "Z:$positions/$f11_position" 2 --end "Z:$work/f11-end.txt" >"$log" 2>&1
 f11_count=$(tr -d '\r' <"$log")
-f10_presses="542,145 124,145 160,145 578,145 232,145 650,145 268,145 686,145 304,145 722,145
-   88,145 542,145 506,145 88,145 542,145 506,145 196,145 542,145 614,145 196,145 542,145 614,145"
-f11_presses="680,200 250,200 300,200 732,200 305,240 737,240"
-
-# presses_in STATE: the presses the state file lists, "x,y x,y ...".
-presses_in() {
-  sed -n 's/^press \([0-9-]*\) \([0-9-]*\)$/\1,\2/p' "$1" | tr '\n' ' ' | sed 's/ $//'
-}
 # The screen's state without its log: what it shows.
 shown() { grep -vE '^(press |fault |#|$)' "$1" | tr -d '\r' | sort; }
 # near WANT GOT: the same number of presses, each within one pixel of the one wanted.
@@ -103,11 +93,7 @@ exchange() {
   local window=$1 state=$2 unlock=$3 key=$4 position=$5
   shift 5
   focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
-  if [ "$unlock" != none ]; then
-    # Low in the status strip, where a press does nothing.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 95 / 100)) click 1
-  fi
+  [ "$unlock" = none ] || click_game "$window"
   "$run" "$probe" load "Z:$positions/$position" >"$log" 2>&1 || { echo "cannot load $position: $(cat "$log")"; return 1; }
   press_key "$window" "$state" "$key" "$@"
 }

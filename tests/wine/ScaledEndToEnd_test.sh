@@ -12,14 +12,6 @@
 set -uo pipefail
 source "$(dirname "$0")/preamble.sh"
 
-# What the plain screen gets: the presses, in the screen's own coordinates, and the end
-# position (the same as in EndToEnd_test.sh).
-f10_position=full-armies-same-pairs.txt
-f10_presses="542,145 124,145 160,145 578,145 232,145 650,145 268,145 686,145 304,145 722,145
-   88,145 542,145 506,145 88,145 542,145 506,145 196,145 542,145 614,145 196,145 542,145 614,145"
-f11_position=marker-items.txt
-f11_presses="680,200 250,200 300,200 732,200 305,240 737,240"
-
 printf '800\r\n0\r\n1\r\n' >"$ini"
 "$run" "$varnhold" >/dev/null 2>&1 &
 varnhold_pid=$!
@@ -28,11 +20,6 @@ if ! varnhold_ready "$probe" "$run" "$log"; then
   echo "FAIL Varnhold.exe is not ready: $(cat "$log")"
   exit 1
 fi
-
-# presses_in STATE: the presses the state file lists, "x,y x,y ...".
-presses_in() {
-  sed -n 's/^press \([0-9-]*\) \([0-9-]*\)$/\1,\2/p' "$1" | tr '\n' ' ' | sed 's/ $//'
-}
 
 # press_key SCREEN_PID STATE KEY WANT: focuses the screen, presses KEY and waits until the
 # state shows the WANT presses (none when WANT is empty: then until the key's release).

@@ -52,6 +52,19 @@ report() {
   fi
 }
 
+# The F10 and F11 cases that the tables of setups run on every setup: the positions, and the
+# presses the plain 800 x 600 screen gets on them, in the screen's own coordinates.
+f10_position=full-armies-same-pairs.txt
+f10_presses="542,145 124,145 160,145 578,145 232,145 650,145 268,145 686,145 304,145 722,145
+   88,145 542,145 506,145 88,145 542,145 506,145 196,145 542,145 614,145 196,145 542,145 614,145"
+f11_position=marker-items.txt
+f11_presses="680,200 250,200 300,200 732,200 305,240 737,240"
+
+# presses_in STATE: the presses the state file lists, "x,y x,y ...".
+presses_in() {
+  sed -n 's/^press \([0-9-]*\) \([0-9-]*\)$/\1,\2/p' "$1" | tr '\n' ' ' | sed 's/ $//'
+}
+
 # stop_program PID: waits up to 20 s for the program to end after its close was asked for,
 # then ends it by its process id; false when it had to be ended.
 stop_program() {
