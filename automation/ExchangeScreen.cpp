@@ -12,6 +12,26 @@ const Probe Signature[10] = {
     {420, 400, 0x21385a},
 };
 
+// Whether the signature shows, up to two probes amiss. Every probe is read, even once the
+// verdict is settled: the reads are part of the action's fixed shape and cost the same on
+// every screen. Read through a filter the probes cost time, not reads (the area is copied
+// at once), and a screen that is not the exchange screen may be given up at the third.
+bool SignatureShows(TScreen& view, bool giveUpEarly)
+{
+    static const TRect Strip = [] {
+        TRect area;
+        for (const Probe& p : Signature)
+            area.Include(p.X, p.Y);
+        return area;
+    }();
+    view.WillRead(Strip);
+    int mismatches = 0;
+    for (const Probe& p : Signature)
+        if (!SameColour(view.PixelAt(p.X, p.Y), p.Expected) && ++mismatches > 2 && giveUpEarly)
+            return false;
+    return mismatches <= 2;
+}
+
 // The placements of one source of pixels, plain ones first, so that a game shown unscaled
 // costs no read more than if scaled pictures were not looked for.
 bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
@@ -40,7 +60,7 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
         if (!sharp && placements[i].X.Mapping == TPixelMapping::Centre) {
             TScaledScreen bilinear(source, placements[i], TPictureFilter::Bilinear);
             TScaledScreen catmullRom(source, placements[i], TPictureFilter::CatmullRom);
-            bool throughBilinear = IsExchangeScreen(bilinear), throughCatmullRom = IsExchangeScreen(catmullRom);
+            bool throughBilinear = SignatureShows(bilinear, true), throughCatmullRom = SignatureShows(catmullRom, true);
             if (throughBilinear != throughCatmullRom)
                 found = throughBilinear ? TPictureFilter::Bilinear : TPictureFilter::CatmullRom;
         }
@@ -61,20 +81,7 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
 
 bool IsExchangeScreen(TScreen& view)
 {
-    static const TRect Strip = [] {
-        TRect area;
-        for (const Probe& p : Signature)
-            area.Include(p.X, p.Y);
-        return area;
-    }();
-    view.WillRead(Strip);
-    // Every probe is read, even once the verdict is settled: the reads are part of the
-    // action's fixed shape and cost the same on every screen.
-    int mismatches = 0;
-    for (const Probe& p : Signature)
-        if (!SameColour(view.PixelAt(p.X, p.Y), p.Expected))
-            ++mismatches;
-    return mismatches <= 2;
+    return SignatureShows(view, false);
 }
 
 namespace {

@@ -170,29 +170,37 @@ public:
                 return s;
         }
         // The settled game pixels at their levels, and the others solved again around them,
-        // filtered again, show what the client shows. A client pixel at either end of the
-        // range says only that the filter's value lies there or beyond, and unsettled pixels,
-        // solved without it, need not heed it.
-        for (const TSample& s : Samples)
-            for (int ch = 0; ch < 3; ++ch) {
-                double v = 0;
-                bool settled = true;
-                for (int t = 0; t < s.Taps; ++t) {
-                    v += s.Weight[t] * windowValues[s.Index[t] * 3 + ch];
-                    settled = settled && Settled[s.Index[t] * 3 + ch];
-                }
-                bool limited = Extreme(s, ch);
-                if (limited && !settled)
-                    continue;
-                if (limited)
-                    v = v < 0 ? 0 : v > 255 ? 255 : v;
-                if (std::fabs(v - s.Channel[ch]) > FilterTolerance)
-                    return TSolve::Mismatch;
-            }
+        // filtered again, show what the client shows.
+        for (int ch = 0; ch < 3; ++ch)
+            if (!Matches(ch, windowValues))
+                return TSolve::Mismatch;
         return TSolve::Known;
     }
 
 private:
+    // Whether the window's values of channel `ch`, filtered again, show what the client
+    // shows. A client pixel at either end of the range says only that the filter's value
+    // lies there or beyond, and unsettled pixels, solved without it, need not heed it.
+    bool Matches(int ch, const std::vector<double>& windowValues) const
+    {
+        for (const TSample& s : Samples) {
+            double v = 0;
+            bool settled = true;
+            for (int t = 0; t < s.Taps; ++t) {
+                v += s.Weight[t] * windowValues[s.Index[t] * 3 + ch];
+                settled = settled && Settled[s.Index[t] * 3 + ch];
+            }
+            bool limited = Extreme(s, ch);
+            if (limited && !settled)
+                continue;
+            if (limited)
+                v = v < 0 ? 0 : v > 255 ? 255 : v;
+            if (std::fabs(v - s.Channel[ch]) > FilterTolerance(Filter))
+                return false;
+        }
+        return true;
+    }
+
     TPictureFilter Filter;
     TWindowAxis X, Y;
     int Unknowns = 0;
@@ -314,7 +322,7 @@ private:
         auto settled = [&](int i, int& level) {
             level = static_cast<int>(std::floor(rhs[i] * top / 255.0 + 0.5));
             level = level < 0 ? 0 : level > top ? top : level;
-            double exact = LevelValue(level, bits), stored = std::floor(exact + 0.5);
+            double exact = LevelValue(level, bits), stored = WidenedLevel(level, bits);
             double low = std::fmin(exact, stored), high = std::fmax(exact, stored);
             double off = rhs[i] < low ? low - rhs[i] : rhs[i] > high ? rhs[i] - high : 0.0;
             return off + 3 * FilterSpread * std::sqrt(variance[i]) < 0.5 * 255.0 / top;
@@ -325,10 +333,41 @@ private:
             Settled[i * 3 + ch] = settled(i, level);
             // As the OpenGL renderer stores a level: an 8-bit texel. Direct3D 9 samples the
             // 16-bit texture itself, within half a level of it.
-            windowValues[i * 3 + ch] = Settled[i * 3 + ch] ? std::floor(LevelValue(level, bits) + 0.5) : rhs[i];
+            windowValues[i * 3 + ch] = Settled[i * 3 + ch] ? WidenedLevel(level, bits) : rhs[i];
         }
-        if (!settled(Probe, probeLevel))
+        if (settled(Probe, probeLevel)) {
+            Settled[Probe * 3 + ch] = true;
+            windowValues[Probe * 3 + ch] = WidenedLevel(probeLevel, bits);
+            RefitUnsettled(ch, windowValues);
+            return TSolve::Known;
+        }
+        // Too near the middle between two levels to settle by the spread (or put off by the
+        // renderer's rounding in art of high contrast), the pixel read is still the game's
+        // where exactly one level fits: the pixel at that level, the other pixels solved again
+        // around it, filtered again, shows what the client shows, and at the levels beside it
+        // does not. How far a client pixel lies from its filtered value changes evenly with
+        // the pixel's level, so the levels that fit lie next to each other: the two levels on
+        // either side of the solution and one beyond each are all that need trying.
+        int below = static_cast<int>(std::floor(rhs[Probe] * top / 255.0));
+        int fitting = -1, fits = 0;
+        std::vector<double> tried;
+        for (int level = below - 1; level <= below + 2; ++level) {
+            if (level < 0 || level > top)
+                continue;
+            tried = windowValues;
+            Settled[Probe * 3 + ch] = true;
+            tried[Probe * 3 + ch] = WidenedLevel(level, bits);
+            RefitUnsettled(ch, tried);
+            if (Matches(ch, tried)) {
+                fitting = level;
+                ++fits;
+            }
+        }
+        bool beyondTried = (fitting > below - 1 || fitting == 0) && (fitting < below + 2 || fitting == top);
+        if (fits != 1 || !beyondTried)
             return TSolve::Undetermined;
+        probeLevel = fitting;
+        windowValues[Probe * 3 + ch] = WidenedLevel(fitting, bits);
         RefitUnsettled(ch, windowValues);
         return TSolve::Known;
     }
@@ -392,6 +431,11 @@ int FirstHalf(const TScaledPlacement& placement, TPictureFilter filter)
 }
 
 }  // namespace
+
+double FilterTolerance(TPictureFilter filter)
+{
+    return filter == TPictureFilter::Bilinear ? 1.25 : 1.75;
+}
 
 COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy)
 {

@@ -8,9 +8,12 @@
 #include "automation/Screen.h"
 
 // How far, in levels of the 0 .. 255 scale, a client pixel may lie from the filter's exact
-// value: half a level for the rounding of the result, half for the texel's rounding of a
-// game level to 8 bits, and a quarter for the renderer's own arithmetic.
-constexpr double FilterTolerance = 1.25;
+// value over the game's widened levels. A renderer's texture unit rounds as it samples: its
+// weights, and with Mesa (behind both of the wrapper's renderers under Wine) each sample's
+// two blends to 8 bits, which alone puts a bilinear pixel up to 1 level off (measured: 1.0).
+// The Catmull-Rom filter adds five such samples, partly with negative weights, and rounds the
+// result (measured: up to 1.56 off).
+double FilterTolerance(TPictureFilter filter);
 // How far a client pixel lies off the filter's exact value on average, for judging how
 // surely a solved level is the game's: rounding alone spreads it by 0.3.
 constexpr double FilterSpread = 0.4;

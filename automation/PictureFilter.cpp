@@ -53,13 +53,15 @@ double LevelValue(int level, int bits)
     return level * 255.0 / ((1 << bits) - 1);
 }
 
+int WidenedLevel(int level, int bits)
+{
+    return ((level << (8 - bits)) | (level >> (2 * bits - 8))) & 0xFF;
+}
+
 COLORREF ColourOfLevels(const int levels[3])
 {
     COLORREF out = 0;
-    for (int ch = 0; ch < 3; ++ch) {
-        int bits = ChannelBits(8 * ch);
-        int byte = (levels[ch] << (8 - bits)) | (levels[ch] >> (2 * bits - 8));
-        out |= static_cast<COLORREF>(byte & 0xFF) << (8 * ch);
-    }
+    for (int ch = 0; ch < 3; ++ch)
+        out |= static_cast<COLORREF>(WidenedLevel(levels[ch], ChannelBits(8 * ch))) << (8 * ch);
     return out;
 }

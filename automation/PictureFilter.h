@@ -41,13 +41,17 @@ inline int LevelOf(COLORREF colour, int shift)
 {
     return static_cast<int>((colour >> shift) & 0xFF) >> (8 - ChannelBits(shift));
 }
-// The colour of the three levels, each widened by repeating its top bits.
+// A channel level widened to a byte by repeating its top bits below it: what the wrapper's
+// renderers store for it in their 8-bit textures (measured with the OpenGL renderer: its
+// pictures match this widening, not the level's nearest byte).
+int WidenedLevel(int level, int bits);
+// The colour of the three levels, each widened.
 COLORREF ColourOfLevels(const int levels[3]);
 
 // The client pixel (x, y) as the wrapper shows it: black outside the picture, as the
 // texture is beyond the game's pixels; inside, the kernel over the game's colours
 // (`gameColour(gx, gy)`, of which only the 5-6-5 bits count), each level first stored as an
-// 8-bit texel, the sum limited to 0 .. 255 and rounded.
+// 8-bit texel (widened), the sum limited to 0 .. 255 and rounded.
 template <class GameColour>
 COLORREF FilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour)
 {
@@ -63,7 +67,7 @@ COLORREF FilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, i
                 continue;
             COLORREF c = gameColour(gx, gy);
             for (int ch = 0; ch < 3; ++ch) {
-                double texel = static_cast<int>(LevelValue(LevelOf(c, 8 * ch), ChannelBits(8 * ch)) + 0.5);
+                double texel = WidenedLevel(LevelOf(c, 8 * ch), ChannelBits(8 * ch));
                 sum[ch] += k.Weight[j][i] * texel;
             }
         }

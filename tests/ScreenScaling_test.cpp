@@ -240,11 +240,14 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                         }
                         // Nothing is lost on a sharp picture; through its own filter, a smoothed
                         // picture reads at least as the table says.
-                        // Through the other filter nearly nothing reads, so a signature never
-                        // passes through it: an action reads through the filter that made the picture.
+                        // Through the other filter nearly nothing reads as the game's colour
+                        // (at exactly 2 a bilinear picture read as Catmull-Rom gives some wrong
+                        // ones), so a signature, which needs eight probes right, never passes
+                        // through it: an action reads through the filter that made the picture.
                         if (!sharp && read != shown && read != TPictureFilter::Blurred) {
-                            EXPECT_LE(known, 3) << w << "x" << h << " shown " << static_cast<int>(shown) << " read "
-                                                << static_cast<int>(read) << ", " << wrong << " of them wrongly";
+                            EXPECT_LE(known - wrong, 3) << w << "x" << h << " shown " << static_cast<int>(shown)
+                                                        << " read " << static_cast<int>(read) << ", " << known
+                                                        << " read, " << wrong << " of them wrongly";
                         }
                         if (sharp) {
                             EXPECT_EQ(known, 60) << w << "x" << h;

@@ -88,13 +88,16 @@ ignored() {
 # click the wrapper waits for unless UNLOCK is "none" (made before each key: the wrapper lets
 # go of the mouse whenever its window loses the focus, which the focusing may make it do),
 # then POSITION loaded afresh, so that the press log starts empty whatever the wrapper passed
-# on, and KEY pressed and checked.
+# on, and KEY pressed once the position shows, and checked.
 exchange() {
   local window=$1 state=$2 unlock=$3 key=$4 position=$5
   shift 5
   focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
   [ "$unlock" = none ] || click_game "$window"
   "$run" "$probe" load "Z:$positions/$position" >"$log" 2>&1 || { echo "cannot load $position: $(cat "$log")"; return 1; }
+  # The wrapper shows the position with its next frame: the key is pressed once it shows.
+  "$run" "$probe" shows "Z:$positions/$position" 20 >"$log" 2>&1 ||
+    { echo "$position never showed: $(cat "$log")"; return 1; }
   press_key "$window" "$state" "$key" "$@"
 }
 

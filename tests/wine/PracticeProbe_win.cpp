@@ -37,6 +37,9 @@
 //                                                    at left, 0 that prints each key message it gets
 //   PracticeProbe found <seconds>                    the automation finds the exchange screen in the
 //                                                    practice screen's window (looks only; prints where)
+//   PracticeProbe shows <position-file> <seconds>    read where and as the automation finds the screen
+//                                                    (a wrapper's scaled, smoothed picture too), every
+//                                                    probe point shows the position's colour
 //   PracticeProbe tray <log-file> <seconds>          stands in for the notification area that long:
 //                                                    writes "ready", then each tooltip ("tip ...") and
 //                                                    notification ("notice <title>: <text>") it is given
@@ -580,6 +583,49 @@ int Found(double seconds)
     }
 }
 
+// A position just loaded reaches the screen with the picture's next frame, and through a
+// wrapper a moment later still: a script waits for it here before it presses a key.
+int Shows(const char* path, double seconds)
+{
+    TExchangeModel model;
+    std::string error;
+    if (!LoadPosition(path, model, error)) {
+        std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
+        return 2;
+    }
+    std::vector<TPress> points = AllProbePoints();
+    DWORD start = GetTickCount();
+    for (;;) {
+        TGameView view;
+        TGameLook look = LookAtGame(view, Screen.Title.c_str(), false);
+        int differ = -1;
+        TScreen* source = look.Where.FromScreen ? static_cast<TScreen*>(view.ScreenCopy()) : &view;
+        if (look.ExchangeScreen && source != nullptr) {
+            differ = 0;
+            TScaledScreen scaled(*source, look.Where.Scaling, look.Where.Filter);
+            TPlacedScreen placed(*source, look.Where.Origin);
+            TScreen& screen = look.Where.Scaled ? static_cast<TScreen&>(scaled) : placed;
+            for (const TPress& p : points) {
+                screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
+                if (!SameColour(screen.PixelAt(p.X, p.Y), model.PixelAt(p.X, p.Y)))
+                    ++differ;
+            }
+        }
+        if (look.Window)
+            view.EndRead();
+        if (differ == 0)
+            return 0;
+        if (Deadline(start, seconds)) {
+            if (differ < 0)
+                std::printf(look.Window ? "the window does not show the exchange screen\n" : "no window of that title\n");
+            else
+                std::printf("%d of %zu probe points do not show the position\n", differ, points.size());
+            return 1;
+        }
+        Sleep(50);
+    }
+}
+
 // The notification area's stand-in for a script: what Varnhold tells the player, as lines
 // of a file that the script reads while this runs; ends at the deadline or when closed.
 int TrayLog(const char* path, double seconds)
@@ -681,6 +727,8 @@ int main(int argc, char** argv)
         return Keys(argv[2], std::atoi(argv[3]));
     if (command == "found" && argc == 3)
         return Found(std::atof(argv[2]));
+    if (command == "shows" && argc == 4)
+        return Shows(argv[2], std::atof(argv[3]));
     if (command == "tray" && argc == 4)
         return TrayLog(argv[2], std::atof(argv[3]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | "
