@@ -11,6 +11,7 @@
 #include "automation/ScaledScreen.h"
 #include "automation/ScreenScaling.h"
 #include "practice/ScaledPicture.h"
+#include "tests/EightBitSampler.h"
 
 namespace {
 
@@ -158,7 +159,10 @@ public:
     }
     COLORREF PixelAt(int x, int y) override
     {
-        COLORREF c = ScaledPixel(Placement, Filter, x, y, [this](int gx, int gy) { return Picture.Pixels[gy * 800 + gx]; });
+        auto game = [this](int gx, int gy) { return Picture.Pixels[gy * 800 + gx]; };
+        if (EightBit)
+            return EightBitFilteredPixel(Placement, Filter, x, y, game);
+        COLORREF c = ScaledPixel(Placement, Filter, x, y, game);
         if (!Jitter)
             return c;
         // A renderer whose arithmetic differs from the model's: each channel up to one level
@@ -176,6 +180,8 @@ public:
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
 
     bool Jitter = false;
+    // Smoothed as a texture unit with 8-bit steps smooths it (tests/EightBitSampler.h).
+    bool EightBit = false;
 
 private:
     const TTestPicture& Picture;
@@ -277,6 +283,36 @@ TEST_P(ScaledReads, ArithmeticALevelOffReadsExactlyOrUnknown)
             COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
             ASSERT_TRUE(colour == CLR_UNKNOWN || SameColour(colour, picture.ProbeColours[i]))
                 << c.Width << " filter " << static_cast<int>(filter) << " probe " << i;
+        }
+    }
+}
+
+// The renderer the wrapper's pictures were measured on, rounding as it samples: probes read
+// as the game's colour or as unknown, and nearly as many read as through exact arithmetic.
+TEST_P(ScaledReads, EightBitSamplingReadsExactlyOrUnknown)
+{
+    const TReadCase& c = GetParam();
+    TTestPicture picture(4);
+    for (bool stretch : {false, true}) {
+        int w = stretch ? c.Width + 101 : c.Width, h = c.Width * 3 / 4;
+        TScaledPlacement placement = stretch ? StretchedPlacement(w, h, TPixelMapping::Centre)
+                                             : FittedPlacement(w, h, TPixelMapping::Centre);
+        for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
+            TScaledTestWindow window(picture, placement, filter);
+            window.EightBit = true;
+            TScaledScreen screen(window, placement, filter);
+            int known = 0;
+            for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
+                COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
+                if (colour == CLR_UNKNOWN)
+                    continue;
+                ++known;
+                ASSERT_TRUE(SameColour(colour, picture.ProbeColours[i]))
+                    << w << "x" << h << " filter " << static_cast<int>(filter) << " probe " << i << std::hex
+                    << " read " << colour << " is " << picture.ProbeColours[i];
+            }
+            EXPECT_GE(known, filter == TPictureFilter::CatmullRom ? c.CatmullRomKnown : c.BilinearKnown)
+                << w << "x" << h << " filter " << static_cast<int>(filter);
         }
     }
 }

@@ -2,8 +2,9 @@
 # F10 and F11 end to end on the practice screen drawn as the game draws: a 32-bit program
 # that puts its 800 x 600 picture through DirectDraw in 16-bit colour, in its windowed mode.
 # The table's setups show it through Wine's own DirectDraw and through the wrapper most
-# players use (cnc-ddraw, built by scripts/build-wrapper.sh), with each of its renderers and
-# scalings and an explicit ddraw.ini; every setup runs against the 64-bit and the 32-bit
+# players use (cnc-ddraw, built by scripts/build-wrapper.sh), with each of its renderers,
+# scalings and filters (sharp, and smoothed as by its default shader) and an explicit
+# ddraw.ini; every setup runs against the 64-bit and the 32-bit
 # Varnhold.exe. Each key must end in the position the model gives, with as many presses,
 # each within one game pixel of the point the plain screen gets (the wrapper rounds its
 # mapping back at factors that are not whole), and with no fault. One setup first presses F10
@@ -157,10 +158,7 @@ table() {
     "shader=Nearest neighbor" windowed=false fullscreen=true
   # Smoothed pictures, read back through the wrapper's filters: its default shader
   # (Catmull-Rom), windowed at 2x and fitted to the whole screen (2.4x on Xvfb's 1920 x 1600),
-  # and its bilinear filters. Not yet passing: the signature reads through the filter, but
-  # F10 presses nothing (a probe stays unknown) and the fitted full screen is not found; run
-  # with VARNHOLD_WRAPPER_SMOOTHED=1.
-  [ "${VARNHOLD_WRAPPER_SMOOTHED:-0}" = 1 ] || return 0
+  # and its bilinear filters.
   setup_case "$b" "cnc-ddraw OpenGL default shader (Catmull-Rom), windowed 1600 x 1200" wrapper click \
     renderer=opengl windowed=true width=1600 height=1200 $at
   setup_case "$b" "cnc-ddraw OpenGL default shader (Catmull-Rom), borderless full screen fitted" wrapper click \
