@@ -157,12 +157,16 @@ table() {
   setup_case "$b" "cnc-ddraw OpenGL nearest, full screen" wrapper click renderer=opengl \
     "shader=Nearest neighbor" windowed=false fullscreen=true
   # Smoothed pictures, read back through the wrapper's filters: its default shader
-  # (Catmull-Rom), windowed at 2x and fitted to the whole screen (2.4x on Xvfb's 1920 x 1600),
-  # and its bilinear filters.
+  # (Catmull-Rom), windowed at 2x, and fitted (2.4x on Xvfb's 1920 x 1600) or stretched to the
+  # whole screen, and its bilinear filters.
   setup_case "$b" "cnc-ddraw OpenGL default shader (Catmull-Rom), windowed 1600 x 1200" wrapper click \
     renderer=opengl windowed=true width=1600 height=1200 $at
   setup_case "$b" "cnc-ddraw OpenGL default shader (Catmull-Rom), borderless full screen fitted" wrapper click \
     renderer=opengl windowed=true fullscreen=true maintas=true
+  setup_case "$b" "cnc-ddraw OpenGL default shader, full screen fitted" wrapper click \
+    renderer=opengl windowed=false fullscreen=true maintas=true
+  setup_case "$b" "cnc-ddraw OpenGL default shader, full screen stretched" wrapper click \
+    renderer=opengl windowed=false fullscreen=true
   setup_case "$b" "cnc-ddraw OpenGL shader=Bilinear, windowed 1600 x 1200" wrapper click renderer=opengl \
     shader=Bilinear windowed=true width=1600 height=1200 $at
   setup_case "$b" "cnc-ddraw Direct3D 9 d3d9_filter=1 (bilinear), windowed 1600 x 1200" wrapper click \
