@@ -80,16 +80,13 @@ decide "1600 x 1200, the exchange screen fitted"
 "$run" "$probe" "${big[@]}" load "Z:$positions/other-screen.txt" >/dev/null
 decide "1600 x 1200, another screen of the game, the game in front"
 "$run" "$probe" close "$title" 20 >/dev/null || true
-# The same smoothed by the wrapper's filters, read through them (bilinear at 1800 x 1350,
-# where it settles every probe of the practice screen).
+# The same smoothed by the wrapper's filters, read through them.
 for filter in --smooth --bilinear; do
-  size=1600x1200
   name="1600 x 1200, the exchange screen fitted, smoothed by Catmull-Rom"
   if [ "$filter" = --bilinear ]; then
-    size=1800x1350
-    name="1800 x 1350, the exchange screen fitted, smoothed bilinearly"
+    name="1600 x 1200, the exchange screen fitted, smoothed bilinearly"
   fi
-  smooth=(--client "$size" --scale fit "$filter")
+  smooth=(--client 1600x1200 --scale fit "$filter")
   "$run" "$win/practice/PracticeScreen.exe" "${smooth[@]}" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
   screen_pid=$!
   pids+=("$screen_pid")

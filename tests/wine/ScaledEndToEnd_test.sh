@@ -70,8 +70,7 @@ setup_case "stretched to 1280 x 720 (1.6 x 1.2), centre mapping" --client 1280x7
 setup_case "stretched to 1280 x 720 (1.6 x 1.2), edge mapping" --client 1280x720 --scale stretch --mapping edge
 setup_case "fitted to 1600 x 1200 (factor 2), smoothed by the wrapper's Catmull-Rom filter" \
   --client 1600x1200 --scale fit --smooth
-# Bilinear at exactly 2 leaves the odd point unsettled (a checkerboard of one green level
-# either way moves its client pixels by one level only); 2.25 settles them all.
+# Bilinear at a factor that is not whole (the wrapper's at 2 is in DirectDraw_test.sh).
 setup_case "fitted to 1800 x 1350 (factor 2.25), smoothed bilinearly" --client 1800x1350 --scale fit --bilinear
 setup_case "fitted to 1024 x 768, edge mapping, drawn by an overlay over a black window" \
   --client 1024x768 --scale fit --mapping edge --overlay
