@@ -336,8 +336,6 @@ private:
             windowValues[i * 3 + ch] = Settled[i * 3 + ch] ? WidenedLevel(level, bits) : rhs[i];
         }
         if (settled(Probe, probeLevel)) {
-            Settled[Probe * 3 + ch] = true;
-            windowValues[Probe * 3 + ch] = WidenedLevel(probeLevel, bits);
             RefitUnsettled(ch, windowValues);
             return TSolve::Known;
         }
@@ -351,11 +349,11 @@ private:
         int below = static_cast<int>(std::floor(rhs[Probe] * top / 255.0));
         int fitting = -1, fits = 0;
         std::vector<double> tried;
+        Settled[Probe * 3 + ch] = true;
         for (int level = below - 1; level <= below + 2; ++level) {
             if (level < 0 || level > top)
                 continue;
             tried = windowValues;
-            Settled[Probe * 3 + ch] = true;
             tried[Probe * 3 + ch] = WidenedLevel(level, bits);
             RefitUnsettled(ch, tried);
             if (Matches(ch, tried)) {
@@ -363,8 +361,9 @@ private:
                 ++fits;
             }
         }
-        bool beyondTried = (fitting > below - 1 || fitting == 0) && (fitting < below + 2 || fitting == top);
-        if (fits != 1 || !beyondTried)
+        // The level that fits must have a level tried on either side, or none there at all.
+        bool flanked = (fitting > below - 1 || fitting == 0) && (fitting < below + 2 || fitting == top);
+        if (fits != 1 || !flanked)
             return TSolve::Undetermined;
         probeLevel = fitting;
         windowValues[Probe * 3 + ch] = WidenedLevel(fitting, bits);
