@@ -6,9 +6,15 @@
 
 namespace {
 
-// What one window of game pixels tells of the pixel read: its level, nothing sure enough,
-// or a picture that this filter did not make.
-enum class TSolve { Known, Undetermined, Mismatch };
+// What one window of game pixels tells of the pixel read.
+enum class TSolve {
+    Known,         // its level
+    Undetermined,  // nothing sure enough
+    Mismatch,      // the window's levels, filtered again, do not show what the client shows
+    // No level of the pixel read fits the client pixels around it: they were not made by
+    // this filter, and a larger window, which holds these, does not help.
+    NoFit,
+};
 
 // One direction of a window of game pixels Low .. Low + Count - 1 around the pixel read,
 // and the client pixels whose taps all fall inside it.
@@ -350,12 +356,13 @@ private:
         int fitting = -1, fits = 0;
         std::vector<double> tried;
         Settled[Probe * 3 + ch] = true;
+        TRefit refit = PrepareRefit(ch);
         for (int level = below - 1; level <= below + 2; ++level) {
             if (level < 0 || level > top)
                 continue;
             tried = windowValues;
             tried[Probe * 3 + ch] = WidenedLevel(level, bits);
-            RefitUnsettled(ch, tried);
+            Refit(refit, ch, tried);
             if (Matches(ch, tried)) {
                 fitting = level;
                 ++fits;
@@ -363,54 +370,84 @@ private:
         }
         // The level that fits must have a level tried on either side, or none there at all.
         bool flanked = (fitting > below - 1 || fitting == 0) && (fitting < below + 2 || fitting == top);
+        if (fits == 0)
+            return TSolve::NoFit;
         if (fits != 1 || !flanked)
             return TSolve::Undetermined;
         probeLevel = fitting;
         windowValues[Probe * 3 + ch] = WidenedLevel(fitting, bits);
-        RefitUnsettled(ch, windowValues);
+        Refit(refit, ch, windowValues);
         return TSolve::Known;
+    }
+
+    // The system of channel `ch`'s unsettled game pixels, the settled ones at their levels.
+    // It depends only on which pixels are settled: the levels tried for one pixel share it.
+    struct TRefit {
+        std::vector<int> Slot;  // per game pixel of the window, its place in the system or -1
+        int Count = 0;
+        bool Solvable = false;
+        TCholesky Factor;
+    };
+
+    TRefit PrepareRefit(int ch) const
+    {
+        TRefit refit;
+        refit.Slot.assign(Unknowns, -1);
+        for (int i = 0; i < Unknowns; ++i)
+            if (!Settled[i * 3 + ch])
+                refit.Slot[i] = refit.Count++;
+        int m = refit.Count;
+        if (m == 0)
+            return refit;
+        std::vector<double> gram(static_cast<std::size_t>(m) * m, 0.0);
+        for (std::size_t k = 0; k < Samples.size(); ++k) {
+            const TSample& s = Samples[k];
+            if (Dropped[k])
+                continue;
+            for (int a = 0; a < s.Taps; ++a) {
+                int ia = refit.Slot[s.Index[a]];
+                if (ia < 0)
+                    continue;
+                for (int b = 0; b < s.Taps; ++b)
+                    if (refit.Slot[s.Index[b]] >= 0)
+                        gram[ia * m + refit.Slot[s.Index[b]]] += s.Weight[a] * s.Weight[b];
+            }
+        }
+        for (int i = 0; i < m; ++i)
+            if (gram[i * m + i] == 0)
+                gram[i * m + i] = 1;
+        refit.Solvable = refit.Factor.Factor(gram, m, Band());
+        return refit;
     }
 
     // The unsettled game pixels solved again with the settled ones at their levels, so that
     // filtering the window again tests the levels, not the rounding of the first solution.
-    void RefitUnsettled(int ch, std::vector<double>& windowValues)
+    void Refit(const TRefit& refit, int ch, std::vector<double>& windowValues) const
     {
-        std::vector<int> slot(Unknowns, -1);
-        int m = 0;
-        for (int i = 0; i < Unknowns; ++i)
-            if (!Settled[i * 3 + ch])
-                slot[i] = m++;
-        if (m == 0)
+        if (!refit.Solvable)
             return;
-        std::vector<double> gram(static_cast<std::size_t>(m) * m, 0.0), rhs(m, 0.0);
+        std::vector<double> rhs(refit.Count, 0.0);
         for (std::size_t k = 0; k < Samples.size(); ++k) {
             const TSample& s = Samples[k];
             if (Dropped[k])
                 continue;
             double rest = s.Channel[ch];
             for (int t = 0; t < s.Taps; ++t)
-                if (slot[s.Index[t]] < 0)
+                if (refit.Slot[s.Index[t]] < 0)
                     rest -= s.Weight[t] * windowValues[s.Index[t] * 3 + ch];
-            for (int a = 0; a < s.Taps; ++a) {
-                int ia = slot[s.Index[a]];
-                if (ia < 0)
-                    continue;
-                rhs[ia] += s.Weight[a] * rest;
-                for (int b = 0; b < s.Taps; ++b)
-                    if (slot[s.Index[b]] >= 0)
-                        gram[ia * m + slot[s.Index[b]]] += s.Weight[a] * s.Weight[b];
-            }
+            for (int a = 0; a < s.Taps; ++a)
+                if (refit.Slot[s.Index[a]] >= 0)
+                    rhs[refit.Slot[s.Index[a]]] += s.Weight[a] * rest;
         }
-        for (int i = 0; i < m; ++i)
-            if (gram[i * m + i] == 0)
-                gram[i * m + i] = 1;
-        TCholesky factor;
-        if (!factor.Factor(gram, m, Band()))
-            return;
-        factor.Solve(rhs);
+        refit.Factor.Solve(rhs);
         for (int i = 0; i < Unknowns; ++i)
-            if (slot[i] >= 0)
-                windowValues[i * 3 + ch] = rhs[slot[i]];
+            if (refit.Slot[i] >= 0)
+                windowValues[i * 3 + ch] = rhs[refit.Slot[i]];
+    }
+
+    void RefitUnsettled(int ch, std::vector<double>& windowValues) const
+    {
+        Refit(PrepareRefit(ch), ch, windowValues);
     }
 };
 
@@ -442,14 +479,22 @@ COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, T
     // A bilinear picture settles at its first window from a factor of 1.5 on, and within two
     // more below: wider ones would only cost time on a picture that is not bilinear.
     int last = filter == TPictureFilter::Bilinear && first + 2 < FilterReach ? first + 2 : FilterReach;
+    int mismatches = 0;
     for (int half = first; half <= last; ++half) {
         if (gx - half < 0 || gy - half < 0 || gx + half >= placement.X.Game || gy + half >= placement.Y.Game)
             break;
         TWindowSolver solver(window, placement, filter, gx, gy, half);
         int levels[3];
-        // A larger window settles more of the pixels that the one before left as solved.
-        if (solver.Solve(levels) == TSolve::Known)
+        // A larger window settles more of the pixels that the one before left as solved. Two
+        // in a row whose levels do not show what the client shows say, as one where no level
+        // fits does, that the filter did not make the picture here: a picture of the other
+        // filter, or of no known one, is given up at once.
+        TSolve solved = solver.Solve(levels);
+        if (solved == TSolve::Known)
             return ColourOfLevels(levels);
+        mismatches = solved == TSolve::Mismatch ? mismatches + 1 : 0;
+        if (solved == TSolve::NoFit || mismatches == 2)
+            break;
     }
     return CLR_UNKNOWN;
 }

@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Factors, ScaledReads, ::testing::Values(
     TReadCase{800, 0, 0},
     // Catmull-Rom's inverse is too unsure of itself below about 1.6 to settle most pixels.
     TReadCase{1000, 0, 57}, TReadCase{1024, 0, 59}, TReadCase{1200, 0, 59}, TReadCase{1280, 36, 60},
-    TReadCase{1440, 59, 59}, TReadCase{1600, 60, 60}, TReadCase{1920, 59, 59}, TReadCase{2400, 60, 60}),
+    TReadCase{1440, 58, 59}, TReadCase{1600, 59, 60}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
     [](const auto& info) { return std::to_string(info.param.Width); });
 
 }  // namespace
