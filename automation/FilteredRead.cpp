@@ -1,7 +1,9 @@
 #include "automation/FilteredRead.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -110,6 +112,58 @@ struct TCholesky {
         }
     }
 };
+
+// A window's factored system, and the spreads of its solved values near the pixel read.
+struct TFactored {
+    TCholesky Factor;
+    std::vector<double> Variance;
+};
+
+// The factored system of a window's unsettled game pixels in one channel.
+struct TRefit {
+    std::vector<int> Slot;  // per game pixel of the window, its place in the system or -1
+    int Count = 0;
+    bool Solvable = false;
+    TCholesky Factor;
+};
+
+// Windows whose client pixels sit alike on their game pixels have one system: at the factors
+// players use every probe of the signature does, and so do many of an action's. With no
+// client pixel left out, a window's shape (and which of its pixels are settled, for the
+// system of the others) says all there is of a system, so the systems last factored are
+// kept by shape (the program reads on one thread).
+template <class System>
+class TSystems {
+public:
+    std::shared_ptr<const System> Find(const std::vector<double>& shape) const
+    {
+        for (const auto& [known, system] : Kept)
+            if (known == shape)
+                return system;
+        return nullptr;
+    }
+    void Keep(const std::vector<double>& shape, std::shared_ptr<const System> system)
+    {
+        if (Kept.size() == 16)
+            Kept.erase(Kept.begin());
+        Kept.emplace_back(shape, std::move(system));
+    }
+
+private:
+    std::vector<std::pair<std::vector<double>, std::shared_ptr<const System>>> Kept;
+};
+
+TSystems<TFactored>& FactoredSystems()
+{
+    static TSystems<TFactored> systems;
+    return systems;
+}
+
+TSystems<TRefit>& RefitSystems()
+{
+    static TSystems<TRefit> systems;
+    return systems;
+}
 
 // How far from the pixel read, in game pixels each way, the solved pixels are settled at
 // their levels and tested by filtering them again.
@@ -223,13 +277,65 @@ private:
     // Per game pixel of the window and channel: whether its level is settled.
     std::vector<bool> Settled;
     // The last system factored, for the client pixels left out then, and the spreads.
-    bool Factored = false;
+    std::shared_ptr<const TFactored> System;
     std::vector<char> FactoredDropped;
-    TCholesky Factor;
-    std::vector<double> Variance;
 
     // How far apart in the window's order two game pixels that share a client pixel lie.
     int Band() const { return Filter == TPictureFilter::CatmullRom ? 3 * X.Count + 3 : X.Count + 1; }
+
+    // The system of the client pixels not left out, factored, with the spreads; false when
+    // they do not determine the window's pixels.
+    bool Factorise(TFactored& into) const
+    {
+        int n = Unknowns;
+        std::vector<double> gram(static_cast<std::size_t>(n) * n, 0.0);
+        int used = -n;
+        for (std::size_t k = 0; k < Samples.size(); ++k) {
+            const TSample& s = Samples[k];
+            if (Dropped[k])
+                continue;
+            ++used;
+            for (int a = 0; a < s.Taps; ++a)
+                for (int b = 0; b < s.Taps; ++b)
+                    gram[s.Index[a] * n + s.Index[b]] += s.Weight[a] * s.Weight[b];
+        }
+        // The window's corners feed only the kernel's corners, which the Catmull-Rom
+        // filter leaves out: no client pixel says anything of them, and they are left
+        // out in turn.
+        for (int i = 0; i < n; ++i)
+            if (gram[i * n + i] == 0) {
+                gram[i * n + i] = 1;
+                --used;
+            }
+        if (used < 0 || !into.Factor.Factor(gram, n, Band()))
+            return false;
+        // The spread of each solved value near the pixel read, for client pixels that
+        // each lie off by FilterSpread at random: the norm of its row of the solving
+        // matrix (W^T W)^-1 W^T, which is the square root of that diagonal element of
+        // (W^T W)^-1. Farther ones are left unsettled.
+        into.Variance.assign(n, 1e30);
+        int probeColumn = Probe % X.Count, probeRow = Probe / X.Count;
+        for (int i = 0; i < n; ++i)
+            if (std::abs(i % X.Count - probeColumn) <= SettleReach &&
+                std::abs(i / X.Count - probeRow) <= SettleReach)
+                into.Variance[i] = into.Factor.InverseDiagonal(i);
+        return true;
+    }
+
+    // What the window's system depends on when no client pixel is left out: the filter and,
+    // in each direction, where each client pixel's taps fall in the window, and their weights.
+    std::vector<double> Shape() const
+    {
+        std::vector<double> shape = {static_cast<double>(Filter)};
+        for (const TWindowAxis* axis : {&X, &Y}) {
+            shape.push_back(axis->Count);
+            for (const TAxisTaps& taps : axis->Taps) {
+                shape.push_back(taps.First - axis->Low);
+                shape.insert(shape.end(), std::begin(taps.Weight), std::end(taps.Weight));
+            }
+        }
+        return shape;
+    }
 
     TSample MakeSample(const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown) const
     {
@@ -281,46 +387,25 @@ private:
                     rhs[Samples[k].Index[a]] += Samples[k].Weight[a] * Samples[k].Channel[ch];
         // The system depends only on which client pixels are left out: the channels that
         // leave out the same ones share it.
-        if (!Factored || Dropped != FactoredDropped) {
-            Factored = false;
+        if (System == nullptr || Dropped != FactoredDropped) {
+            System = nullptr;
             FactoredDropped = Dropped;
-            std::vector<double> gram(static_cast<std::size_t>(n) * n, 0.0);
-            int used = -n;
-            for (std::size_t k = 0; k < Samples.size(); ++k) {
-                const TSample& s = Samples[k];
-                if (Dropped[k])
-                    continue;
-                ++used;
-                for (int a = 0; a < s.Taps; ++a)
-                    for (int b = 0; b < s.Taps; ++b)
-                        gram[s.Index[a] * n + s.Index[b]] += s.Weight[a] * s.Weight[b];
+            bool whole = std::find(Dropped.begin(), Dropped.end(), 1) == Dropped.end();
+            if (whole)
+                System = FactoredSystems().Find(Shape());
+            if (System == nullptr) {
+                auto factored = std::make_shared<TFactored>();
+                if (!Factorise(*factored))
+                    return TSolve::Undetermined;
+                System = factored;
+                if (whole)
+                    FactoredSystems().Keep(Shape(), System);
             }
-            // The window's corners feed only the kernel's corners, which the Catmull-Rom
-            // filter leaves out: no client pixel says anything of them, and they are left
-            // out in turn.
-            for (int i = 0; i < n; ++i)
-                if (gram[i * n + i] == 0) {
-                    gram[i * n + i] = 1;
-                    --used;
-                }
-            if (used < 0 || !Factor.Factor(gram, n, Band()))
-                return TSolve::Undetermined;
-            // The spread of each solved value near the pixel read, for client pixels that
-            // each lie off by FilterSpread at random: the norm of its row of the solving
-            // matrix (W^T W)^-1 W^T, which is the square root of that diagonal element of
-            // (W^T W)^-1. Farther ones are left unsettled.
-            Variance.assign(n, 1e30);
-            int probeColumn = Probe % X.Count, probeRow = Probe / X.Count;
-            for (int i = 0; i < n; ++i)
-                if (std::abs(i % X.Count - probeColumn) <= SettleReach &&
-                    std::abs(i / X.Count - probeRow) <= SettleReach)
-                    Variance[i] = Factor.InverseDiagonal(i);
-            Factored = true;
         }
-        Factor.Solve(rhs);
+        System->Factor.Solve(rhs);
         Solved = true;
         Solution = rhs;
-        const std::vector<double>& variance = Variance;
+        const std::vector<double>& variance = System->Variance;
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
         // A value is settled at the nearest level when it lies well inside its half of the
         // way to either neighbour: for another level to be the game's, the client pixels
@@ -356,13 +441,13 @@ private:
         int fitting = -1, fits = 0;
         std::vector<double> tried;
         Settled[Probe * 3 + ch] = true;
-        TRefit refit = PrepareRefit(ch);
+        std::shared_ptr<const TRefit> refit = PrepareRefit(ch);
         for (int level = below - 1; level <= below + 2; ++level) {
             if (level < 0 || level > top)
                 continue;
             tried = windowValues;
             tried[Probe * 3 + ch] = WidenedLevel(level, bits);
-            Refit(refit, ch, tried);
+            Refit(*refit, ch, tried);
             if (Matches(ch, tried)) {
                 fitting = level;
                 ++fits;
@@ -376,27 +461,29 @@ private:
             return TSolve::Undetermined;
         probeLevel = fitting;
         windowValues[Probe * 3 + ch] = WidenedLevel(fitting, bits);
-        Refit(refit, ch, windowValues);
+        Refit(*refit, ch, windowValues);
         return TSolve::Known;
     }
 
     // The system of channel `ch`'s unsettled game pixels, the settled ones at their levels.
     // It depends only on which pixels are settled: the levels tried for one pixel share it.
-    struct TRefit {
-        std::vector<int> Slot;  // per game pixel of the window, its place in the system or -1
-        int Count = 0;
-        bool Solvable = false;
-        TCholesky Factor;
-    };
-
-    TRefit PrepareRefit(int ch) const
+    std::shared_ptr<const TRefit> PrepareRefit(int ch) const
     {
-        TRefit refit;
-        refit.Slot.assign(Unknowns, -1);
+        bool whole = std::find(Dropped.begin(), Dropped.end(), 1) == Dropped.end();
+        std::vector<double> shape;
+        if (whole) {
+            shape = Shape();
+            for (int i = 0; i < Unknowns; ++i)
+                shape.push_back(Settled[i * 3 + ch] ? 1 : 0);
+            if (auto kept = RefitSystems().Find(shape))
+                return kept;
+        }
+        auto refit = std::make_shared<TRefit>();
+        refit->Slot.assign(Unknowns, -1);
         for (int i = 0; i < Unknowns; ++i)
             if (!Settled[i * 3 + ch])
-                refit.Slot[i] = refit.Count++;
-        int m = refit.Count;
+                refit->Slot[i] = refit->Count++;
+        int m = refit->Count;
         if (m == 0)
             return refit;
         std::vector<double> gram(static_cast<std::size_t>(m) * m, 0.0);
@@ -405,18 +492,20 @@ private:
             if (Dropped[k])
                 continue;
             for (int a = 0; a < s.Taps; ++a) {
-                int ia = refit.Slot[s.Index[a]];
+                int ia = refit->Slot[s.Index[a]];
                 if (ia < 0)
                     continue;
                 for (int b = 0; b < s.Taps; ++b)
-                    if (refit.Slot[s.Index[b]] >= 0)
-                        gram[ia * m + refit.Slot[s.Index[b]]] += s.Weight[a] * s.Weight[b];
+                    if (refit->Slot[s.Index[b]] >= 0)
+                        gram[ia * m + refit->Slot[s.Index[b]]] += s.Weight[a] * s.Weight[b];
             }
         }
         for (int i = 0; i < m; ++i)
             if (gram[i * m + i] == 0)
                 gram[i * m + i] = 1;
-        refit.Solvable = refit.Factor.Factor(gram, m, Band());
+        refit->Solvable = refit->Factor.Factor(gram, m, Band());
+        if (whole)
+            RefitSystems().Keep(shape, refit);
         return refit;
     }
 
@@ -447,7 +536,7 @@ private:
 
     void RefitUnsettled(int ch, std::vector<double>& windowValues) const
     {
-        Refit(PrepareRefit(ch), ch, windowValues);
+        Refit(*PrepareRefit(ch), ch, windowValues);
     }
 };
 
