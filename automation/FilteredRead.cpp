@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "automation/BandedCholesky.h"
+
 namespace {
 
 // What one window of game pixels tells of the pixel read.
@@ -46,72 +48,6 @@ TWindowAxis WindowAxis(const TScaledAxis& axis, TPictureFilter filter, int g, in
     }
     return w;
 }
-
-// A symmetric positive definite system factored as L L^T; false when it is singular or
-// nearly so, which leaves the game pixels undetermined. The system is banded: a game pixel
-// shares client pixels only with those at most `band` places from it in the window's
-// row-by-row order, and so does L.
-struct TCholesky {
-    int N = 0;
-    int Band = 0;
-    std::vector<double> L;
-
-    bool Factor(const std::vector<double>& a, int n, int band)
-    {
-        N = n;
-        Band = band;
-        L.assign(static_cast<std::size_t>(n) * n, 0.0);
-        for (int j = 0; j < n; ++j) {
-            int from = j - band > 0 ? j - band : 0;
-            double d = a[j * n + j];
-            for (int k = from; k < j; ++k)
-                d -= L[j * n + k] * L[j * n + k];
-            if (!(d > 1e-9 * (a[j * n + j] + 1e-12)))
-                return false;
-            d = std::sqrt(d);
-            L[j * n + j] = d;
-            int to = j + band < n - 1 ? j + band : n - 1;
-            for (int i = j + 1; i <= to; ++i) {
-                double s = a[i * n + j];
-                for (int k = i - band > 0 ? i - band : 0; k < j; ++k)
-                    s -= L[i * n + k] * L[j * n + k];
-                L[i * n + j] = s / d;
-            }
-        }
-        return true;
-    }
-    // Element i of the system's inverse's diagonal: the squared norm of L^-1 e_i, as
-    // (L L^T)^-1 = L^-T L^-1.
-    double InverseDiagonal(int i) const
-    {
-        std::vector<double> y(N, 0.0);
-        double sum = 0;
-        for (int k = i; k < N; ++k) {
-            double s = k == i ? 1.0 : 0.0;
-            for (int m = k - Band > i ? k - Band : i; m < k; ++m)
-                s -= L[k * N + m] * y[m];
-            y[k] = s / L[k * N + k];
-            sum += y[k] * y[k];
-        }
-        return sum;
-    }
-    void Solve(std::vector<double>& b) const
-    {
-        for (int i = 0; i < N; ++i) {
-            double s = b[i];
-            for (int k = i - Band > 0 ? i - Band : 0; k < i; ++k)
-                s -= L[i * N + k] * b[k];
-            b[i] = s / L[i * N + i];
-        }
-        for (int i = N - 1; i >= 0; --i) {
-            double s = b[i];
-            int to = i + Band < N - 1 ? i + Band : N - 1;
-            for (int k = i + 1; k <= to; ++k)
-                s -= L[k * N + i] * b[k];
-            b[i] = s / L[i * N + i];
-        }
-    }
-};
 
 // A window's factored system, and the spreads of its solved values near the pixel read.
 struct TFactored {
