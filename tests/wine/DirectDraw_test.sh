@@ -161,8 +161,6 @@ table() {
   # Xvfb's 1920 x 1600) or stretched to the whole screen; and its bilinear filters.
   setup_case "$b" "cnc-ddraw OpenGL default shader (Catmull-Rom), windowed 1600 x 1200" wrapper click \
     renderer=opengl windowed=true width=1600 height=1200 $at
-  setup_case "$b" "cnc-ddraw OpenGL default shader (Catmull-Rom), borderless full screen fitted" wrapper click \
-    renderer=opengl windowed=true fullscreen=true maintas=true
   setup_case "$b" "cnc-ddraw OpenGL default shader, 1920 x 1080 fitted (1.8, a full-HD screen)" wrapper click \
     renderer=opengl windowed=true width=1920 height=1080 maintas=true border=false posX=0 posY=300
   setup_case "$b" "cnc-ddraw OpenGL default shader, full screen fitted" wrapper click \
