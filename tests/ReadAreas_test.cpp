@@ -101,4 +101,28 @@ const TAreaCase AreaCases[] = {
 INSTANTIATE_TEST_SUITE_P(Positions, ReadAreas, testing::ValuesIn(AreaCases),
     [](const testing::TestParamInfo<TAreaCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
 
+// A picture the wrapper smoothed is read through its filter from the same fetches as the
+// same picture shown sharp: larger ones (the client pixels around each probe), no more.
+TEST(SmoothedReadAreas, AsManyFetchesAsTheSharpPicture)
+{
+    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    for (const TAreaCase& c : AreaCases)
+        for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
+            TAreaCheckingWindow sharp, smoothed;
+            for (TAreaCheckingWindow* window : {&sharp, &smoothed}) {
+                std::string error;
+                ASSERT_TRUE(LoadPosition((dir / c.Position).string().c_str(), window->Model, error)) << error;
+                window->Logging = false;
+                window->Client = {1600, 1200};
+                window->Scaling = {true, false, TPixelMapping::Centre,
+                                   window == &sharp ? TPictureFilter::Sharp : filter};
+                RunHotkeyAction(*window, window->Title.c_str(), c.Hotkey);
+                EXPECT_TRUE(window->Uncovered.empty()) << c.Position << " first uncovered read at " << window->Uncovered.front();
+            }
+            EXPECT_EQ(smoothed.Model.Presses, sharp.Model.Presses) << c.Position << " filter " << static_cast<int>(filter);
+            EXPECT_EQ(smoothed.Fetches, sharp.Fetches) << c.Position << " F1" << c.Hotkey - 1 << " filter "
+                                                       << static_cast<int>(filter);
+        }
+}
+
 }  // namespace
