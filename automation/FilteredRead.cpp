@@ -513,7 +513,7 @@ COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, T
         // A larger window settles more of the pixels that the one before left as solved. Two
         // in a row whose levels do not show what the client shows say, as one where no level
         // fits does, that the filter did not make the picture here: a picture of the other
-        // filter, or of no known one, is given up at once.
+        // filter, or of no known one, is given up without the wider windows.
         TSolve solved = solver.Solve(levels);
         if (solved == TSolve::Known)
             return ColourOfLevels(levels);
