@@ -64,38 +64,29 @@ timing "F11, full equipment and three marker items" full-equipment.txt 2 18 48
 
 # The keyboard hook's decision at 1600 x 1200 with the screen fitted (found through a scaled
 # placement) and on another screen of the game (every placement tried, then the screen copy,
-# since the game is in front).
-big=(--client 1600x1200 --scale fit)
-"$run" "$win/practice/PracticeScreen.exe" "${big[@]}" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
-screen_pid=$!
-pids+=("$screen_pid")
-"$run" "$probe" "${big[@]}" pixels "Z:$positions/full-equipment.txt" 30 >/dev/null
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)"
-"$run" "$probe" foreground 10 >/dev/null || true
+# since the game is in front): shown sharp, then smoothed by the wrapper's filters and read
+# through them.
 decide() {  # <name>
   "$run" "$win/bench/ActionTiming.exe" decide "$repeats" | tr -d '\r' >"$tmp/decide.txt"
   echo "$1|$(tr '\n' ' ' <"$tmp/decide.txt")" >>"$tmp/decisions.txt"
 }
-decide "1600 x 1200, the exchange screen fitted"
-"$run" "$probe" "${big[@]}" load "Z:$positions/other-screen.txt" >/dev/null
-decide "1600 x 1200, another screen of the game, the game in front"
-"$run" "$probe" close "$title" 20 >/dev/null || true
-# The same smoothed by the wrapper's filters, read through them.
-for filter in --smooth --bilinear; do
-  name="1600 x 1200, the exchange screen fitted, smoothed by Catmull-Rom"
-  if [ "$filter" = --bilinear ]; then
-    name="1600 x 1200, the exchange screen fitted, smoothed bilinearly"
-  fi
-  smooth=(--client 1600x1200 --scale fit "$filter")
-  "$run" "$win/practice/PracticeScreen.exe" "${smooth[@]}" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
+for filter in sharp --smooth --bilinear; do
+  case $filter in
+    sharp) shown= ;;
+    --smooth) shown=", smoothed by Catmull-Rom" ;;
+    --bilinear) shown=", smoothed bilinearly" ;;
+  esac
+  big=(--client 1600x1200 --scale fit)
+  [ "$filter" = sharp ] || big+=("$filter")
+  "$run" "$win/practice/PracticeScreen.exe" "${big[@]}" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
   screen_pid=$!
   pids+=("$screen_pid")
-  "$run" "$probe" "${smooth[@]}" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null
+  "$run" "$probe" "${big[@]}" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null
   xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)"
   "$run" "$probe" foreground 10 >/dev/null || true
-  decide "$name"
-  "$run" "$probe" "${smooth[@]}" load "Z:$positions/other-screen.txt" >/dev/null
-  decide "${name/the exchange screen/another screen of the game}, the game in front"
+  decide "1600 x 1200, the exchange screen fitted$shown"
+  "$run" "$probe" "${big[@]}" load "Z:$positions/other-screen.txt" >/dev/null
+  decide "1600 x 1200, another screen of the game fitted$shown, the game in front"
   "$run" "$probe" close "$title" 20 >/dev/null || true
 done
 
