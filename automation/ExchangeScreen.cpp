@@ -77,15 +77,6 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
     return false;
 }
 
-}  // namespace
-
-bool IsExchangeScreen(TScreen& view)
-{
-    return SignatureShows(view, false);
-}
-
-namespace {
-
 // The placements in the whole of `size`, then in the part the screen shows, where less.
 bool FindInShown(TScreen& source, TClientSize size, TClientSize shown, TScreenPlacement& where)
 {
@@ -95,6 +86,11 @@ bool FindInShown(TScreen& source, TClientSize size, TClientSize shown, TScreenPl
 }
 
 }  // namespace
+
+bool IsExchangeScreen(TScreen& view)
+{
+    return SignatureShows(view, false);
+}
 
 bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
 {

@@ -3,6 +3,7 @@
 // action before it exchanges, the benchmark to time the hook's decision: all the same way.
 #pragma once
 
+#include "automation/ScaledScreen.h"
 #include "automation/Screen.h"
 #include "automation/ScreenPlacement.h"
 
@@ -30,3 +31,18 @@ struct TGameLook {
 // window is found the view is left open for reading: the caller ends it (EndRead), after
 // using the place found.
 TGameLook LookAtGame(TGameWindow& view, const char* title, bool onlyInFront);
+
+// Hands `use` the game's screen where FindExchangeScreen found it in `view`: read and pressed
+// in the 800 x 600 screen's own coordinates, through its corner or its scaling and filter.
+template <class Use>
+void OnFoundScreen(TGameWindow& view, const TScreenPlacement& where, Use&& use)
+{
+    TScreen& source = where.FromScreen ? static_cast<TScreen&>(*view.ScreenCopy()) : view;
+    if (where.Scaled) {
+        TScaledScreen screen(source, where.Scaling, where.Filter);
+        use(static_cast<TScreen&>(screen));
+    } else {
+        TPlacedScreen screen(source, where.Origin);
+        use(static_cast<TScreen&>(screen));
+    }
+}

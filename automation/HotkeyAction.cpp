@@ -5,7 +5,6 @@
 #include "automation/ArtifactExchange.h"
 #include "automation/ExchangeScreen.h"
 #include "automation/Hotkeys.h"
-#include "automation/ScaledScreen.h"
 
 namespace {
 
@@ -107,15 +106,8 @@ THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
     outcome.End = TActionEnd::NoExchangeScreen;
     const THotkey* action = HotkeyById(hotkey);
     if (look.ExchangeScreen && action != nullptr) {
-        const TScreenPlacement& where = look.Where;
-        TScreen& source = where.FromScreen ? static_cast<TScreen&>(*view.ScreenCopy()) : view;
-        if (where.Scaled) {
-            TScaledScreen screen(source, where.Scaling, where.Filter);
-            ExchangeOn(screen, action->Exchanges, where.Filter != TPictureFilter::Sharp, outcome);
-        } else {
-            TPlacedScreen screen(source, where.Origin);
-            ExchangeOn(screen, action->Exchanges, false, outcome);
-        }
+        bool smooth = look.Where.Filter != TPictureFilter::Sharp;
+        OnFoundScreen(view, look.Where, [&](TScreen& screen) { ExchangeOn(screen, action->Exchanges, smooth, outcome); });
     }
     view.EndRead();
     return outcome;

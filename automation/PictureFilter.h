@@ -55,8 +55,7 @@ COLORREF ColourOfLevels(const int levels[3]);
 template <class GameColour>
 COLORREF FilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour)
 {
-    if (GamePixelAt(picture.X, x) < 0 || GamePixelAt(picture.Y, y) < 0 || GamePixelAt(picture.X, x) >= picture.X.Game ||
-        GamePixelAt(picture.Y, y) >= picture.Y.Game)
+    if (!InPicture(picture, x, y))
         return 0x000000;
     TKernel k = KernelAt(picture, filter, x, y);
     double sum[3] = {};

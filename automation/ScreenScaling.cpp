@@ -109,11 +109,13 @@ TScaledPlacement WrapperFittedPlacement(int width, int height, TPixelMapping map
 int ScaledPlacements(int width, int height, TScaledPlacement placements[MostScaledPlacements])
 {
     int count = 0;
-    auto upright = [](int w, int h, TPixelMapping m) { return WrapperFittedPlacement(w, h, m, false); };
-    auto flipped = [](int w, int h, TPixelMapping m) { return WrapperFittedPlacement(w, h, m, true); };
     using TPlace = TScaledPlacement (*)(int, int, TPixelMapping);
-    for (TPlace place : {static_cast<TPlace>(FittedPlacement), static_cast<TPlace>(StretchedPlacement),
-                         static_cast<TPlace>(upright), static_cast<TPlace>(flipped)}) {
+    const TPlace places[] = {
+        FittedPlacement, StretchedPlacement,
+        [](int w, int h, TPixelMapping m) { return WrapperFittedPlacement(w, h, m, false); },
+        [](int w, int h, TPixelMapping m) { return WrapperFittedPlacement(w, h, m, true); },
+    };
+    for (TPlace place : places) {
         for (TPixelMapping mapping : {TPixelMapping::Centre, TPixelMapping::Edge}) {
             TScaledPlacement p = place(width, height, mapping);
             if (!FactorInRange(p.X.Size, 800) || !FactorInRange(p.Y.Size, 600) ||

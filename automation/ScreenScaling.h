@@ -43,6 +43,13 @@ struct TScaledPlacement {
     TScaledAxis Y;
 };
 
+// Whether client point (x, y) shows a pixel of the game's picture, not the bars around it.
+inline bool InPicture(const TScaledPlacement& picture, int x, int y)
+{
+    int gx = GamePixelAt(picture.X, x), gy = GamePixelAt(picture.Y, y);
+    return gx >= 0 && gy >= 0 && gx < picture.X.Game && gy < picture.Y.Game;
+}
+
 // The 800 x 600 picture fitted into a client area of `width` x `height` (one factor, the
 // picture centred with bars on two sides, sizes rounded down) and stretched over all of it.
 TScaledPlacement FittedPlacement(int width, int height, TPixelMapping mapping);

@@ -1,5 +1,6 @@
 #include "practice/PracticeProbes.h"
 
+#include "automation/PictureFilter.h"
 #include "practice/ArmyModel.h"
 #include "practice/EquipmentModel.h"
 
@@ -52,13 +53,11 @@ COLORREF TexturedColour(int x, int y, COLORREF colour)
     h ^= h >> 12;
     COLORREF out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        // Up to three levels either way in each channel: 5 bits, 6 for green.
-        int bits = shift == 8 ? 6 : 5, top = (1 << bits) - 1;
-        int level = static_cast<int>((colour >> shift) & 0xFF) >> (8 - bits);
-        level += static_cast<int>((h >> shift) % 7) - 3;
+        // Up to three levels either way in each channel.
+        int bits = ChannelBits(shift), top = (1 << bits) - 1;
+        int level = LevelOf(colour, shift) + static_cast<int>((h >> shift) % 7) - 3;
         level = level < 0 ? 0 : level > top ? top : level;
-        int byte = (level << (8 - bits)) | (level >> (2 * bits - 8));
-        out |= static_cast<COLORREF>(byte) << shift;
+        out |= static_cast<COLORREF>(WidenedLevel(level, bits)) << shift;
     }
     return out;
 }

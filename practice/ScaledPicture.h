@@ -32,9 +32,7 @@ COLORREF ScaledPixel(const TScaledPlacement& picture, TPictureFilter filter, int
 {
     if (filter == TPictureFilter::CatmullRom || filter == TPictureFilter::Bilinear)
         return FilteredPixel(picture, filter, x, y, gameColour);
-    int gx = GamePixelAt(picture.X, x);
-    int gy = GamePixelAt(picture.Y, y);
-    if (gx < 0 || gy < 0 || gx >= picture.X.Game || gy >= picture.Y.Game)
+    if (!InPicture(picture, x, y))
         return 0x000000;
-    return gameColour(gx, gy);
+    return gameColour(GamePixelAt(picture.X, x), GamePixelAt(picture.Y, y));
 }

@@ -38,27 +38,32 @@ double Sample(const TScaledPlacement& picture, double u, double v, int shift, Ga
     return std::floor(top + ay * (bottom - top) + 0.5);
 }
 
-template <class GameColour>
-double CatmullRom(const TScaledPlacement& picture, double sx, double sy, int shift, GameColour& gameColour)
-{
-    double s[2] = {sx, sy}, first[2], w0[2], w12[2], w3[2], middle[2];
-    for (int a = 0; a < 2; ++a) {
-        first[a] = std::floor(s[a] - 0.5) + 0.5;
-        double f = s[a] - first[a];
-        w0[a] = f * (-0.5 + f * (1.0 - 0.5 * f));
-        double w1 = 1.0 + f * f * (-2.5 + 1.5 * f);
-        double w2 = f * (0.5 + f * (2.0 - 1.5 * f));
-        w3[a] = f * f * (-0.5 + 0.5 * f);
-        w12[a] = w1 + w2;
-        middle[a] = first[a] + w2 / w12[a];
+// One direction of the shader's sampling, from the filter's taps there (AxisTaps): the
+// centre of the texel before the sampling point, the weights of the texels either side of
+// the two middle ones and of the middle pair, and where one bilinear sample stands for that
+// pair.
+struct TShaderAxis {
+    double First, Outer0, Middle, Outer3, MiddleAt;
+
+    explicit TShaderAxis(const TAxisTaps& taps)
+        : First(taps.First + 1.5), Outer0(taps.Weight[0]), Middle(taps.Weight[1] + taps.Weight[2]),
+          Outer3(taps.Weight[3]), MiddleAt(First + taps.Weight[2] / Middle)
+    {
     }
-    double top = w12[0] * w0[1], left = w0[0] * w12[1], centre = w12[0] * w12[1], right = w3[0] * w12[1],
-           bottom = w12[0] * w3[1];
-    double sum = Sample(picture, middle[0], first[1] - 1, shift, gameColour) * top +
-                 Sample(picture, first[0] - 1, middle[1], shift, gameColour) * left +
-                 Sample(picture, middle[0], middle[1], shift, gameColour) * centre +
-                 Sample(picture, first[0] + 2, middle[1], shift, gameColour) * right +
-                 Sample(picture, middle[0], first[1] + 2, shift, gameColour) * bottom;
+};
+
+template <class GameColour>
+double CatmullRom(const TScaledPlacement& picture, const TAxisTaps& tx, const TAxisTaps& ty, int shift,
+                  GameColour& gameColour)
+{
+    TShaderAxis x(tx), y(ty);
+    double top = x.Middle * y.Outer0, left = x.Outer0 * y.Middle, centre = x.Middle * y.Middle,
+           right = x.Outer3 * y.Middle, bottom = x.Middle * y.Outer3;
+    double sum = Sample(picture, x.MiddleAt, y.First - 1, shift, gameColour) * top +
+                 Sample(picture, x.First - 1, y.MiddleAt, shift, gameColour) * left +
+                 Sample(picture, x.MiddleAt, y.MiddleAt, shift, gameColour) * centre +
+                 Sample(picture, x.First + 2, y.MiddleAt, shift, gameColour) * right +
+                 Sample(picture, x.MiddleAt, y.First + 2, shift, gameColour) * bottom;
     return sum / (top + left + centre + right + bottom);
 }
 
@@ -69,15 +74,17 @@ double CatmullRom(const TScaledPlacement& picture, double sx, double sy, int shi
 template <class GameColour>
 COLORREF EightBitFilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour)
 {
-    if (GamePixelAt(picture.X, x) < 0 || GamePixelAt(picture.Y, y) < 0 || GamePixelAt(picture.X, x) >= picture.X.Game ||
-        GamePixelAt(picture.Y, y) >= picture.Y.Game)
+    if (!InPicture(picture, x, y))
         return 0x000000;
-    double sx = (x - picture.X.Start + 0.5) * picture.X.Game / picture.X.Size;
-    double sy = (y - picture.Y.Start + 0.5) * picture.Y.Game / picture.Y.Size;
+    TAxisTaps tx = AxisTaps(picture.X, x, filter), ty = AxisTaps(picture.Y, y, filter);
     COLORREF out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        double v = filter == TPictureFilter::CatmullRom ? EightBitSampler::CatmullRom(picture, sx, sy, shift, gameColour)
-                                                        : EightBitSampler::Sample(picture, sx, sy, shift, gameColour);
+        // A bilinear sample at the sampling point: past the centre of texel First + 1 by the
+        // weight of the texel after it.
+        double v = filter == TPictureFilter::CatmullRom
+                       ? EightBitSampler::CatmullRom(picture, tx, ty, shift, gameColour)
+                       : EightBitSampler::Sample(picture, tx.First + 1.5 + tx.Weight[2], ty.First + 1.5 + ty.Weight[2],
+                                                 shift, gameColour);
         v = v < 0 ? 0 : v > 255 ? 255 : v;
         out |= static_cast<COLORREF>(v + 0.5) << shift;
     }

@@ -94,14 +94,22 @@ bool Deadline(DWORD start, double seconds)
     return GetTickCount() - start >= static_cast<DWORD>(seconds * 1000);
 }
 
+// The position in the file at `path`, into `model`; false, having said why, when it cannot
+// be read.
+bool ReadPosition(const char* path, TExchangeModel& model)
+{
+    std::string error;
+    if (LoadPosition(path, model, error))
+        return true;
+    std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
+    return false;
+}
+
 int Pixels(const char* path, double seconds)
 {
     TExchangeModel model;
-    std::string error;
-    if (!LoadPosition(path, model, error)) {
-        std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
+    if (!ReadPosition(path, model))
         return 2;
-    }
     // The points to check: every probe point the screen paints, and every point the
     // automation itself reads on this position with either hotkey.
     std::set<std::pair<int, int>> points;
@@ -238,11 +246,8 @@ int Expect(const char* path, const std::vector<int>& hotkeys, const char* endPat
 {
     TStandInWindow window;
     window.Logging = false;
-    std::string error;
-    if (!LoadPosition(path, window.Model, error)) {
-        std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
+    if (!ReadPosition(path, window.Model))
         return 2;
-    }
     window.Model.Presses.clear();
     for (int hotkey : hotkeys)
         RunHotkeyAction(window, GameTitle, hotkey);
@@ -588,29 +593,23 @@ int Found(double seconds)
 int Shows(const char* path, double seconds)
 {
     TExchangeModel model;
-    std::string error;
-    if (!LoadPosition(path, model, error)) {
-        std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
+    if (!ReadPosition(path, model))
         return 2;
-    }
     std::vector<TPress> points = AllProbePoints();
     DWORD start = GetTickCount();
     for (;;) {
         TGameView view;
         TGameLook look = LookAtGame(view, Screen.Title.c_str(), false);
         int differ = -1;
-        TScreen* source = look.Where.FromScreen ? static_cast<TScreen*>(view.ScreenCopy()) : &view;
-        if (look.ExchangeScreen && source != nullptr) {
-            differ = 0;
-            TScaledScreen scaled(*source, look.Where.Scaling, look.Where.Filter);
-            TPlacedScreen placed(*source, look.Where.Origin);
-            TScreen& screen = look.Where.Scaled ? static_cast<TScreen&>(scaled) : placed;
-            for (const TPress& p : points) {
-                screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
-                if (!SameColour(screen.PixelAt(p.X, p.Y), model.PixelAt(p.X, p.Y)))
-                    ++differ;
-            }
-        }
+        if (look.ExchangeScreen)
+            OnFoundScreen(view, look.Where, [&](TScreen& screen) {
+                differ = 0;
+                for (const TPress& p : points) {
+                    screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
+                    if (!SameColour(screen.PixelAt(p.X, p.Y), model.PixelAt(p.X, p.Y)))
+                        ++differ;
+                }
+            });
         if (look.Window)
             view.EndRead();
         if (differ == 0)
