@@ -114,7 +114,7 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   echo "## Performance figures"
   echo
   echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) × $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1),"
-  echo "$(wine --version 2>/dev/null || echo Wine), Xvfb; one run of \`scripts/bench.sh\`."
+  echo "$("$root/scripts/wine-run" --version 2>/dev/null || echo Wine), Xvfb; one run of \`scripts/bench.sh\`."
   echo
   echo "### CPU per action of the portable core on the model (Google Benchmark)"
   echo

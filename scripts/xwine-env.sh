@@ -1,6 +1,8 @@
 # Sourced by the scripts that run the Windows programs: starts a private Xvfb and a Wine
 # prefix (fresh, or kept between runs), and stops both on exit.
-# Exports DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES.
+# Exports DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES. Wine's own tools run through
+# wine-run, that is through the 64-bit loader, whatever `wine` would pick.
+xwine_run=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-run
 
 xwine_start_xvfb() {
   local fd_file
@@ -27,7 +29,7 @@ xwine_use_prefix() {
   export WINEPREFIX="$1"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
-    wineboot -i >/dev/null 2>&1
+    "$xwine_run" wineboot -i >/dev/null 2>&1
     wineserver -w
   fi
   # Without a window manager Wine keeps the last window created as the foreground window
@@ -38,8 +40,8 @@ xwine_use_prefix() {
   # at once. Keys, focus, painting and pixel reads stay the same.
   if ! grep -qs '"UseTakeFocus"="N"' "$WINEPREFIX/user.reg" ||
      ! grep -qs '"Managed"="N"' "$WINEPREFIX/user.reg"; then
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /t REG_SZ /d N /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    "$xwine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /t REG_SZ /d N /f >/dev/null 2>&1
+    "$xwine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
   fi
 }
@@ -51,7 +53,7 @@ xwine_use_prefix() {
 # stays open as long as they run. Started here, they hold no pipe of anyone's.
 xwine_keep_server() {
   wineserver -p >/dev/null 2>&1 </dev/null
-  wine cmd /c exit >/dev/null 2>&1 </dev/null
+  "$xwine_run" cmd /c exit >/dev/null 2>&1 </dev/null
 }
 
 # A fresh Wine prefix at $1: whatever was there is removed first.
