@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running Varnhold need on a Debian machine, skipping
-# whatever is already there.
+# whatever is already there. Wine's 32-bit part only where the kernel runs 32-bit programs:
+# elsewhere it could not run, and Debian's `wine` would pick it and fail (machine.sh).
 set -euo pipefail
+# shellcheck source=machine.sh
+source "$(dirname "$0")/machine.sh"
+runs32=$(machine_runs_32bit)
 
 packages=(
   cmake make g++ libgtest-dev libbenchmark-dev         # native build, tests, benchmarks
   clang libclang-rt-14-dev                              # the settings fuzzer (libFuzzer)
   g++-mingw-w64-x86-64 g++-mingw-w64-i686               # the Windows programs
   wine wine64 fonts-wine xvfb xdotool x11-utils         # running them here
-  wine32:i386                                           # 32-bit programs: our 32-bit build, the
-                                                        # DirectDraw stand-in and its wrapper
   imagemagick file                                      # screenshots, checking the builds
   zip unzip                                             # the release package and its test
 )
+if [ "$runs32" = yes ]; then
+  packages+=(wine32:i386)  # 32-bit programs: our 32-bit build, the DirectDraw stand-in, the wrapper
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,7 +35,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 # Wine's 32-bit part comes from the i386 architecture.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
+if [ "$runs32" = yes ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
 fi
 $sudo apt-get update -qq
