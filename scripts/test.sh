@@ -15,6 +15,11 @@ phase() {
 }
 
 "$root/scripts/setup.sh"
+# Whether this machine runs 32-bit programs decides whether the 32-bit rows run: each of them
+# asks the same probe again when it starts, so none can be skipped on a machine that can.
+source "$root/scripts/machine.sh"
+runs32=$(machine_runs_32bit)
+machine_summary "$runs32"
 phase setup
 "$root/scripts/build.sh" "$build"
 # The DirectDraw wrapper the Wine tests show the game's picture through; without its source
@@ -78,4 +83,9 @@ sed 's/^/  /' "$native_log" | grep -vE '^ +(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#
 passed() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
 echo "Took ${phases%, }."
 echo "native tests: $(passed $native_status); package: $(passed $package_status); run command: $(passed $run_status); Wine tests: $(passed $wine_status)"
+if [ "$runs32" = yes ]; then
+  echo "32-bit rows: run (the 32-bit shell tests and the DirectDraw table, with the wrapper)"
+else
+  echo "32-bit rows: not run on this machine (the 32-bit shell tests and the DirectDraw table); its kernel refuses 32-bit programs"
+fi
 [ $native_status -eq 0 ] && [ $package_status -eq 0 ] && [ $run_status -eq 0 ] && [ $wine_status -eq 0 ]
