@@ -55,6 +55,12 @@ while [ $# -gt 0 ]; do
   esac
 done
 position=$(realpath "${1:-$root/practice/positions/demo.txt}")
+# shellcheck source=machine.sh
+source "$root/scripts/machine.sh"
+if [ $ddraw -eq 1 ] && [ "$(machine_runs_32bit)" != yes ]; then
+  if [ -n "$wrapper" ]; then machine_cannot_run_32bit "--wrapper" >&2; else machine_cannot_run_32bit "--ddraw" >&2; fi
+  exit 1
+fi
 
 [ -x "$root/scripts/setup.sh" ] && "$root/scripts/setup.sh"
 echo "Building the Windows programs in $build/win64 ..."
