@@ -84,7 +84,7 @@ passed() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
 echo "Took ${phases%, }."
 echo "native tests: $(passed $native_status); package: $(passed $package_status); run command: $(passed $run_status); Wine tests: $(passed $wine_status)"
 if [ "$runs32" = yes ]; then
-  echo "32-bit rows: run (the 32-bit shell tests and the DirectDraw table, with the wrapper)"
+  echo "32-bit rows: run (the 32-bit shell tests and the DirectDraw table)"
 else
   echo "32-bit rows: not run on this machine (the 32-bit shell tests and the DirectDraw table); its kernel refuses 32-bit programs"
 fi
