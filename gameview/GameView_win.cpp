@@ -1,6 +1,7 @@
 #include "gameview/GameView_win.h"
 
 #include "gameview/FindGameWindow_win.h"
+#include "gameview/SentMessageWait_win.h"
 
 namespace {
 
@@ -84,13 +85,14 @@ TPressResult TGameView::PressAt(int x, int y)
 // drew it, and Wine shows a window's drawing to other programs once its thread is idle
 // again, so a press the game took may show only a moment after the send returned; on a
 // busy machine more than a second was seen. Until this long after the last press, the
-// screen is read again now and then; only clicks the game threw away wait it out.
+// screen is read again now and then; only clicks the game threw away wait it out. The
+// keyboard hook is answered all the while.
 bool TGameView::LookAgain()
 {
     const DWORD ShowMilliseconds = 2500;
     if (GetTickCount() - LastPress >= ShowMilliseconds)
         return false;
-    Sleep(10);
+    WaitAnsweringSentMessages(nullptr, 10);
     Reader.Forget();
     return true;
 }

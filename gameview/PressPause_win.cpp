@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "gameview/SentMessageWait_win.h"
 #include "gameview/SystemFunction_win.h"
 
 namespace {
@@ -28,8 +29,7 @@ bool TSystemPauseTimers::WaitPreciseTimer(int microseconds)
 {
     LARGE_INTEGER due;
     due.QuadPart = -10LL * microseconds;  // relative, in units of 100 ns
-    return SetWaitableTimer(Timer, &due, 0, nullptr, nullptr, FALSE) &&
-        WaitForSingleObject(Timer, 1000) == WAIT_OBJECT_0;
+    return SetWaitableTimer(Timer, &due, 0, nullptr, nullptr, FALSE) && WaitAnsweringSentMessages(Timer, 1000);
 }
 
 void TSystemPauseTimers::ClosePreciseTimer()
@@ -61,5 +61,9 @@ void TSystemPauseTimers::EndFineTicks()
 
 void TSystemPauseTimers::Sleep(unsigned milliseconds)
 {
-    ::Sleep(milliseconds);
+    // Giving up the rest of the time slice waits for nothing.
+    if (milliseconds == 0)
+        ::Sleep(0);
+    else
+        WaitAnsweringSentMessages(nullptr, milliseconds);
 }
