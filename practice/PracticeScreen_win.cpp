@@ -180,6 +180,8 @@ private:
         char point[32];
         std::snprintf(point, sizeof point, " %d,%d", clientX, clientY);
         ClientPresses += point;
+        if (Options.IgnoresPresses)
+            return 0;
         int x = 0, y = 0;
         // A wrapper passes on no press outside its picture.
         if (!Presenter.GamePoint(clientX, clientY, x, y))

@@ -63,8 +63,8 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
         i += 1;
         return true;
     }
-    if (name == "--overlay" || name == "--ddraw") {
-        (name == "--overlay" ? options.Overlay : options.DirectDraw) = true;
+    if (name == "--overlay" || name == "--ddraw" || name == "--ignore-presses") {
+        (name == "--overlay" ? options.Overlay : name == "--ddraw" ? options.DirectDraw : options.IgnoresPresses) = true;
         i += 1;
         return true;
     }

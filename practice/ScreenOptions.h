@@ -43,11 +43,13 @@ struct TScreenOptions {
     // the window. Whatever DirectDraw the program loads shows it: Wine's own, or a wrapper
     // that scales it and maps presses back to 800 x 600 before they arrive.
     bool DirectDraw = false;
+    // Every press is received and thrown away, as a wrapper does until it has the mouse.
+    bool IgnoresPresses = false;
 };
 
 // Takes the option at args[i] when it is one ("--title T", "--client WxH", "--colours
 // exact|shift|true", "--at X,Y", "--hang-after N", "--hang-seconds S", "--scale
-// fit|stretch", "--mapping centre|edge", "--smooth" (Catmull-Rom), "--bilinear", "--overlay", "--ddraw"),
+// fit|stretch", "--mapping centre|edge", "--smooth" (Catmull-Rom), "--bilinear", "--overlay", "--ddraw", "--ignore-presses"),
 // advancing i past it;
 // false when args[i] is no option, or
 // with `error` set when it is a bad one. In a title "\xNN" stands for the byte NN, so that a

@@ -34,7 +34,8 @@
 //   PracticeProbe foreground [<title>] <seconds>     Wine reports the practice screen (or the window
 //                                                    of that title) foreground
 //   PracticeProbe keys <title> <left>                another program: a plain window of that title
-//                                                    at left, 0 that prints each key message it gets
+//                                                    at left, 0 that prints each key message it gets,
+//                                                    and after a key-down "waited <ms>" since it was typed
 //   PracticeProbe found <seconds>                    the automation finds the exchange screen in the
 //                                                    practice screen's window (looks only; prints where)
 //   PracticeProbe shows <position-file> <seconds>    read where and as the automation finds the screen
@@ -43,6 +44,7 @@
 //   PracticeProbe tray <log-file> <seconds>          stands in for the notification area that long:
 //                                                    writes "ready", then each tooltip ("tip ...") and
 //                                                    notification ("notice <title>: <text>") it is given
+//   PracticeProbe hotkey <id>                        posts Varnhold the hotkey message of number <id>
 //
 // A <title> may give bytes as "\xNN", as the practice screen's --title does.
 //
@@ -521,6 +523,10 @@ LRESULT CALLBACK KeysProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_KEYUP:
     case WM_SYSKEYUP:
         std::printf("%s\n", KeyMessageName(message, wParam, lParam).c_str());
+        // How long the key-down took to get here from the keyboard: every keyboard hook in
+        // the session has had its say on it by now.
+        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+            std::printf("waited %ld\n", static_cast<long>(GetTickCount() - static_cast<DWORD>(GetMessageTime())));
         std::fflush(stdout);
         // Left to the default handling, F10 would open the window menu and hold the
         // window in the menu's loop.
@@ -532,6 +538,14 @@ LRESULT CALLBACK KeysProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A hotkey's message posted to Varnhold's window, as Windows posts it for a key press: the
+// action runs without a key, whatever window has the keyboard.
+int PostHotkey(int id)
+{
+    HWND window = FindWindowA("TFMain", "Varnhold");
+    return window != nullptr && PostMessageA(window, WM_HOTKEY, id, 0) ? 0 : 1;
 }
 
 int Keys(const char* title, int left)
@@ -730,10 +744,12 @@ int main(int argc, char** argv)
         return Shows(argv[2], std::atof(argv[3]));
     if (command == "tray" && argc == 4)
         return TrayLog(argv[2], std::atof(argv[3]));
+    if (command == "hotkey" && argc == 3)
+        return PostHotkey(std::atoi(argv[2]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | "
                          "expect <position> <hotkey>... [--end <file>] | presses <state> <n> <s> | sources <s> | "
                          "started <s> | hotkeys | ready <s> | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left> | "
-                         "found <s> | tray <log> <s>\n");
+                         "found <s> | tray <log> <s> | hotkey <id>\n");
     return 2;
 }
