@@ -21,6 +21,7 @@
 #include "gameview/GameView_win.h"
 #include "shell/HotkeyKeys_win.h"
 #include "shell/KeyRoute.h"
+#include "shell/Titles.h"
 
 namespace {
 
@@ -43,6 +44,21 @@ TGameSight SeeGame()
     TGameLook look = LookAtGame(game, GameTitle(), true);
     game.EndRead();
     return {look.InFront, look.ExchangeScreen};
+}
+
+// A press left to the program in front, when that is the game of an edition other than the
+// one chosen in the list (or none is chosen): the key does what it does there, and the
+// player is told why Varnhold did nothing. Only the window's title is asked for, which a
+// window of another process gives without being sent a message.
+void TellOtherEdition(const THotkey& hotkey)
+{
+    HWND front = GetForegroundWindow();
+    char title[512];
+    if (front == nullptr || GetWindowTextA(front, title, sizeof title) <= 0)
+        return;
+    int edition = OtherEditionOf(title, GameTitle());
+    if (edition >= 0)
+        PostMessageW(HotkeyWindow, WM_OTHEREDITION, hotkey.Id, edition);
 }
 
 void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD);
@@ -84,9 +100,13 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
             if (down && Holds[index] != TKeyHold::Up)
                 Follow(index, RouteKeyState(Holds[index], KeyIsDown(*hotkey)));
             TGameSight sight;
-            if (BeginsPress(Holds[index], down))
+            bool begins = BeginsPress(Holds[index], down);
+            if (begins)
                 sight = SeeGame();
-            Follow(index, RouteKey(Holds[index], down, sight));
+            TKeyRoute route = RouteKey(Holds[index], down, sight);
+            Follow(index, route);
+            if (begins && route.GiveUpHotkey)
+                TellOtherEdition(*hotkey);
         }
     }
     return CallNextHookEx(nullptr, code, message, data);

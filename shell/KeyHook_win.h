@@ -8,6 +8,9 @@
 // Posted to the hotkeys' window with the hotkey number when a press that went to the hotkey
 // ends: the next WM_HOTKEY of that key is a new press, not a repeat.
 constexpr UINT WM_HOTKEYRELEASED = WM_USER + 124;
+// Posted to the hotkeys' window with the hotkey number and a title list item when a press
+// went to the game in front because that game is another edition than the one chosen.
+constexpr UINT WM_OTHEREDITION = WM_USER + 125;
 
 // Watches F10 and F11 for the hotkeys 1 and 2 registered to `window`; `title` gives the
 // game window's title at the moment of a press. Returns false when the hook cannot be set

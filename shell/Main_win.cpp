@@ -177,6 +177,9 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_HOTKEYRELEASED:
         WMHotkeyReleased(wParam);
         return 0;
+    case WM_OTHEREDITION:
+        WMOtherEdition(wParam, lParam);
+        return 0;
     case WM_ENDSESSION:
         // The session ends without closing the window: keep what the user chose.
         if (wParam)
@@ -242,6 +245,15 @@ void TFMain::TellOutcome(const THotkeyOutcome& outcome)
     TipText = TrayTip(outcome);
     SetTrayTip(Handle, TipText);
     TTrayNotice notice = NoticeFor(outcome, AdministratorTold);
+    if (notice.Show)
+        ShowTrayNotice(Handle, notice);
+}
+
+void TFMain::WMOtherEdition(WPARAM id, LPARAM edition)
+{
+    TipText = TrayTip(OtherEditionText(static_cast<int>(id), static_cast<int>(edition)));
+    SetTrayTip(Handle, TipText);
+    TTrayNotice notice = OtherEditionNotice(static_cast<int>(edition), CB_HV.ItemIndex(), EditionTold);
     if (notice.Show)
         ShowTrayNotice(Handle, notice);
 }

@@ -45,6 +45,7 @@ private:
     void ToggleMainForm();
     void ShowVersion();
     void TellOutcome(const THotkeyOutcome& outcome);
+    void WMOtherEdition(WPARAM id, LPARAM edition);
 
     bool RestoredOnce = false;
     // The message the shell broadcasts when the notification area has been (re)created.
@@ -55,6 +56,8 @@ private:
     std::string TipText = "Varnhold";
     // Whether the player was told that the game runs as administrator (once per run).
     bool AdministratorTold = false;
+    // Whether the player was told that the game in front is another edition (once per run).
+    bool EditionTold = false;
 };
 
 extern TFMain* FMain;

@@ -3,6 +3,7 @@
 
 #include "automation/Hotkeys.h"
 #include "shell/Texts.h"
+#include "shell/Titles.h"
 
 namespace {
 
@@ -75,7 +76,12 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
 
 std::string TrayTip(const THotkeyOutcome& last)
 {
-    return "Varnhold\n" + OutcomeText(last);
+    return TrayTip(OutcomeText(last));
+}
+
+std::string TrayTip(const std::string& lastLine)
+{
+    return "Varnhold\n" + lastLine;
 }
 
 TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold)
@@ -103,5 +109,29 @@ TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold)
         notice.Title = Text(TText::NoticePartWayTitle);
         notice.Text = FormatText(TText::NoticePartWayText, {OutcomeText(outcome)});
     }
+    return notice;
+}
+
+std::string OtherEditionText(int hotkey, int edition)
+{
+    const THotkey* key = HotkeyById(hotkey);
+    if (key == nullptr)
+        return "";
+    return std::string(key->Name) + ": " + FormatText(TText::EndOtherEdition, {TitleName(edition)});
+}
+
+TTrayNotice OtherEditionNotice(int edition, int chosen, bool& told)
+{
+    TTrayNotice notice;
+    if (told)
+        return notice;
+    told = true;
+    notice.Show = true;
+    notice.Title = Text(TText::NoticeOtherEditionTitle);
+    // TitleName is empty for no item, or one the list does not have.
+    const char* chosenName = TitleName(chosen);
+    std::string looksFor = *chosenName != 0 ? FormatText(TText::EditionChosen, {chosenName})
+                                            : std::string(Text(TText::EditionNoneChosen));
+    notice.Text = FormatText(TText::NoticeOtherEditionText, {TitleName(edition), looksFor});
     return notice;
 }

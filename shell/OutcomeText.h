@@ -13,6 +13,7 @@ std::string OutcomeText(const THotkeyOutcome& outcome);
 
 // The tooltip: "Varnhold", then the last action's line on a line of its own.
 std::string TrayTip(const THotkeyOutcome& last);
+std::string TrayTip(const std::string& lastLine);
 
 struct TTrayNotice {
     bool Show = false;
@@ -25,3 +26,9 @@ struct TTrayNotice {
 // part-way, leaving the screen half exchanged. Nothing for everything else: the tooltip
 // tells it.
 TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold);
+
+// A key left to the game in front because that game is another edition than the one chosen
+// in the list (`edition` and `chosen` are list items; `chosen` is -1 when nothing is chosen):
+// the tooltip's line, and a notification the first time in a run (`told` is set then).
+std::string OtherEditionText(int hotkey, int edition);
+TTrayNotice OtherEditionNotice(int edition, int chosen, bool& told);

@@ -51,6 +51,14 @@ enum class TText {
     NoticePartWayText,
     NoticeIgnoredTitle,
     NoticeIgnoredText,
+    // The key went to the game of another edition than the one chosen: after "F10: ", {0}
+    // the edition in front; then what Varnhold looks for instead, {0} the one chosen.
+    EndOtherEdition,
+    EditionChosen,
+    EditionNoneChosen,
+    // {0} the edition in front, {1} EditionChosen or EditionNoneChosen.
+    NoticeOtherEditionTitle,
+    NoticeOtherEditionText,
 
     Count
 };

@@ -34,6 +34,12 @@ const TTextRow Rows[] = {
     {TText::NoticePartWayText, "{0}. Check the screen: it may be half exchanged."},
     {TText::NoticeIgnoredTitle, "The game ignored the clicks"},
     {TText::NoticeIgnoredText, "Click once into the game's window, then press the key again."},
+    {TText::EndOtherEdition, "the game in front is \"{0}\", choose it in Varnhold's list"},
+    {TText::EditionChosen, "Varnhold looks for \"{0}\""},
+    {TText::EditionNoneChosen, "no game is chosen in Varnhold's list"},
+    {TText::NoticeOtherEditionTitle, "Choose your edition of the game"},
+    {TText::NoticeOtherEditionText,
+        "The game in front is \"{0}\", but {1}. Click Varnhold's icon and choose \"{0}\" in its list."},
 };
 
 }  // namespace

@@ -35,6 +35,12 @@ const TTextRow Rows[] = {
     {TText::NoticePartWayText, "{0}. Проверьте экран: обмен мог пройти лишь наполовину."},
     {TText::NoticeIgnoredTitle, "Игра не отреагировала на щелчки"},
     {TText::NoticeIgnoredText, "Щёлкните один раз в окне игры, затем снова нажмите клавишу."},
+    {TText::EndOtherEdition, "впереди игра «{0}», выберите её в списке Varnhold"},
+    {TText::EditionChosen, "Varnhold ищет «{0}»"},
+    {TText::EditionNoneChosen, "в списке Varnhold не выбрана игра"},
+    {TText::NoticeOtherEditionTitle, "Выберите издание игры"},
+    {TText::NoticeOtherEditionText,
+        "Впереди игра «{0}», а {1}. Щёлкните значок Varnhold и выберите в его списке «{0}»."},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The two game window titles: readable list texts and the bytes the game's window has.
 #include "shell/Titles.h"
 
+#include "automation/TitleMatch.h"
+
 namespace {
 
 const wchar_t* const Texts[TitleCount] = {
@@ -14,6 +16,12 @@ const char* const LookupBytes[TitleCount] = {
     "Heroes of Might and Magic III",
 };
 
+// The same two names as UTF-8.
+const char* const Names[TitleCount] = {
+    "\u0413\u0435\u0440\u043e\u0438 \u041c\u0435\u0447\u0430 \u0438 \u041c\u0430\u0433\u0438\u0438 III",
+    "Heroes of Might and Magic III",
+};
+
 }  // namespace
 
 const wchar_t* TitleText(int index)
@@ -24,4 +32,19 @@ const wchar_t* TitleText(int index)
 const char* TitleLookupBytes(int itemIndex)
 {
     return itemIndex >= 0 && itemIndex < TitleCount ? LookupBytes[itemIndex] : "";
+}
+
+const char* TitleName(int index)
+{
+    return index >= 0 && index < TitleCount ? Names[index] : "";
+}
+
+int OtherEditionOf(const char* frontTitle, const char* chosenBytes)
+{
+    if (TitleMatch(chosenBytes, frontTitle) != TTitleMatch::None)
+        return -1;
+    for (int i = 0; i < TitleCount; ++i)
+        if (TitleMatch(LookupBytes[i], frontTitle) != TTitleMatch::None)
+            return i;
+    return -1;
 }

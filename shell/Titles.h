@@ -13,3 +13,12 @@ const wchar_t* TitleText(int index);
 // The title to look the game window up by for the selected item; an empty title when
 // nothing (or no known item) is selected.
 const char* TitleLookupBytes(int itemIndex);
+
+// The name of item `index` as UTF-8, for the tray icon's words.
+const char* TitleName(int index);
+
+// The item of the list, other than the one chosen (`chosenBytes`, its lookup bytes; empty
+// when nothing is chosen), whose edition the window titled `frontTitle` (ANSI bytes) is,
+// by the lookup's own rule (automation/TitleMatch.h); -1 when it is no known edition's, or
+// when the chosen one's title fits it as well.
+int OtherEditionOf(const char* frontTitle, const char* chosenBytes);

@@ -207,4 +207,53 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
     EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredText)), 255u);
 }
 
+// A key left to the game of another edition: the tooltip names the edition in front, and
+// the notification, once a run, also what Varnhold looks for instead.
+struct EditionWords {
+    TLanguage Language;
+    int Chosen;
+    const char* Tip;
+    const char* Title;
+    const char* Text;
+};
+
+class OtherEditionWords : public ::testing::TestWithParam<EditionWords> {};
+
+TEST_P(OtherEditionWords, NameTheEditionInFrontAndTheOneToChoose)
+{
+    const EditionWords& c = GetParam();
+    TLanguageGuard language(c.Language);
+    int edition = c.Chosen == 1 ? 0 : 1;
+    EXPECT_EQ(TrayTip(OtherEditionText(1, edition)), std::string("Varnhold\n") + c.Tip);
+    bool told = false;
+    TTrayNotice notice = OtherEditionNotice(edition, c.Chosen, told);
+    EXPECT_TRUE(notice.Show);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(notice.Title, c.Title);
+    EXPECT_EQ(notice.Text, c.Text);
+    EXPECT_LE(Utf16Length(TrayTip(OtherEditionText(2, edition))), 127u);
+    EXPECT_LE(Utf16Length(notice.Title), 63u);
+    EXPECT_LE(Utf16Length(notice.Text), 255u);
+    // Told once a run; the tooltip says it every time.
+    EXPECT_FALSE(OtherEditionNotice(edition, c.Chosen, told).Show);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, OtherEditionWords, ::testing::Values(
+    EditionWords{TLanguage::English, 0, "F10: the game in front is \"Heroes of Might and Magic III\", choose it in Varnhold's list",
+        "Choose your edition of the game",
+        "The game in front is \"Heroes of Might and Magic III\", but Varnhold looks for \"Герои Меча и Магии III\". "
+        "Click Varnhold's icon and choose \"Heroes of Might and Magic III\" in its list."},
+    EditionWords{TLanguage::English, -1, "F10: the game in front is \"Heroes of Might and Magic III\", choose it in Varnhold's list",
+        "Choose your edition of the game",
+        "The game in front is \"Heroes of Might and Magic III\", but no game is chosen in Varnhold's list. "
+        "Click Varnhold's icon and choose \"Heroes of Might and Magic III\" in its list."},
+    EditionWords{TLanguage::Russian, 1, "F10: впереди игра «Герои Меча и Магии III», выберите её в списке Varnhold",
+        "Выберите издание игры",
+        "Впереди игра «Герои Меча и Магии III», а Varnhold ищет «Heroes of Might and Magic III». "
+        "Щёлкните значок Varnhold и выберите в его списке «Герои Меча и Магии III»."},
+    EditionWords{TLanguage::Russian, 5, "F10: впереди игра «Heroes of Might and Magic III», выберите её в списке Varnhold",
+        "Выберите издание игры",
+        "Впереди игра «Heroes of Might and Magic III», а в списке Varnhold не выбрана игра. "
+        "Щёлкните значок Varnhold и выберите в его списке «Heroes of Might and Magic III»."}));
+
 }  // namespace

@@ -54,3 +54,35 @@ TEST(Titles, NoSelectionLooksUpAnEmptyTitle)
 }
 
 }  // namespace
+
+// Which other edition a window in front is the game of: by the lookup's own rule, and only
+// when the chosen entry does not fit it too.
+struct EditionCase {
+    const char* FrontTitle;
+    int Chosen;  // the list item chosen, -1 for none
+    int Other;
+};
+
+class OtherEdition : public ::testing::TestWithParam<EditionCase> {};
+
+TEST_P(OtherEdition, IsTheListItemTheFrontWindowAnswersTo)
+{
+    const EditionCase& c = GetParam();
+    EXPECT_EQ(OtherEditionOf(c.FrontTitle, TitleLookupBytes(c.Chosen)), c.Other) << c.FrontTitle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, OtherEdition, ::testing::Values(
+    // The English game in front, the Russian edition chosen, or nothing.
+    EditionCase{"Heroes of Might and Magic III", 0, 1},
+    EditionCase{"Heroes of Might and Magic III: Horn of the Abyss", 0, 1},
+    EditionCase{"HEROES OF MIGHT AND MAGIC III", -1, 1},
+    // The Russian game (its Windows-1251 title), the English edition chosen.
+    EditionCase{"\xC3\xE5\xF0\xEE\xE8 \xCC\xE5\xF7\xE0 \xE8 \xCC\xE0\xE3\xE8\xE8 III: \xCF\xEE\xEB\xED\xEE\xE5", 1, 0},
+    // The chosen edition in front is no other edition's.
+    EditionCase{"Heroes of Might and Magic III", 1, -1},
+    EditionCase{"\xC3\xE5\xF0\xEE\xE8 \xCC\xE5\xF7\xE0 \xE8 \xCC\xE0\xE3\xE8\xE8 III", 0, -1},
+    // No edition's window: a title that only begins alike, another program, no title.
+    EditionCase{"Heroes of Might and Magic IIIa", 0, -1},
+    EditionCase{"Heroes of Might and Magic II", -1, -1},
+    EditionCase{"Notepad", 0, -1},
+    EditionCase{"", -1, -1}));
