@@ -72,6 +72,8 @@ xwine_keep_server
 echo "Wine tests on display $DISPLAY, prefix $WINEPREFIX"
 wine_status=0
 ctest --test-dir "$build/win64" --output-on-failure || wine_status=$?
+# CTest shows a skipped row's output nowhere: each row's own line says why it did not run.
+grep -h '^not run on this machine: ' "$build/win64/Testing/Temporary/LastTest.log" 2>/dev/null || true
 phase "Wine tests"
 
 native_status=0
