@@ -44,12 +44,6 @@ private:
     bool Valid = false;
 };
 
-// The part of a rectangle of `width` x `height` whose top-left corner lies at screen point
-// `corner` that the screen shows (all monitors), in the rectangle's own coordinates. A copy
-// reaching past the screen's edge may succeed and read black, where it should have read
-// the visible part (a full-screen window a pixel taller than the screen).
-TRect VisiblePart(POINT corner, int width, int height);
-
 // Reads a rectangle of `width` x `height` whose top-left corner lies at `corner` of a device
 // context, in the rectangle's own coordinates: an announced area is copied in one go,
 // clipped to the rectangle and to its part that `visible` gives; a point the copy does not

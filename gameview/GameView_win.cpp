@@ -1,6 +1,7 @@
 #include "gameview/GameView_win.h"
 
 #include "gameview/FindGameWindow_win.h"
+#include "gameview/VisiblePart_win.h"
 
 namespace {
 
