@@ -11,16 +11,19 @@ build=${VARNHOLD_BUILD:-$root/build}
 dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
 
 "$root/scripts/setup.sh"
+# shellcheck source=release-rules.sh
+source "$root/scripts/release-rules.sh"
 
-# The version is set in one place, the project's VERSION.
-version=$(sed -n 's/^project(Varnhold VERSION \([0-9][0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+version=$(release_version "$root")
 if [ -z "$version" ]; then
   echo "package.sh: no project VERSION in CMakeLists.txt" >&2
   exit 1
 fi
-# Every entry carries the time of the commit packaged; outside a git clone SOURCE_DATE_EPOCH
-# gives it.
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+epoch=$(release_epoch "$root")
+if [ -z "$epoch" ]; then
+  echo "package.sh: no commit time: not a git clone, and SOURCE_DATE_EPOCH is not set" >&2
+  exit 1
+fi
 if [ -n "$(git -C "$root" status --porcelain 2>/dev/null)" ]; then
   echo "package.sh: the tree has uncommitted changes; this package is not the commit's" >&2
 fi
@@ -51,7 +54,7 @@ entries+=(SHA256SUMS)
 (cd "$stage" && chmod 644 "${entries[@]}" && touch -d "@$epoch" "${entries[@]}")
 zip=$dist/Varnhold-$version.zip
 rm -f "$zip"
-(cd "$stage" && TZ=UTC zip -X -D -9 -q "$zip" "${entries[@]}")
+(cd "$stage" && TZ=$release_time_zone zip -X -D -9 -q "$zip" "${entries[@]}")
 (cd "$dist" && sha256sum "Varnhold-$version.zip" >"Varnhold-$version.zip.sha256")
 echo "$zip"
 cat "$dist/Varnhold-$version.zip.sha256"

@@ -10,7 +10,9 @@ failed=0
 check() {
   if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=$((failed + 1)); fi
 }
-version=$(sed -n 's/^project(Varnhold VERSION \([0-9][0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+# shellcheck source=../scripts/release-rules.sh
+source "$root/scripts/release-rules.sh"
+version=$(release_version "$root")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,9 +30,9 @@ check "the entries in order: $entries" \
   "[ '$entries' = 'Varnhold.exe x64/Varnhold.exe README.txt CHANGES.txt SHA256SUMS ' ]"
 # zipinfo -T prints each entry's time as yyyymmdd.hhmmss; zip keeps even seconds, rounding
 # an odd one up.
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
-expected=$(TZ=UTC date -d "@$(((epoch + 1) / 2 * 2))" +%Y%m%d.%H%M%S)
-times=$(TZ=UTC zipinfo -T -l "$zip1" | awk 'NF >= 9 && $1 ~ /^-/ {print $8}' | sort -u | tr '\n' ' ')
+epoch=$(release_epoch "$root")
+expected=$(TZ=$release_time_zone date -d "@$(((epoch + 1) / 2 * 2))" +%Y%m%d.%H%M%S)
+times=$(TZ=$release_time_zone zipinfo -T -l "$zip1" | awk 'NF >= 9 && $1 ~ /^-/ {print $8}' | sort -u | tr '\n' ' ')
 check "every entry has the commit's time $expected ($times)" "[ '$times' = '$expected ' ]"
 
 mkdir "$work/unpacked"
