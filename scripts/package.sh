@@ -5,12 +5,17 @@
 # The same commit gives the same bytes on any machine with the same tool versions: the
 # programs carry no link time and no paths, and the zip holds its entries in a fixed order,
 # with the commit's time and fixed permissions. VARNHOLD_BUILD chooses the build folder.
+# Usage: package.sh [--dirty] [<dist>]. A tree with uncommitted changes is refused, as its
+# package would carry the commit's name and time without being the commit's; --dirty packages
+# it anyway, as Varnhold-<version>-dirty.zip.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
-dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
-
-"$root/scripts/setup.sh"
+dirty_allowed=false
+if [ "${1:-}" = --dirty ]; then
+  dirty_allowed=true
+  shift
+fi
 # shellcheck source=release-rules.sh
 source "$root/scripts/release-rules.sh"
 
@@ -19,14 +24,27 @@ if [ -z "$version" ]; then
   echo "package.sh: no project VERSION in CMakeLists.txt" >&2
   exit 1
 fi
+# Untracked files count: a new source file is built by the globs in CMakeLists.txt.
+name=Varnhold-$version
+if [ -n "$(git -C "$root" status --porcelain 2>/dev/null)" ]; then
+  if [ "$dirty_allowed" != true ]; then
+    echo "package.sh: the tree has uncommitted changes, so the package would not be the commit's;" \
+      "commit them, or package anyway with --dirty (the zip is then named $name-dirty.zip)." >&2
+    exit 1
+  fi
+  name=$name-dirty
+  echo "package.sh: the tree has uncommitted changes; packaging it as $name.zip" >&2
+fi
+# A changed tree's entries carry its commit's time too, so that packaging it twice gives the
+# same bytes; its name says it is not that commit's.
 epoch=$(release_epoch "$root")
 if [ -z "$epoch" ]; then
   echo "package.sh: no commit time: not a git clone, and SOURCE_DATE_EPOCH is not set" >&2
   exit 1
 fi
-if [ -n "$(git -C "$root" status --porcelain 2>/dev/null)" ]; then
-  echo "package.sh: the tree has uncommitted changes; this package is not the commit's" >&2
-fi
+dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
+
+"$root/scripts/setup.sh"
 
 for arch in x86_64 i686; do
   dir=$build/win64
@@ -52,9 +70,9 @@ entries+=(SHA256SUMS)
 # Fixed permissions and times; zip stores local time, so the time zone is fixed too. -X
 # leaves out the owner and the extra time fields, -D the folder entry.
 (cd "$stage" && chmod 644 "${entries[@]}" && touch -d "@$epoch" "${entries[@]}")
-zip=$dist/Varnhold-$version.zip
+zip=$dist/$name.zip
 rm -f "$zip"
 (cd "$stage" && TZ=$release_time_zone zip -X -D -9 -q "$zip" "${entries[@]}")
-(cd "$dist" && sha256sum "Varnhold-$version.zip" >"Varnhold-$version.zip.sha256")
+(cd "$dist" && sha256sum "$name.zip" >"$name.zip.sha256")
 echo "$zip"
-cat "$dist/Varnhold-$version.zip.sha256"
+cat "$dist/$name.zip.sha256"
