@@ -12,10 +12,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
 dirty_allowed=false
-if [ "${1:-}" = --dirty ]; then
-  dirty_allowed=true
-  shift
-fi
+dist_arg=
+for arg in "$@"; do
+  case $arg in
+    --dirty) dirty_allowed=true ;;
+    -*) echo "usage: package.sh [--dirty] [<dist>]" >&2; exit 2 ;;
+    *) dist_arg=$arg ;;
+  esac
+done
 # shellcheck source=release-rules.sh
 source "$root/scripts/release-rules.sh"
 
@@ -42,7 +46,7 @@ if [ -z "$epoch" ]; then
   echo "package.sh: no commit time: not a git clone, and SOURCE_DATE_EPOCH is not set" >&2
   exit 1
 fi
-dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
+dist=$(mkdir -p "${dist_arg:-$root/dist}" && cd "${dist_arg:-$root/dist}" && pwd)
 
 "$root/scripts/setup.sh"
 

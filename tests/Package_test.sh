@@ -79,7 +79,7 @@ for change in "a committed file changed" "a new file"; do
     "grep -qxF \"\$refusal\" '$out.log'"
   check "with $change it writes nothing" "[ ! -e '$out' ]"
 done
-package --dirty "$work/dirty" >"$work/dirty.log" 2>&1
+package "$work/dirty" --dirty >"$work/dirty.log" 2>&1
 check "with --dirty a changed tree is packaged" "[ $? -eq 0 ]" || sed 's/^/     /' "$work/dirty.log"
 check "with --dirty the zip is named Varnhold-$version-dirty.zip: $(ls "$work/dirty" 2>/dev/null | tr '\n' ' ')" \
   "[ -f '$work/dirty/Varnhold-$version-dirty.zip' ] && [ ! -e '$work/dirty/Varnhold-$version.zip' ]"
