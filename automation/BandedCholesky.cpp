@@ -5,23 +5,24 @@
 bool TCholesky::Factor(const std::vector<double>& a, int n, int band)
 {
     N = n;
-    Band = band;
-    L.assign(static_cast<std::size_t>(n) * n, 0.0);
+    Band = band < n - 1 ? band : (n > 0 ? n - 1 : 0);
+    band = Band;
+    L.assign(static_cast<std::size_t>(n) * (band + 1), 0.0);
     for (int j = 0; j < n; ++j) {
         int from = j - band > 0 ? j - band : 0;
         double d = a[j * n + j];
         for (int k = from; k < j; ++k)
-            d -= L[j * n + k] * L[j * n + k];
+            d -= At(j, k) * At(j, k);
         if (!(d > 1e-9 * (a[j * n + j] + 1e-12)))
             return false;
         d = std::sqrt(d);
-        L[j * n + j] = d;
+        L[Cell(j, j)] = d;
         int to = j + band < n - 1 ? j + band : n - 1;
         for (int i = j + 1; i <= to; ++i) {
             double s = a[i * n + j];
             for (int k = i - band > 0 ? i - band : 0; k < j; ++k)
-                s -= L[i * n + k] * L[j * n + k];
-            L[i * n + j] = s / d;
+                s -= At(i, k) * At(j, k);
+            L[Cell(i, j)] = s / d;
         }
     }
     return true;
@@ -35,8 +36,8 @@ double TCholesky::InverseDiagonal(int i) const
     for (int k = i; k < N; ++k) {
         double s = k == i ? 1.0 : 0.0;
         for (int m = k - Band > i ? k - Band : i; m < k; ++m)
-            s -= L[k * N + m] * y[m];
-        y[k] = s / L[k * N + k];
+            s -= At(k, m) * y[m];
+        y[k] = s / At(k, k);
         sum += y[k] * y[k];
     }
     return sum;
@@ -47,14 +48,14 @@ void TCholesky::Solve(std::vector<double>& b) const
     for (int i = 0; i < N; ++i) {
         double s = b[i];
         for (int k = i - Band > 0 ? i - Band : 0; k < i; ++k)
-            s -= L[i * N + k] * b[k];
-        b[i] = s / L[i * N + i];
+            s -= At(i, k) * b[k];
+        b[i] = s / At(i, i);
     }
     for (int i = N - 1; i >= 0; --i) {
         double s = b[i];
         int to = i + Band < N - 1 ? i + Band : N - 1;
         for (int k = i + 1; k <= to; ++k)
-            s -= L[k * N + i] * b[k];
-        b[i] = s / L[i * N + i];
+            s -= At(k, i) * b[k];
+        b[i] = s / At(i, i);
     }
 }

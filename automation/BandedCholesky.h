@@ -4,12 +4,23 @@
 // its windows of game pixels this way.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 struct TCholesky {
     int N = 0;
-    int Band = 0;
-    std::vector<double> L;  // N x N, row by row; zero outside the band
+    int Band = 0;  // at most N - 1: a wider band holds nothing more
+    // The band of L alone, row by row: row i holds columns i - Band to i, the first Band - i
+    // of them (left of the matrix) unused. Factored systems are kept for the program's life,
+    // and a window's band is a small part of its square.
+    std::vector<double> L;
+
+    // Element (i, k) of L, for i - Band <= k <= i.
+    double At(int i, int k) const { return L[Cell(i, k)]; }
+    std::size_t Cell(int i, int k) const
+    {
+        return static_cast<std::size_t>(i) * (Band + 1) + static_cast<std::size_t>(k - i + Band);
+    }
 
     // Factors the N x N matrix `a` (row by row), whose entries more than `band` places from
     // the diagonal are zero; false when it is singular or nearly so.

@@ -77,12 +77,26 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
     return false;
 }
 
-// The placements in the whole of `size`, then in the part the screen shows, where less.
-bool FindInShown(TScreen& source, TClientSize size, TClientSize shown, TScreenPlacement& where)
+// The placements in the whole of `size`, then in the part the screen shows, where less; that
+// part may begin right of or below the client area's corner (a window reaching above or
+// left of its monitor), and its placements are moved by as much.
+bool FindInShown(TScreen& source, TClientSize size, const TRect& shown, TScreenPlacement& where)
 {
     if (FindIn(source, size, where))
         return true;
-    return (shown.Width != size.Width || shown.Height != size.Height) && FindIn(source, shown, where);
+    if (shown.Left == 0 && shown.Top == 0 && shown.Right == size.Width && shown.Bottom == size.Height)
+        return false;
+    TPlacedScreen part(source, {shown.Left, shown.Top});
+    if (!FindIn(part, {shown.Right - shown.Left, shown.Bottom - shown.Top}, where))
+        return false;
+    if (where.Scaled) {
+        where.Scaling.X.Start += shown.Left;
+        where.Scaling.Y.Start += shown.Top;
+    } else {
+        where.Origin.X += shown.Left;
+        where.Origin.Y += shown.Top;
+    }
+    return true;
 }
 
 }  // namespace
@@ -95,7 +109,7 @@ bool IsExchangeScreen(TScreen& view)
 bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
 {
     where = {};
-    if (FindInShown(view, view.ClientSize(), view.ShownSize(), where))
+    if (FindInShown(view, view.ClientSize(), view.ShownPart(), where))
         return true;
     // The window's own surface may not hold the picture (drawn by OpenGL or Direct3D, or
     // by a window of a graphics wrapper on top); what the screen shows is the game's only
@@ -103,7 +117,7 @@ bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
     if (!view.InFront())
         return false;
     TScreenCopy* copy = view.ScreenCopy();
-    if (copy == nullptr || !FindInShown(*copy, copy->Size(), copy->ShownSize(), where))
+    if (copy == nullptr || !FindInShown(*copy, copy->Size(), copy->ShownPart(), where))
         return false;
     where.FromScreen = true;
     return true;

@@ -76,9 +76,8 @@ struct TClientSize {
 class TScreenCopy : public TScreen {
 public:
     virtual TClientSize Size() = 0;
-    // The part of the copy, from its top-left corner, that the screen shows (see
-    // TGameWindow::ShownSize).
-    virtual TClientSize ShownSize() = 0;
+    // The part of the copy that the screen shows, or all of it (see TGameWindow::ShownPart).
+    virtual TRect ShownPart() = 0;
 };
 
 // A screen that must first be found by its window title and opened for reading.
@@ -87,11 +86,12 @@ public:
     virtual bool Attach(const char* title) = 0;
     // The client area's size as found by the last successful Attach; nothing is read again.
     virtual TClientSize ClientSize() = 0;
-    // The part of the client area, from its top-left corner, that the screen shows: less
-    // than the client area where the window reaches past the screen's bottom or right edge.
-    // A full-screen wrapper's window may be a pixel taller than the screen, with the picture
-    // scaled to the screen, not to the client area.
-    virtual TClientSize ShownSize() { return ClientSize(); }
+    // The part of the client area that the screen shows, in client coordinates: less than
+    // the client area where the window reaches past an edge of the monitor it is on, and
+    // then not always from (0, 0). A full-screen wrapper's window may be a pixel taller than
+    // the monitor, with the picture scaled to the monitor, not to the client area. The whole
+    // client area when none of it shows.
+    virtual TRect ShownPart() { return {0, 0, ClientSize().Width, ClientSize().Height}; }
     virtual void BeginRead() = 0;
     virtual void EndRead() = 0;
     // Whether the window itself is the foreground window: only then does the screen show

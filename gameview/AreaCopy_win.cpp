@@ -66,15 +66,6 @@ void TAreaCopy::Drop()
     Valid = false;
 }
 
-TRect VisiblePart(POINT corner, int width, int height)
-{
-    int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    TRect screen = {left - corner.x, top - corner.y, left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - corner.x,
-                    top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - corner.y};
-    return TRect{0, 0, width, height}.Within(screen);
-}
-
 void TAreaReader::Open(HDC dc, POINT corner, int width, int height, const TRect& visible)
 {
     Copy.Drop();

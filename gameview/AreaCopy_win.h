@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "automation/Screen.h"
+#include "gameview/VisiblePart.h"
 
 class TAreaCopy {
 public:
@@ -44,12 +45,6 @@ private:
     bool Valid = false;
 };
 
-// The part of a rectangle of `width` x `height` whose top-left corner lies at screen point
-// `corner` that the screen shows (all monitors), in the rectangle's own coordinates. A copy
-// reaching past the screen's edge may succeed and read black, where it should have read
-// the visible part (a full-screen window a pixel taller than the screen).
-TRect VisiblePart(POINT corner, int width, int height);
-
 // Reads a rectangle of `width` x `height` whose top-left corner lies at `corner` of a device
 // context, in the rectangle's own coordinates: an announced area is copied in one go,
 // clipped to the rectangle and to its part that `visible` gives; a point the copy does not
@@ -65,13 +60,8 @@ public:
     void Open(HDC dc, POINT corner, int width, int height, const TRect& visible);
     void WillRead(const TRect& wanted);
     COLORREF PixelAt(int x, int y);
-    // The part of the rectangle, from its top-left corner, that the screen shows.
-    TClientSize ShownSize() const
-    {
-        if (Visible.Left > 0 || Visible.Top > 0 || Visible.Right <= 0 || Visible.Bottom <= 0)
-            return {Width, Height};
-        return {Visible.Right, Visible.Bottom};
-    }
+    // Where to look for a picture scaled to what the screen shows (gameview/VisiblePart.h).
+    TRect ShownPart() const { return ::ShownPart(Visible, Width, Height); }
     // The source has changed (a press): nothing copied before is used again.
     void Forget() { Copy.Forget(); }
 

@@ -2,6 +2,7 @@
 
 #include "gameview/FindGameWindow_win.h"
 #include "gameview/SentMessageWait_win.h"
+#include "gameview/VisiblePart_win.h"
 
 namespace {
 

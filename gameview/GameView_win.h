@@ -22,7 +22,7 @@ public:
 
     bool Attach(const char* title) override;
     TClientSize ClientSize() override;
-    TClientSize ShownSize() override { return Reader.ShownSize(); }
+    TRect ShownPart() override { return Reader.ShownPart(); }
     void BeginRead() override;
     void WillRead(const TRect& area) override;
     COLORREF PixelAt(int x, int y) override;

@@ -1,6 +1,7 @@
 #include "gameview/ScreenCopy_win.h"
 
 #include "gameview/PhysicalPixels_win.h"
+#include "gameview/VisiblePart_win.h"
 
 bool TScreenCopyView::Open(HWND window, TClientSize client)
 {

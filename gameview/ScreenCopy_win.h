@@ -22,7 +22,7 @@ public:
     bool IsOpen() const { return Dc != nullptr; }
 
     TClientSize Size() override { return Physical; }
-    TClientSize ShownSize() override { return Reader.ShownSize(); }
+    TRect ShownPart() override { return Reader.ShownPart(); }
     void WillRead(const TRect& area) override { Reader.WillRead(area); }
     COLORREF PixelAt(int x, int y) override { return Reader.PixelAt(x, y); }
     TPressResult PressAt(int x, int y) override

@@ -32,10 +32,11 @@ public:
     // The model's screen scaled to the client area, as a graphics wrapper shows it (OriginX
     // and OriginY then do not apply); presses are mapped back as the wrapper maps them.
     TScaling Scaling;
-    // The client area reaches this many rows past the screen's bottom edge: they read
-    // black, and a scaled picture fills the rows above them, as a full-screen wrapper's
-    // window a pixel taller than the screen shows it.
+    // The client area reaches this many rows past the screen's bottom edge (above its top
+    // edge): they read black, and a scaled picture fills the rows between, as a full-screen
+    // wrapper's window a pixel taller than the screen shows it.
     int RowsPastScreen = 0;
+    int RowsAboveScreen = 0;
     // Pixels that read otherwise than the model shows them.
     std::map<std::pair<int, int>, COLORREF> Painted;
     // A client point that reads as unknown, as an uneven pixel of a smoothed picture does,
@@ -54,7 +55,7 @@ public:
         return Attached;
     }
     TClientSize ClientSize() override { return Client; }
-    TClientSize ShownSize() override { return {Client.Width, Client.Height - RowsPastScreen}; }
+    TRect ShownPart() override { return {0, RowsAboveScreen, Client.Width, Client.Height - RowsPastScreen}; }
     void BeginRead() override
     {
         Note("BeginRead");
@@ -79,10 +80,10 @@ public:
             return painted->second;
         if (x < 0 || y < 0 || x >= Client.Width || y >= Client.Height)
             return CLR_INVALID;
-        if (y >= Client.Height - RowsPastScreen)
+        if (y < RowsAboveScreen || y >= Client.Height - RowsPastScreen)
             return 0x000000;
         if (Scaling.On)
-            return ScaledPixel(PictureIn(Scaling, Client.Width, Client.Height - RowsPastScreen), Scaling.Filter, x, y,
+            return ScaledPixel(Picture(), Scaling.Filter, x, y,
                                [this](int gx, int gy) { return GameColour(gx, gy); });
         return GameColour(x - OriginX, y - OriginY);
     }
@@ -127,7 +128,7 @@ public:
             return TPressResult::Taken;
         if (Scaling.On) {
             int gx = 0, gy = 0;
-            if (!GamePointOf(PictureIn(Scaling, Client.Width, Client.Height - RowsPastScreen), x, y, gx, gy))
+            if (!GamePointOf(Picture(), x, y, gx, gy))
                 return TPressResult::Taken;
             return Model.PressAt(gx, gy);
         }
@@ -162,6 +163,14 @@ private:
     int Looks = 0;
     bool Late = false;
     TExchangeModel Shown;
+
+    // The scaled picture, over the rows the screen shows.
+    TScaledPlacement Picture() const
+    {
+        TScaledPlacement picture = PictureIn(Scaling, Client.Width, Client.Height - RowsPastScreen - RowsAboveScreen);
+        picture.Y.Start += RowsAboveScreen;
+        return picture;
+    }
 
     void Note(const char* call)
     {

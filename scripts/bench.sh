@@ -4,7 +4,8 @@
 #   1. CPU per action of the portable core on the exchange-screen model (Google Benchmark);
 #   2. whole F10 and F11 actions under Wine against the practice screen, split into the
 #      presses, the pixel reads, the window lookup with its device context, and the rest;
-#   3. Varnhold.exe's CPU time over a stretch of idle time (60 s; VARNHOLD_IDLE_SECONDS);
+#   3. Varnhold.exe's CPU time over a stretch of idle time (60 s; VARNHOLD_IDLE_SECONDS), and
+#      its memory at start, after 20 actions on smoothed pictures and at its peak;
 #   4. the size of each Varnhold.exe.
 # Runs on its own Xvfb and Wine prefix. VARNHOLD_BUILD picks the build tree (default build/).
 set -euo pipefail
@@ -90,13 +91,65 @@ for filter in sharp --smooth --bilinear; do
   "$run" "$probe" close "$title" 20 >/dev/null || true
 done
 
-# 3. Idle CPU of the resident program, from the kernel's own accounting of its process.
+# 3. The resident program, from the kernel's own accounting of its process (under Wine the
+# process is the Windows program's): idle CPU, and memory. What Varnhold tells the player goes
+# to a stand-in notification area, up before Varnhold starts: the tooltip it sets at the end of
+# each action says when the action is over.
+tray_log=$tmp/tray.txt
+"$run" "$probe" tray "Z:$tray_log" 3600 >/dev/null 2>&1 &
+pids+=($!)
+wait_line "$tray_log" '^ready' 30 || echo "the stand-in notification area did not start" >&2
 printf '800\r\n0\r\n1\r\n' >"$WINEPREFIX/drive_c/windows/Varnhold.ini"
 "$run" "$win/Varnhold.exe" >/dev/null 2>&1 &
 varnhold=$!
 pids+=("$varnhold")
 idle="not measured (Varnhold.exe did not take its hotkeys)"
+memory_start="not measured"
+memory_after="not measured"
+memory_peak="not measured"
+actions_done=0
+
+# memory: Varnhold.exe's memory now: its working set (resident memory, VmRSS, which Wine
+# gives Windows as the working set) and its private memory (anonymous memory resident or
+# swapped out, RssAnon + VmSwap: the heap, the stacks and the bitmaps, none of it shared
+# with other processes), in MiB.
+memory() {
+  [ -r "/proc/$varnhold/status" ] || { echo "not measured (Varnhold.exe has ended)"; return 0; }
+  awk '/^VmRSS:/ { rss = $2 } /^(RssAnon|VmSwap):/ { own += $2 }
+    END { printf "%.1f MiB working set, %.1f MiB private", rss / 1024, own / 1024 }' "/proc/$varnhold/status"
+}
+# peak_memory: the most working set Varnhold.exe has had since it started (VmHWM), in MiB.
+peak_memory() {
+  [ -r "/proc/$varnhold/status" ] || { echo "not measured (Varnhold.exe has ended)"; return 0; }
+  awk '/^VmHWM:/ { printf "%.1f MiB working set", $2 / 1024 }' "/proc/$varnhold/status"
+}
+# smoothed_actions COUNT OPTIONS...: a practice screen with OPTIONS showing demo.txt (armies
+# and equipment on both sides), and COUNT actions on it, F10 and F11 by turns, each a real key
+# pressed with the screen in front once the action before has told its outcome; counted in
+# actions_done. A key that brings no outcome within 60 s ends the run.
+smoothed_actions() {
+  local count=$1 screen_pid window key told i
+  shift
+  "$run" "$win/practice/PracticeScreen.exe" "$@" "Z:$positions/demo.txt" >/dev/null 2>&1 &
+  screen_pid=$!
+  pids+=("$screen_pid")
+  if "$run" "$probe" "$@" pixels "Z:$positions/demo.txt" 60 >/dev/null; then
+    window=$(xdotool search --onlyvisible --pid "$screen_pid" --name "^$title\$" | head -n1)
+    for i in $(seq "$count"); do
+      key=F10
+      [ $((i % 2)) -eq 0 ] && key=F11
+      told=$(grep -c '^tip ' "$tray_log" || true)
+      focus_window "$title" "$probe" "$run" "$window" || break
+      xdotool key "$key"
+      wait_until 60 eval '[ "$(grep -c "^tip " "$tray_log")" -gt "$told" ]' || break
+      actions_done=$((actions_done + 1))
+    done
+  fi
+  "$run" "$probe" close "$title" 20 >/dev/null || true
+}
+
 if varnhold_ready "$probe" "$run" "$tmp/ready.txt"; then
+  memory_start=$(memory)
   ticks() { awk '{print $14 + $15}' "/proc/$varnhold/stat"; }
   hz=$(getconf CLK_TCK)
   before=$(ticks)
@@ -104,6 +157,11 @@ if varnhold_ready "$probe" "$run" "$tmp/ready.txt"; then
   after=$(ticks)
   idle=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$idle_seconds" \
     'BEGIN { printf "%.0f ms of CPU in %d s (%.3f %% of one core; clock tick %.0f ms)", t * 1000 / hz, s, t * 100 / hz / s, 1000 / hz }')
+  # The cache of solved windows fills with the systems of both filters at two factors.
+  smoothed_actions 10 --client 1600x1200 --scale fit --smooth
+  smoothed_actions 10 --client 1800x1350 --scale fit --bilinear
+  memory_after=$(memory)
+  memory_peak=$(peak_memory)
 fi
 "$run" "$probe" close Varnhold 20 >/dev/null || true
 
@@ -170,11 +228,17 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
         (v["found"] ? "yes" : "no"), (v["from_screen"] ? "yes" : "no"), v["system_reads"]
     }' "$tmp/decisions.txt"
   echo
-  echo "### Idle cost and size"
+  echo "### Idle cost, memory and size"
+  echo
+  echo "Memory as the kernel counts Varnhold.exe's process under Wine: the working set is its resident"
+  echo "memory (Wine's own libraries included), the private memory its anonymous memory (heap, stacks, bitmaps)."
   echo
   echo "| figure | value |"
   echo "|---|---|"
   echo "| Varnhold.exe idle (hotkeys registered, no key held) | $idle |"
+  echo "| Varnhold.exe's memory at start (hotkeys registered) | $memory_start |"
+  echo "| ... after $actions_done of 20 actions on smoothed pictures (F10 and F11 by turns, 10 Catmull-Rom at 1600 × 1200, 10 bilinear at 1800 × 1350) | $memory_after |"
+  echo "| ... at its peak over the run | $memory_peak |"
   for arch in win64 win32; do
     bytes=$(size "$build/$arch/Varnhold.exe")
     echo "| size of build/$arch/Varnhold.exe | $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1024 }') KiB) |"

@@ -5,25 +5,50 @@
 # The same commit gives the same bytes on any machine with the same tool versions: the
 # programs carry no link time and no paths, and the zip holds its entries in a fixed order,
 # with the commit's time and fixed permissions. VARNHOLD_BUILD chooses the build folder.
+# Usage: package.sh [--dirty] [<dist>]. A tree with uncommitted changes is refused, as its
+# package would carry the commit's name and time without being the commit's; --dirty packages
+# it anyway, as Varnhold-<version>-dirty.zip.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
-dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
+dirty_allowed=false
+dist_arg=
+for arg in "$@"; do
+  case $arg in
+    --dirty) dirty_allowed=true ;;
+    -*) echo "usage: package.sh [--dirty] [<dist>]" >&2; exit 2 ;;
+    *) dist_arg=$arg ;;
+  esac
+done
+# shellcheck source=release-rules.sh
+source "$root/scripts/release-rules.sh"
 
-"$root/scripts/setup.sh"
-
-# The version is set in one place, the project's VERSION.
-version=$(sed -n 's/^project(Varnhold VERSION \([0-9][0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+version=$(release_version "$root")
 if [ -z "$version" ]; then
   echo "package.sh: no project VERSION in CMakeLists.txt" >&2
   exit 1
 fi
-# Every entry carries the time of the commit packaged; outside a git clone SOURCE_DATE_EPOCH
-# gives it.
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+# Untracked files count: a new source file is built by the globs in CMakeLists.txt.
+name=Varnhold-$version
 if [ -n "$(git -C "$root" status --porcelain 2>/dev/null)" ]; then
-  echo "package.sh: the tree has uncommitted changes; this package is not the commit's" >&2
+  if [ "$dirty_allowed" != true ]; then
+    echo "package.sh: the tree has uncommitted changes, so the package would not be the commit's;" \
+      "commit them, or package anyway with --dirty (the zip is then named $name-dirty.zip)." >&2
+    exit 1
+  fi
+  name=$name-dirty
+  echo "package.sh: the tree has uncommitted changes; packaging it as $name.zip" >&2
 fi
+# A changed tree's entries carry its commit's time too, so that packaging it twice gives the
+# same bytes; its name says it is not that commit's.
+epoch=$(release_epoch "$root")
+if [ -z "$epoch" ]; then
+  echo "package.sh: no commit time: not a git clone, and SOURCE_DATE_EPOCH is not set" >&2
+  exit 1
+fi
+dist=$(mkdir -p "${dist_arg:-$root/dist}" && cd "${dist_arg:-$root/dist}" && pwd)
+
+"$root/scripts/setup.sh"
 
 for arch in x86_64 i686; do
   dir=$build/win64
@@ -49,9 +74,9 @@ entries+=(SHA256SUMS)
 # Fixed permissions and times; zip stores local time, so the time zone is fixed too. -X
 # leaves out the owner and the extra time fields, -D the folder entry.
 (cd "$stage" && chmod 644 "${entries[@]}" && touch -d "@$epoch" "${entries[@]}")
-zip=$dist/Varnhold-$version.zip
+zip=$dist/$name.zip
 rm -f "$zip"
-(cd "$stage" && TZ=UTC zip -X -D -9 -q "$zip" "${entries[@]}")
-(cd "$dist" && sha256sum "Varnhold-$version.zip" >"Varnhold-$version.zip.sha256")
+(cd "$stage" && TZ=$release_time_zone zip -X -D -9 -q "$zip" "${entries[@]}")
+(cd "$dist" && sha256sum "$name.zip" >"$name.zip.sha256")
 echo "$zip"
-cat "$dist/Varnhold-$version.zip.sha256"
+cat "$dist/$name.zip.sha256"

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# The release package, made twice from the build in <build> by scripts/package.sh: both come
-# out byte for byte the same, hold their entries in the fixed order with the commit's time,
-# their checksums hold, and the players' texts have Windows line ends.
+# The release package, made by scripts/package.sh from the build in <build>. From a committed
+# tree, made twice: both come out byte for byte the same, hold their entries in the fixed
+# order with the commit's time, their checksums hold, and the players' texts have Windows line
+# ends. A tree with uncommitted changes (a file changed, or a new one) is refused with a
+# sentence that says why and what to do, and with --dirty is packaged under a name that says
+# so. package.sh asks git about the tree: git is pointed here at a scratch repository whose
+# state the test sets, so the source tree may be in any state and is left as it is; the
+# programs packaged are the source tree's, built into <build>.
 # Usage: tests/Package_test.sh <build> <source>
 set -uo pipefail
 build=$1
@@ -10,12 +15,26 @@ failed=0
 check() {
   if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=$((failed + 1)); fi
 }
-version=$(sed -n 's/^project(Varnhold VERSION \([0-9][0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+# shellcheck source=../scripts/release-rules.sh
+source "$root/scripts/release-rules.sh"
+version=$(release_version "$root")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The scratch repository: one commit, at an odd second (zip keeps even ones).
+repo=$work/repo
+git init -q "$repo"
+echo committed >"$repo/tracked.txt"
+git -C "$repo" add tracked.txt
+GIT_AUTHOR_DATE="@1717070401 +0000" GIT_COMMITTER_DATE="@1717070401 +0000" \
+  git -C "$repo" -c user.name=Package -c user.email=package@example.invalid commit -q -m "one commit"
+# package ARGS...: package.sh on the source tree, git asked about the scratch repository.
+package() {
+  GIT_DIR=$repo/.git GIT_WORK_TREE=$repo VARNHOLD_BUILD=$build "$root/scripts/package.sh" "$@"
+}
+
 for run in 1 2; do
-  VARNHOLD_BUILD=$build "$root/scripts/package.sh" "$work/dist$run" >"$work/package$run.log" 2>&1
+  package "$work/dist$run" >"$work/package$run.log" 2>&1
   check "package.sh run $run succeeds" "[ $? -eq 0 ]" || sed 's/^/     /' "$work/package$run.log"
 done
 zip1=$work/dist1/Varnhold-$version.zip
@@ -28,9 +47,9 @@ check "the entries in order: $entries" \
   "[ '$entries' = 'Varnhold.exe x64/Varnhold.exe README.txt CHANGES.txt SHA256SUMS ' ]"
 # zipinfo -T prints each entry's time as yyyymmdd.hhmmss; zip keeps even seconds, rounding
 # an odd one up.
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
-expected=$(TZ=UTC date -d "@$(((epoch + 1) / 2 * 2))" +%Y%m%d.%H%M%S)
-times=$(TZ=UTC zipinfo -T -l "$zip1" | awk 'NF >= 9 && $1 ~ /^-/ {print $8}' | sort -u | tr '\n' ' ')
+epoch=$(GIT_DIR=$repo/.git GIT_WORK_TREE=$repo release_epoch "$root")
+expected=$(TZ=$release_time_zone date -d "@$(((epoch + 1) / 2 * 2))" +%Y%m%d.%H%M%S)
+times=$(TZ=$release_time_zone zipinfo -T -l "$zip1" | awk 'NF >= 9 && $1 ~ /^-/ {print $8}' | sort -u | tr '\n' ' ')
 check "every entry has the commit's time $expected ($times)" "[ '$times' = '$expected ' ]"
 
 mkdir "$work/unpacked"
@@ -43,4 +62,27 @@ for text in README.txt CHANGES.txt; do
     "[ \$(grep -c \$'\\r\$' '$work/unpacked/$text') -eq \$(wc -l <'$work/unpacked/$text') ]"
 done
 check "README.txt names the version" "grep -q 'Varnhold $version' '$work/unpacked/README.txt'"
+
+# A changed tree: refused before anything is built or written, then packaged with --dirty.
+refusal="package.sh: the tree has uncommitted changes, so the package would not be the commit's; commit them, or package anyway with --dirty (the zip is then named Varnhold-$version-dirty.zip)."
+for change in "a committed file changed" "a new file"; do
+  if [ "$change" = "a new file" ]; then
+    git -C "$repo" checkout -q -- tracked.txt
+    echo new >"$repo/untracked.txt"
+  else
+    echo changed >>"$repo/tracked.txt"
+  fi
+  out=$work/refused-${change// /-}
+  package "$out" >"$out.log" 2>&1
+  check "with $change package.sh fails" "[ $? -ne 0 ]"
+  check "with $change it says why and what to do: $(tr '\n' ' ' <"$out.log" | head -c 300)" \
+    "grep -qxF \"\$refusal\" '$out.log'"
+  check "with $change it writes nothing" "[ ! -e '$out' ]"
+done
+package "$work/dirty" --dirty >"$work/dirty.log" 2>&1
+check "with --dirty a changed tree is packaged" "[ $? -eq 0 ]" || sed 's/^/     /' "$work/dirty.log"
+check "with --dirty the zip is named Varnhold-$version-dirty.zip: $(ls "$work/dirty" 2>/dev/null | tr '\n' ' ')" \
+  "[ -f '$work/dirty/Varnhold-$version-dirty.zip' ] && [ ! -e '$work/dirty/Varnhold-$version.zip' ]"
+check "with --dirty its checksum names it" \
+  "grep -q ' Varnhold-$version-dirty.zip\$' '$work/dirty/Varnhold-$version-dirty.zip.sha256'"
 [ $failed -eq 0 ]

@@ -25,8 +25,10 @@ struct TSetup {
     // Every probe reads, so every sample is exchanged; otherwise a sample may be left
     // alone because some probe reads as unknown, but is never pressed otherwise.
     bool Exchanges = true;
-    // Rows of the client area past the screen's bottom edge, the picture scaled to the rest.
+    // Rows of the client area past the screen's bottom edge and above its top edge, the
+    // picture scaled to the rest.
     int RowsPastScreen = 0;
+    int RowsAboveScreen = 0;
 };
 
 const TPixelMapping Centre = TPixelMapping::Centre;
@@ -64,6 +66,9 @@ const TSetup Setups[] = {
     // Full screen on 1920 x 1080 and 1920 x 1600 in a window one row taller than the screen.
     {"stretched to a 1920 x 1080 screen, one row past it", {1920, 1081}, true, Centre, Sharp, TColourMode::Exact, true, 1},
     {"fitted to a 1920 x 1600 screen, one row past it", {1920, 1601}, false, Edge, Sharp, TColourMode::Exact, true, 1},
+    // The same a row above the screen's top edge: the part shown does not start at row 0.
+    {"stretched to a 1920 x 1080 screen, one row above it", {1920, 1081}, true, Centre, Sharp, TColourMode::Exact, true, 0, 1},
+    {"fitted to a 1920 x 1600 screen, one row above it", {1920, 1601}, false, Edge, Sharp, TColourMode::Exact, true, 0, 1},
 };
 
 std::vector<std::filesystem::path> SamplePositions()
@@ -79,6 +84,7 @@ void Show(TStandInWindow& window, const TSetup& s)
 {
     window.Client = s.Client;
     window.RowsPastScreen = s.RowsPastScreen;
+    window.RowsAboveScreen = s.RowsAboveScreen;
     window.Scaling = {true, s.Stretch, s.Mapping, s.Filter};
     window.Colours = s.Colours;
 }
@@ -252,7 +258,7 @@ private:
     public:
         explicit TCopy(TTwoSourceWindow& window) : Window(window) {}
         TClientSize Size() override { return {Window.Client.Width * 3 / 2, Window.Client.Height * 3 / 2}; }
-        TClientSize ShownSize() override { return Size(); }
+        TRect ShownPart() override { return {0, 0, Size().Width, Size().Height}; }
         COLORREF PixelAt(int x, int y) override
         {
             TClientSize size = Size();
