@@ -11,7 +11,8 @@ bool TExchangeRun::Confirm(const TProof& proof)
         Screen.WillRead(proof.Area());
         for (int i = 0; i < proof.Count; ++i) {
             COLORREF now = Screen.PixelAt(proof.Point[i].X, proof.Point[i].Y);
-            if (now == CLR_UNKNOWN || !SameColour(now, proof.Before[i]))
+            // A probe read as unknown is the same colour as nothing, so it counts as changed.
+            if (!SameColour(now, proof.Before[i]))
                 return true;
         }
     } while (Screen.LookAgain());
