@@ -200,7 +200,7 @@ void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses)
     for (int k = 0; k < presses.Count; ++k) {
         if (!run.Press(presses.Point[k]))
             break;
-        if (k == presses.ProofAfter && !run.Confirm(presses.Proof))
+        if (k == presses.ProofAfter && !run.AwaitProof(presses.Proof))
             break;
     }
 }

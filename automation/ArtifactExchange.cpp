@@ -180,7 +180,7 @@ void ExchangeArtifacts(TExchangeRun& run)
             both.Include(area.Left, area.Top);
             both.Include(area.Right - 1, area.Bottom - 1);
             run.Screen.WillRead(both);
-            if (!run.Confirm(proof))
+            if (!run.AwaitProof(proof))
                 return;
             proof.Count = 0;
         }
@@ -189,9 +189,9 @@ void ExchangeArtifacts(TExchangeRun& run)
         bool on = g < 3 ? MoveMarker(run, MarkerGroups[g], pressed) : SwapPlain(run, PlainGroups[g - 3], pressed);
         if (!on)
             return;
-        if (run.Confirms())
+        if (run.WantsProof())
             proof = pressed;
     }
     if (proof.Count > 0)
-        run.Confirm(proof);
+        run.AwaitProof(proof);
 }

@@ -1,12 +1,12 @@
 #include "automation/ExchangeRun.h"
 
-bool TExchangeRun::Confirm(const TProof& proof)
+bool TExchangeRun::AwaitProof(const TProof& proof)
 {
-    if (!Confirming)
+    if (!ProofWanted)
         return true;
     // Only the first presses that had to show are checked: once the game was seen taking
     // presses, it takes the rest, and each check costs a read.
-    Confirming = false;
+    ProofWanted = false;
     do {
         Screen.WillRead(proof.Area());
         for (int i = 0; i < proof.Count; ++i) {

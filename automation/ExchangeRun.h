@@ -53,9 +53,10 @@ struct TProof {
 
 class TExchangeRun {
 public:
-    // `confirm`: the presses are checked to show on the screen (Confirm); a run that only
-    // counts the presses ahead makes none, so it checks nothing.
-    explicit TExchangeRun(TScreen& screen, bool confirm = true) : Screen(screen), Confirming(confirm) {}
+    // `wantProof`: the first presses that must show are looked for on the screen
+    // (AwaitProof); a run that only counts the presses ahead makes none, so it looks for
+    // nothing.
+    explicit TExchangeRun(TScreen& screen, bool wantProof = true) : Screen(screen), ProofWanted(wantProof) {}
 
     // One press at `p`; false, with the end recorded, when the game did not take it. After
     // that the exchange presses no further.
@@ -84,13 +85,14 @@ public:
     // otherwise. False, with the end recorded, when none does: a game that throws presses
     // away changes nothing, and an exchange that goes on would be told as done. A probe
     // read as unknown is no proof either way and counts as changed.
-    bool Confirm(const TProof& proof);
-    // Whether the run has yet to see the screen follow its presses (Confirm).
-    bool Confirms() const { return Confirming; }
+    bool AwaitProof(const TProof& proof);
+    // Whether the run has yet to see the screen follow its presses (AwaitProof): the proof
+    // of the first presses that must show is kept until then.
+    bool WantsProof() const { return ProofWanted; }
 
     TScreen& Screen;
     TExchangeResult Result;
 
 private:
-    bool Confirming;
+    bool ProofWanted;
 };
