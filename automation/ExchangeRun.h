@@ -31,13 +31,19 @@ struct TClientPoint {
 
 // Probe points that presses must have changed, with what they showed before them.
 struct TProof {
-    TClientPoint Point[8];
-    COLORREF Before[8] = {};
+    // Two army slots of four probes each, the most a proof needs (an equipment group has
+    // two slots of at most three).
+    static constexpr int Most = 8;
+    TClientPoint Point[Most];
+    COLORREF Before[Most] = {};
     int Count = 0;
 
-    // Adds point p, which showed `before`.
+    // Adds point p, which showed `before`; a point past the most is left out, and the
+    // proof rests on those it holds.
     void Add(TClientPoint p, COLORREF before)
     {
+        if (Count == Most)
+            return;
         Point[Count] = p;
         Before[Count++] = before;
     }
