@@ -39,6 +39,7 @@ enum class TText {
     ReasonRefused,
     ReasonWindowGone,
     ReasonUnknown,
+    ReasonUnconfirmed,
     // The word after a count: one of the language's plural forms (see PluralForm).
     ClicksOne,
     ClicksFew,
@@ -51,6 +52,9 @@ enum class TText {
     NoticePartWayText,
     NoticeIgnoredTitle,
     NoticeIgnoredText,
+    NoticeUnconfirmedTitle,
+    // {0} is the outcome's line.
+    NoticeUnconfirmedText,
 
     Count
 };

@@ -24,6 +24,7 @@ const TTextRow Rows[] = {
     {TText::ReasonRefused, "Windows refused a click"},
     {TText::ReasonWindowGone, "the game window closed"},
     {TText::ReasonUnknown, "part of the picture could not be read"},
+    {TText::ReasonUnconfirmed, "the result could not be confirmed, look at the screen"},
     {TText::ClicksOne, "click"},
     {TText::ClicksFew, "clicks"},
     {TText::ClicksMany, "clicks"},
@@ -34,6 +35,9 @@ const TTextRow Rows[] = {
     {TText::NoticePartWayText, "{0}. Check the screen: it may be half exchanged."},
     {TText::NoticeIgnoredTitle, "The game ignored the clicks"},
     {TText::NoticeIgnoredText, "Click once into the game's window, then press the key again."},
+    {TText::NoticeUnconfirmedTitle, "The exchange could not be confirmed"},
+    {TText::NoticeUnconfirmedText,
+        "{0}. The game may have taken only some of the clicks: look at both heroes before pressing the key again."},
 };
 
 }  // namespace

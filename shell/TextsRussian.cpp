@@ -25,6 +25,7 @@ const TTextRow Rows[] = {
     {TText::ReasonRefused, "Windows отклонила щелчок"},
     {TText::ReasonWindowGone, "окно игры закрылось"},
     {TText::ReasonUnknown, "часть изображения не удалось прочитать"},
+    {TText::ReasonUnconfirmed, "результат не удалось подтвердить, посмотрите на экран"},
     {TText::ClicksOne, "щелчок"},
     {TText::ClicksFew, "щелчка"},
     {TText::ClicksMany, "щелчков"},
@@ -35,6 +36,9 @@ const TTextRow Rows[] = {
     {TText::NoticePartWayText, "{0}. Проверьте экран: обмен мог пройти лишь наполовину."},
     {TText::NoticeIgnoredTitle, "Игра не отреагировала на щелчки"},
     {TText::NoticeIgnoredText, "Щёлкните один раз в окне игры, затем снова нажмите клавишу."},
+    {TText::NoticeUnconfirmedTitle, "Не удалось подтвердить обмен"},
+    {TText::NoticeUnconfirmedText,
+        "{0}. Игра могла выполнить лишь часть щелчков: проверьте обоих героев, прежде чем снова нажать клавишу."},
 };
 
 }  // namespace

@@ -164,7 +164,6 @@ TEST(HotkeyAction, ArtifactHotkeyNeverReadsAnArmySlot)
         }
     }
 }
-
 }  // namespace
 
 namespace {
@@ -279,6 +278,61 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
         E::Ignored, 2, 2, 2, -1, -1, 0, true},
     OutcomeCase{"ArtifactPressesIgnored", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
         E::Ignored, 48, 2, 2, -1, -1, 0, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+}  // namespace
+
+namespace {
+
+// The count of a stop's line. A press not taken or a group read as unknown leaves one press
+// at least undone, even where the count ahead fell short of the presses made (a press that
+// changes another group than its own makes the plan longer): never "2 of 2". A result that
+// did not show may follow the last press: "3 of 3".
+struct StopCountCase {
+    const char* Name;
+    void (*Set)(TStandInWindow& window);
+    TExchangeEnd Stop;
+    int Planned;
+    int Taken;
+};
+
+void PrintTo(const StopCountCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class StopCount : public ::testing::TestWithParam<StopCountCase> {};
+
+TEST_P(StopCount, CountsWhatIsLeftUndone)
+{
+    const StopCountCase& c = GetParam();
+    TStandInWindow window;
+    c.Set(window);
+    THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 2);
+    EXPECT_EQ(outcome.End, TActionEnd::Stopped);
+    EXPECT_EQ(outcome.Stop, c.Stop);
+    EXPECT_EQ(outcome.Planned, c.Planned);
+    EXPECT_EQ(outcome.Taken, c.Taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopCount, ::testing::Values(
+    // Group 4's item moves with the two presses counted ahead; then group 5, empty as
+    // counted, reads as unknown.
+    StopCountCase{"UnknownAfterEveryCountedPress",
+        [](TStandInWindow& window) {
+            window.Model.LeftItem[4] = 4;
+            window.UnknownX = 64;
+            window.UnknownY = 244;
+            window.UnknownAfter = 2;
+        },
+        TExchangeEnd::Unknown, 3, 2},
+    // The only group's swap with its first press swallowed.
+    StopCountCase{"UnconfirmedAfterTheLastPress",
+        [](TStandInWindow& window) {
+            window.Model.LeftItem[4] = 4;
+            window.Model.RightItem[4] = 204;
+            window.IgnoresFirst = 1;
+        },
+        TExchangeEnd::Unconfirmed, 3, 3}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
