@@ -2,6 +2,7 @@
 
 #include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
+#include "automation/Hotkeys.h"
 #include "practice/StandInWindow.h"
 
 namespace {
@@ -164,6 +165,7 @@ TEST(HotkeyAction, ArtifactHotkeyNeverReadsAnArmySlot)
         }
     }
 }
+
 }  // namespace
 
 namespace {
@@ -279,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
     OutcomeCase{"ArtifactPressesIgnored", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
         E::Ignored, 48, 2, 2, -1, -1, 0, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 
 namespace {
@@ -334,5 +337,17 @@ INSTANTIATE_TEST_SUITE_P(Stops, StopCount, ::testing::Values(
         },
         TExchangeEnd::Unconfirmed, 3, 3}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Hotkey numbers are 1 and up: 0, the number of an outcome no action has set, names none,
+// nor does a number past the table.
+TEST(Hotkeys, ById)
+{
+    EXPECT_EQ(HotkeyById(0), nullptr);
+    EXPECT_EQ(HotkeyById(-1), nullptr);
+    EXPECT_EQ(HotkeyById(HotkeyCount + 1), nullptr);
+    for (const THotkey& hotkey : Hotkeys)
+        EXPECT_EQ(HotkeyById(hotkey.Id), &hotkey) << hotkey.Name;
+    EXPECT_EQ(THotkeyOutcome{}.Hotkey, 0);
+}
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "automation/HotkeyAction.h"
+#include "practice/ArmyModel.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 #include "tests/CaseName.h"
@@ -133,21 +134,83 @@ const TIgnoreCase IgnoreCases[] = {
 INSTANTIATE_TEST_SUITE_P(Positions, IgnoredPresses, testing::ValuesIn(IgnoreCases),
     [](const testing::TestParamInfo<TIgnoreCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
 
-// Two items alike at every probe change nothing the screen shows when exchanged: the look
-// waits for the first group whose exchange shows.
-TEST(IgnoredPresses, ItemsAlikeAreNotTheProof)
+// The first group whose exchange shows is the proof, whatever its items: two items alike at
+// every probe change nothing the screen shows, so the look waits for the group after them;
+// two different items in one group show their exchange, with no marker and no empty slot.
+struct TFirstShownCase {
+    const char* Name;
+    void (*Equip)(TExchangeModel& model);
+    // The presses made before the look.
+    int Taken;
+};
+
+void PrintTo(const TFirstShownCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class FirstShown : public testing::TestWithParam<TFirstShownCase> {};
+
+TEST_P(FirstShown, IsWhereIgnoredPressesAreSeen)
 {
     TStandInWindow window;
-    // Group 4: the same item on both sides; group 5: an item on the left only.
-    window.Model.LeftItem[4] = 204;
-    window.Model.RightItem[4] = 204;
-    window.Model.LeftItem[5] = 205;
+    GetParam().Equip(window.Model);
     window.IgnoresPresses = true;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 2);
     EXPECT_EQ(outcome.End, TActionEnd::Ignored);
-    // Three presses exchange group 4, two move group 5's item.
-    EXPECT_EQ(outcome.Taken, 5);
+    EXPECT_EQ(outcome.Taken, GetParam().Taken);
+    EXPECT_EQ(window.Count("Press"), GetParam().Taken);
 }
+
+const TFirstShownCase FirstShownCases[] = {
+    // Group 4: the same item on both sides; group 5: an item on the left only. Three
+    // presses exchange group 4, two move group 5's item.
+    {"ItemsAlikeThenOneItem",
+        [](TExchangeModel& model) {
+            model.LeftItem[4] = 204;
+            model.RightItem[4] = 204;
+            model.LeftItem[5] = 205;
+        },
+        5},
+    // Every plain slot holds an item, each different from the other hero's, and there is no
+    // marker item: group 4's three presses.
+    {"EveryPlainSlotFull",
+        [](TExchangeModel& model) {
+            for (int g = 4; g <= 17; ++g) {
+                model.LeftItem[g] = g;
+                model.RightItem[g] = 200 + g;
+            }
+        },
+        3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Equipment, FirstShown, testing::ValuesIn(FirstShownCases),
+    [](const testing::TestParamInfo<TFirstShownCase>& info) { return std::string(info.param.Name); });
+
+// Stacks that share probe A's colour (creatures 1 and 0x8001): the pair's first probe shows
+// the same whether or not the game took the presses, and the others tell which.
+class SharedColour : public testing::TestWithParam<bool> {};
+
+TEST_P(SharedColour, TheOtherProbesTell)
+{
+    COLORREF first[4], second[4];
+    CreatureColours(1, first);
+    CreatureColours(0x8001, second);
+    ASSERT_TRUE(SameColour(first[0], second[0]));
+    ASSERT_FALSE(SameColour(first[1], second[1]));
+    bool ignores = GetParam();
+    TStandInWindow window;
+    window.Model.Left[1] = {1, 10};
+    window.Model.Right[1] = {0x8001, 5};
+    window.IgnoresPresses = ignores;
+    THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 1);
+    EXPECT_EQ(outcome.End, ignores ? TActionEnd::Ignored : TActionEnd::Exchanged);
+    EXPECT_EQ(outcome.Taken, 2);
+    EXPECT_EQ(window.Count("LookAgain"), ignores ? window.MostLooks + 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SharedColour, testing::Values(false, true),
+    [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "Ignored" : "Taken"); });
 
 // A wrapper that swallows only the click that gives it the mouse, and F11's first group to
 // show a swap of two items: the second and third presses put the right item in the left

@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeWords, ::testing::Values(
     TextCase{Ended(2, E::Ignored, 48, 3), "F11: the game ignored the clicks"},
     // The screen showed neither the heroes as before nor what the presses must make.
     TextCase{Unconfirmed(2, 48, 3), "F11: stopped after 3 of 48 clicks, the result could not be confirmed, look at the screen"},
-    TextCase{Unconfirmed(1, 2, 2), "F10: stopped after 2 of 2 clicks, the result could not be confirmed, look at the screen"}));
+    TextCase{Unconfirmed(1, 2, 2), "F10: stopped after 2 of 2 clicks, the result could not be confirmed, look at the screen"},
+    // The outcome before any action: no line.
+    TextCase{THotkeyOutcome{}, ""}));
 
 // Every line fits a tooltip of the second version of the tray icon record (127 characters)
 // after "Varnhold" and a line break, also with the largest counts.
@@ -162,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, Notice, ::testing::Values(
     NoticeCase{"UnconfirmedAgain", Unconfirmed(1, 2, 2), true, true, "The exchange could not be confirmed",
         "F10: stopped after 2 of 2 clicks, the result could not be confirmed, look at the screen. The game may have "
         "taken only some of the clicks: look at both heroes before pressing the key again.",
-        true}),
+        true},
+    // No action yet: nothing to tell.
+    NoticeCase{"NoActionYet", THotkeyOutcome{}, false, false, "", "", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The record's fields: 64 characters of title and 256 of text.
