@@ -279,7 +279,13 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
     OutcomeCase{"ArmyPressesIgnored", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
         E::Ignored, 2, 2, 2, -1, -1, 0, true},
     OutcomeCase{"ArtifactPressesIgnored", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
-        E::Ignored, 48, 2, 2, -1, -1, 0, true}),
+        E::Ignored, 48, 2, 2, -1, -1, 0, true},
+    // A probe of the first pair or group read as unknown once its presses were made, as a
+    // smoothed picture may read it: it may show what they made, and the rest shows it made.
+    OutcomeCase{"ArmyProofProbeUnknownAfterThePair", 1, true, true, true, OutcomeCase::SingleStacks, false, 0,
+        P::Taken, E::Exchanged, 2, 2, 2, 36 * 1 + 52, 145, 2},
+    OutcomeCase{"ArtifactProofProbeUnknownAfterTheGroup", 2, true, true, true, OutcomeCase::NoArmy, true, 0,
+        P::Taken, E::Exchanged, 48, 48, 48, 682, 200, 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
