@@ -5,6 +5,8 @@ namespace {
 // What the proof's points show at one look.
 enum class TProofShows { Made, Before, Neither };
 
+// Whether `now`, read at the point, may be what the presses must make there: an unknown
+// read may be anything, an unreadable one is nothing.
 bool ShowsMade(COLORREF now, const TProofPoint& point)
 {
     if (now == CLR_UNKNOWN)
