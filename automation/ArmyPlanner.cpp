@@ -27,7 +27,9 @@ bool SameProbes(const COLORREF a[4], const COLORREF b[4])
 
 // The pair just planned, between slot a of side `sideA` and slot b of side `sideB`, is the
 // proof pair when it is the first whose two slots look different as scanned. Until the
-// first such pair no slot has changed in the plan, so the scan still tells what they show.
+// first such pair no slot has changed in the plan, so the scan still tells what they show
+// and which of them is empty. The pair moves a's stack into b and b's, if any, into a:
+// what the two slots must show after it.
 void Prove(TArmyPresses& presses, const TArmyScan& scan, int sideA, int a, int sideB, int b)
 {
     const COLORREF* first = SideOf(scan, sideA).Probe[a];
@@ -35,10 +37,11 @@ void Prove(TArmyPresses& presses, const TArmyScan& scan, int sideA, int a, int s
     if (presses.ProofAfter >= 0 || SameProbes(first, second))
         return;
     presses.ProofAfter = presses.Count - 1;
+    const COLORREF* intoA = SideOf(scan, sideB).Slot[b] == 0 ? EmptySlotColours(a) : second;
     for (int p = 0; p < 4; ++p)
-        presses.Proof.Add({ArmySlotX(sideA, a) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, first[p]);
+        presses.Proof.Add({ArmySlotX(sideA, a) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, first[p], intoA[p]);
     for (int p = 0; p < 4; ++p)
-        presses.Proof.Add({ArmySlotX(sideB, b) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, second[p]);
+        presses.Proof.Add({ArmySlotX(sideB, b) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, second[p], first[p]);
 }
 
 // A stack of `side`'s hero still to be moved across; same-creature pairs are left to the
@@ -200,7 +203,7 @@ void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses)
     for (int k = 0; k < presses.Count; ++k) {
         if (!run.Press(presses.Point[k]))
             break;
-        if (k == presses.ProofAfter && !run.Confirm(presses.Proof))
+        if (k == presses.ProofAfter && !run.AwaitProof(presses.Proof))
             break;
     }
 }

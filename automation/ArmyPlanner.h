@@ -13,7 +13,7 @@ struct TArmyPresses {
     int Count = 0;
     // The first pair that moves stacks which look different, and so must change what the
     // screen shows: after press number ProofAfter (0-based; -1: no such pair) the probes of
-    // its two slots must show otherwise than they did.
+    // its two slots must show the stacks moved.
     int ProofAfter = -1;
     TProof Proof;
 };
@@ -21,6 +21,6 @@ struct TArmyPresses {
 TArmyPresses PlanArmies(const TArmyScan& scan);
 
 // Makes the planned presses through `run`, which tells how many the game took and, when
-// one was not, why; after the proof pair it looks whether the game showed the move, and
-// goes no further when it did not.
+// one was not, why; after the proof pair it looks whether the screen shows both slots as
+// the pair must leave them, and goes no further when it does not.
 void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses);

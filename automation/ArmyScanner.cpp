@@ -25,6 +25,11 @@ bool ShowsEmpty(const COLORREF probes[4], int slot)
 
 }  // namespace
 
+const COLORREF* EmptySlotColours(int slot)
+{
+    return EmptyColours[slot];
+}
+
 TArmyScan ScanArmies(TScreen& view)
 {
     static const TRect Strip = [] {

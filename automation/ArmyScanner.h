@@ -42,6 +42,9 @@ TArmySideOf<Scan> SideOf(Scan& scan, int side)
 
 TArmyScan ScanArmies(TScreen& view);
 
+// What probes A, B, C, D show at an empty slot of number `slot` (1..7), on either side.
+const COLORREF* EmptySlotColours(int slot);
+
 // Whether every probe of the scan was read as a colour: on a smoothed picture a probe may
 // read as unknown, and a plan from such a scan could press a slot it took for another.
 bool EveryProbeKnown(const TArmyScan& scan);

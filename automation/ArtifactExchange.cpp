@@ -77,7 +77,8 @@ TRect GroupProbes(int first, int last)
 }
 
 // The marker item goes across to whichever side lacks it. False when the exchange ends here.
-// Its presses change what both points show, which `proof` then holds.
+// Its presses change what both points show: `proof` then holds what they showed and what
+// the move must make them show.
 bool MoveMarker(TExchangeRun& run, const TMarkerGroup& g, TProof& proof)
 {
     COLORREF l = run.Screen.PixelAt(g.Left.X, g.Left.Y);
@@ -93,34 +94,49 @@ bool MoveMarker(TExchangeRun& run, const TMarkerGroup& g, TProof& proof)
     // group's press to drop into a wrong slot. There is nothing to gain; leave both.
     if (left && right)
         return true;
-    proof.Add(g.Left, l);
-    proof.Add(g.Right, r);
-    if (SameColour(r, g.RightEmpty))
+    if (SameColour(r, g.RightEmpty)) {
+        proof.AddAnyBut(g.Left, l, g.Marker);
+        proof.Add(g.Right, r, g.Marker);
         return run.Press(g.Left) && run.Press(g.Right);
+    }
+    // From the right. A right point that shows neither the marker nor E, with the marker
+    // on the left, leaves no state the presses must make: no proof then.
+    if (right) {
+        proof.Add(g.Left, l, g.Marker);
+        proof.AddAnyBut(g.Right, r, g.Marker);
+    }
     return run.Press(g.RightTake) && run.Press(g.Left);
+}
+
+// Whether probe i of the group lies at the same place about the press point on both sides:
+// an item then shows the same colour there on either side. Group 13's right probes lie on
+// one row, its left ones do not.
+bool LiesAlike(const TPlainGroup& g, int i)
+{
+    return g.Right[i].X - g.Right[0].X == g.Left[i].X - g.Left[0].X &&
+           g.Right[i].Y - g.Right[0].Y == g.Left[i].Y - g.Left[0].Y;
 }
 
 // Exchanges the two slots through the cursor: pick up, put down (taking whatever was there),
 // and put that down where the first item came from. Emptiness is settled by this one reading;
 // the presses in between are not checked. False when the exchange ends here. Presses that
-// change what the group shows (not so two items alike at every probe) leave the group's
-// probes, as read before them, in `proof`.
+// change what the group shows (not so two items alike at every probe) leave in `proof` the
+// group's probes as read before them and as the exchange must leave them: each side showing
+// its own empty colours, or what the other side showed where the probes lie alike.
 bool SwapPlain(TExchangeRun& run, const TPlainGroup& g, TProof& proof)
 {
     bool leftEmpty = true;
     bool rightEmpty = true;
     bool known = true;
-    TProof read;
     bool alike = true;
+    COLORREF l[3], r[3];
     for (int i = 0; i < g.Probes; ++i) {
-        COLORREF l = run.Screen.PixelAt(g.Left[i].X, g.Left[i].Y);
-        COLORREF r = run.Screen.PixelAt(g.Right[i].X, g.Right[i].Y);
-        leftEmpty = leftEmpty && SameColour(l, g.LeftEmpty[i]);
-        rightEmpty = rightEmpty && SameColour(r, g.RightEmpty[i]);
-        known = known && l != CLR_UNKNOWN && r != CLR_UNKNOWN;
-        alike = alike && SameColour(l, r);
-        read.Add(g.Left[i], l);
-        read.Add(g.Right[i], r);
+        l[i] = run.Screen.PixelAt(g.Left[i].X, g.Left[i].Y);
+        r[i] = run.Screen.PixelAt(g.Right[i].X, g.Right[i].Y);
+        leftEmpty = leftEmpty && SameColour(l[i], g.LeftEmpty[i]);
+        rightEmpty = rightEmpty && SameColour(r[i], g.RightEmpty[i]);
+        known = known && l[i] != CLR_UNKNOWN && r[i] != CLR_UNKNOWN;
+        alike = alike && SameColour(l[i], r[i]);
     }
     // A slot read as unknown may hold anything; the action ends before pressing it.
     if (!known)
@@ -128,7 +144,12 @@ bool SwapPlain(TExchangeRun& run, const TPlainGroup& g, TProof& proof)
     if (leftEmpty && rightEmpty)
         return true;
     if (leftEmpty || rightEmpty || !alike)
-        proof = read;
+        for (int i = 0; i < g.Probes; ++i) {
+            if (rightEmpty || LiesAlike(g, i))
+                proof.Add(g.Left[i], l[i], rightEmpty ? g.LeftEmpty[i] : r[i]);
+            if (leftEmpty || LiesAlike(g, i))
+                proof.Add(g.Right[i], r[i], leftEmpty ? g.RightEmpty[i] : l[i]);
+        }
     if (!leftEmpty) {
         if (!run.Press(g.Left[0]) || !run.Press(g.Right[0]))
             return false;
@@ -170,8 +191,9 @@ void ExchangeArtifacts(TExchangeRun& run)
             areas[g] = {GroupProbes(g, 16), GroupProbes(g, g)};
         return areas;
     }();
-    // The first group whose presses must show is looked at again with the read of the
-    // group after it (one area holds both), or on its own after the last group.
+    // The first group whose presses must show is looked at again, for the whole state they
+    // must make, with the read of the group after it (one area holds both), or on its own
+    // after the last group.
     TProof proof;
     for (int g = 0; g < 17; ++g) {
         TRect area = run.Pressed() ? Areas[g].Own : Areas[g].All;
@@ -180,7 +202,7 @@ void ExchangeArtifacts(TExchangeRun& run)
             both.Include(area.Left, area.Top);
             both.Include(area.Right - 1, area.Bottom - 1);
             run.Screen.WillRead(both);
-            if (!run.Confirm(proof))
+            if (!run.AwaitProof(proof))
                 return;
             proof.Count = 0;
         }
@@ -189,9 +211,9 @@ void ExchangeArtifacts(TExchangeRun& run)
         bool on = g < 3 ? MoveMarker(run, MarkerGroups[g], pressed) : SwapPlain(run, PlainGroups[g - 3], pressed);
         if (!on)
             return;
-        if (run.Confirms())
+        if (run.WantsProof())
             proof = pressed;
     }
     if (proof.Count > 0)
-        run.Confirm(proof);
+        run.AwaitProof(proof);
 }

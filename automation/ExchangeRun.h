@@ -10,9 +10,15 @@ enum class TExchangeEnd {
     NotTaken,  // a press was not taken (Failure says why); the ones before it were
     Unknown,   // a probe it had to decide on read as no colour of the game; it pressed on
                // nothing it could not read
-    Ignored,   // the presses were taken, but what the first of them that had to change the
-               // screen should have changed still shows as before: the game threw them
+    Ignored,   // the presses were taken, but where the first of them that had to change the
+               // screen should have changed it, it still shows as before: the game threw them
                // away (a wrapper does so until it has the mouse), and it pressed no further
+    Unconfirmed,  // the presses were taken, but where the first of them that had to change
+                  // the screen should have changed it, it showed neither what it showed
+                  // before them nor what they must make, for as long as it was looked at:
+                  // the game may have taken them in part (a wrapper may swallow only the
+                  // click that gives it the mouse), or its picture is late; it pressed no
+                  // further
 };
 
 struct TExchangeResult {
@@ -29,33 +35,54 @@ struct TClientPoint {
     int X = 0, Y = 0;
 };
 
-// Probe points that presses must have changed, with what they showed before them.
+// A probe point that presses must change: what it showed before them, and what they must
+// make it show.
+struct TProofPoint {
+    TClientPoint Point;
+    COLORREF Before = CLR_INVALID;
+    // The colour the presses make it show; where AnyBut is set, any colour but this one
+    // (an empty left marker slot has no colour of its own, only not the marker's).
+    COLORREF Made = CLR_INVALID;
+    bool AnyBut = false;
+};
+
+// The probe points of the first presses that must change the screen: the whole state those
+// presses must make there.
 struct TProof {
-    TClientPoint Point[8];
-    COLORREF Before[8] = {};
+    // Two army slots of four probes each, the most a proof needs (an equipment group has
+    // two slots of at most three).
+    static constexpr int Most = 8;
+    TProofPoint Points[Most];
     int Count = 0;
 
-    // Adds point p, which showed `before`.
-    void Add(TClientPoint p, COLORREF before)
-    {
-        Point[Count] = p;
-        Before[Count++] = before;
-    }
+    // Adds point p, which showed `before` and must show `made`; a point past the most is
+    // left out, and the proof rests on those it holds.
+    void Add(TClientPoint p, COLORREF before, COLORREF made) { Put({p, before, made, false}); }
+    // Adds point p, which showed `before` and must show any colour but `gone`.
+    void AddAnyBut(TClientPoint p, COLORREF before, COLORREF gone) { Put({p, before, gone, true}); }
     // The area that holds every point.
     TRect Area() const
     {
         TRect area;
         for (int i = 0; i < Count; ++i)
-            area.Include(Point[i].X, Point[i].Y);
+            area.Include(Points[i].Point.X, Points[i].Point.Y);
         return area;
+    }
+
+private:
+    void Put(const TProofPoint& point)
+    {
+        if (Count < Most)
+            Points[Count++] = point;
     }
 };
 
 class TExchangeRun {
 public:
-    // `confirm`: the presses are checked to show on the screen (Confirm); a run that only
-    // counts the presses ahead makes none, so it checks nothing.
-    explicit TExchangeRun(TScreen& screen, bool confirm = true) : Screen(screen), Confirming(confirm) {}
+    // `wantProof`: the first presses that must show are looked for on the screen
+    // (AwaitProof); a run that only counts the presses ahead makes none, so it looks for
+    // nothing.
+    explicit TExchangeRun(TScreen& screen, bool wantProof = true) : Screen(screen), ProofWanted(wantProof) {}
 
     // One press at `p`; false, with the end recorded, when the game did not take it. After
     // that the exchange presses no further.
@@ -80,17 +107,20 @@ public:
     // Whether a press was made: until then, whatever was fetched of the screen is current.
     bool Pressed() const { return Result.Taken > 0; }
     // After presses that must have changed what the proof's points show, the first time in
-    // a run: reads them again, looking again while the screen allows, until one shows
-    // otherwise. False, with the end recorded, when none does: a game that throws presses
-    // away changes nothing, and an exchange that goes on would be told as done. A probe
-    // read as unknown is no proof either way and counts as changed.
-    bool Confirm(const TProof& proof);
-    // Whether the run has yet to see the screen follow its presses (Confirm).
-    bool Confirms() const { return Confirming; }
+    // a run: reads them again, looking again while the screen allows, until they show the
+    // whole state the presses must make. False, with the end recorded, when they do not: a
+    // game that throws presses away changes nothing (Ignored), and one that took them in
+    // part leaves a state that later presses would make worse (Unconfirmed); an exchange
+    // that went on would be told as done. A probe read as unknown is no proof either way:
+    // it may show what the presses made, and it no longer shows the screen as before.
+    bool AwaitProof(const TProof& proof);
+    // Whether the run has yet to see the screen follow its presses (AwaitProof): the proof
+    // of the first presses that must show is kept until then.
+    bool WantsProof() const { return ProofWanted; }
 
     TScreen& Screen;
     TExchangeResult Result;
 
 private:
-    bool Confirming;
+    bool ProofWanted;
 };

@@ -42,9 +42,15 @@ void TellExchange(const TExchangeResult& result, THotkeyOutcome& outcome)
     outcome.End = TActionEnd::Stopped;
     outcome.Stop = result.End;
     outcome.Failure = result.Failure;
-    // A press that changed another group than its own can make the plan longer than counted.
-    if (outcome.Planned <= outcome.Taken)
+    // A press that changed another group than its own can make the plan longer than
+    // counted. A press not taken or a group read as unknown left one press at least undone;
+    // a result that did not show may follow the last press.
+    if (result.End == TExchangeEnd::Unconfirmed) {
+        if (outcome.Planned < outcome.Taken)
+            outcome.Planned = outcome.Taken;
+    } else if (outcome.Planned <= outcome.Taken) {
         outcome.Planned = outcome.Taken + 1;
+    }
 }
 
 // The exchange on a recognised screen: every probe it needs is known (only a smoothed

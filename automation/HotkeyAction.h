@@ -15,7 +15,9 @@ enum class TActionEnd {
                         // reads as no colour of the game: nothing pressed
     Exchanged,          // every press was taken
     Stopped,            // the exchange ended part-way: a press was not taken, or after
-                        // presses a probe read as unknown; the presses before were taken
+                        // presses a probe read as unknown, or the screen showed neither the
+                        // heroes as before the first presses nor what they must make; the
+                        // presses before were taken
     Ignored,            // the game took the presses but the screen did not change: it
                         // threw them away, and the exchange went no further
 };
@@ -27,8 +29,8 @@ struct THotkeyOutcome {
     // and the presses the game took.
     int Planned = 0;
     int Taken = 0;
-    // Why the action stopped (Stopped only): a press not taken, and what became of it, or
-    // a probe read as unknown.
+    // Why the action stopped (Stopped only): a press not taken, and what became of it, a
+    // probe read as unknown, or presses whose result did not show (Unconfirmed).
     TExchangeEnd Stop = TExchangeEnd::Done;
     TPressResult Failure = TPressResult::Taken;
 

@@ -105,12 +105,17 @@ public:
     int FailingPress = 0;
     TPressResult Failure = TPressResult::NoAnswer;
     // Presses taken but thrown away before they reach the model, as a wrapper does until it
-    // has the mouse.
+    // has the mouse: every press, or the first IgnoresFirst presses only, as a wrapper that
+    // swallows only the click that gives it the mouse.
     bool IgnoresPresses = false;
+    int IgnoresFirst = 0;
     // The picture shows a press only at the LateLooks-th look after it (LookAgain), as a
     // wrapper's frame comes after the game drew it; until then it shows the screen as it
-    // was before the press. Each press allows MostLooks looks.
+    // was before the press, or, with LateShown, as the first LateShown of the presses it
+    // does not show yet left it (a frame drawn between presses). Each press allows
+    // MostLooks looks.
     int LateLooks = 0;
+    int LateShown = 0;
     int MostLooks = 3;
 
     TPressResult PressAt(int x, int y) override
@@ -120,19 +125,18 @@ public:
         ++Presses;
         if (FailingPress != 0 && Presses >= FailingPress)
             return Failure;
-        if (!Late && LateLooks > 0)
+        if (!Late && LateLooks > 0) {
             Shown = Model;
+            Unshown = 0;
+        }
         Late = LateLooks > 0;
         Looks = 0;
-        if (IgnoresPresses)
-            return TPressResult::Taken;
-        if (Scaling.On) {
-            int gx = 0, gy = 0;
-            if (!GamePointOf(Picture(), x, y, gx, gy))
-                return TPressResult::Taken;
-            return Model.PressAt(gx, gy);
-        }
-        return Model.PressAt(x - OriginX, y - OriginY);
+        TPressResult result = TPressResult::Taken;
+        if (!IgnoresPresses && Presses > IgnoresFirst)
+            result = PressModel(x, y);
+        if (Late && ++Unshown <= LateShown)
+            Shown = Model;
+        return result;
     }
 
     bool LookAgain() override
@@ -159,9 +163,11 @@ private:
     bool Reading = false;
     int Presses = 0;
     // Looks since the last press; while Late, the picture shows Shown, the screen as it was
-    // before the first press it does not show yet.
+    // before the first press it does not show yet (or after LateShown of them), and Unshown
+    // presses are not shown yet.
     int Looks = 0;
     bool Late = false;
+    int Unshown = 0;
     TExchangeModel Shown;
 
     // The scaled picture, over the rows the screen shows.
@@ -170,6 +176,17 @@ private:
         TScaledPlacement picture = PictureIn(Scaling, Client.Width, Client.Height - RowsPastScreen - RowsAboveScreen);
         picture.Y.Start += RowsAboveScreen;
         return picture;
+    }
+
+    TPressResult PressModel(int x, int y)
+    {
+        if (Scaling.On) {
+            int gx = 0, gy = 0;
+            if (!GamePointOf(Picture(), x, y, gx, gy))
+                return TPressResult::Taken;
+            return Model.PressAt(gx, gy);
+        }
+        return Model.PressAt(x - OriginX, y - OriginY);
     }
 
     void Note(const char* call)

@@ -18,6 +18,8 @@ const char* Reason(const THotkeyOutcome& outcome)
 {
     if (outcome.Stop == TExchangeEnd::Unknown)
         return Text(TText::ReasonUnknown);
+    if (outcome.Stop == TExchangeEnd::Unconfirmed)
+        return Text(TText::ReasonUnconfirmed);
     switch (outcome.Failure) {
     case TPressResult::NoAnswer:
         return Text(TText::ReasonNoAnswer);
@@ -102,6 +104,15 @@ TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold)
         notice.Show = true;
         notice.Title = Text(TText::NoticeIgnoredTitle);
         notice.Text = Text(TText::NoticeIgnoredText);
+        return notice;
+    }
+    // The screen showed neither the heroes as before nor the presses' result: the game may
+    // have taken them in part, or shown them late; pressing again on a half-made state would
+    // make it worse.
+    if (outcome.End == TActionEnd::Stopped && outcome.Stop == TExchangeEnd::Unconfirmed) {
+        notice.Show = true;
+        notice.Title = Text(TText::NoticeUnconfirmedTitle);
+        notice.Text = FormatText(TText::NoticeUnconfirmedText, {OutcomeText(outcome)});
         return notice;
     }
     if (outcome.End == TActionEnd::Stopped && outcome.Taken > 0) {

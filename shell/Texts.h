@@ -39,6 +39,7 @@ enum class TText {
     ReasonRefused,
     ReasonWindowGone,
     ReasonUnknown,
+    ReasonUnconfirmed,
     // The word after a count: one of the language's plural forms (see PluralForm).
     ClicksOne,
     ClicksFew,
@@ -59,6 +60,9 @@ enum class TText {
     // {0} the edition in front, {1} EditionChosen or EditionNoneChosen.
     NoticeOtherEditionTitle,
     NoticeOtherEditionText,
+    NoticeUnconfirmedTitle,
+    // {0} is the outcome's line.
+    NoticeUnconfirmedText,
 
     Count
 };

@@ -24,6 +24,7 @@ const TTextRow Rows[] = {
     {TText::ReasonRefused, "Windows refused a click"},
     {TText::ReasonWindowGone, "the game window closed"},
     {TText::ReasonUnknown, "part of the picture could not be read"},
+    {TText::ReasonUnconfirmed, "the result could not be confirmed, look at the screen"},
     {TText::ClicksOne, "click"},
     {TText::ClicksFew, "clicks"},
     {TText::ClicksMany, "clicks"},
@@ -40,6 +41,9 @@ const TTextRow Rows[] = {
     {TText::NoticeOtherEditionTitle, "Choose your edition of the game"},
     {TText::NoticeOtherEditionText,
         "The game in front is \"{0}\", but {1}. Click Varnhold's icon and choose \"{0}\" in its list."},
+    {TText::NoticeUnconfirmedTitle, "The exchange could not be confirmed"},
+    {TText::NoticeUnconfirmedText,
+        "{0}. The game may have taken only some of the clicks: look at both heroes before pressing the key again."},
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ const TTextRow Rows[] = {
     {TText::ReasonRefused, "Windows отклонила щелчок"},
     {TText::ReasonWindowGone, "окно игры закрылось"},
     {TText::ReasonUnknown, "часть изображения не удалось прочитать"},
+    {TText::ReasonUnconfirmed, "результат не удалось подтвердить, посмотрите на экран"},
     {TText::ClicksOne, "щелчок"},
     {TText::ClicksFew, "щелчка"},
     {TText::ClicksMany, "щелчков"},
@@ -41,6 +42,9 @@ const TTextRow Rows[] = {
     {TText::NoticeOtherEditionTitle, "Выберите издание игры"},
     {TText::NoticeOtherEditionText,
         "Впереди игра «{0}», а {1}. Щёлкните значок Varnhold и выберите в его списке «{0}»."},
+    {TText::NoticeUnconfirmedTitle, "Не удалось подтвердить обмен"},
+    {TText::NoticeUnconfirmedText,
+        "{0}. Игра могла выполнить лишь часть щелчков: проверьте обоих героев, прежде чем снова нажать клавишу."},
 };
 
 }  // namespace

@@ -88,8 +88,9 @@ TEST_P(ArmyPlans, PressInThisOrder)
 
     EXPECT_EQ(PressNames(window.Model.Presses), c.Presses);
     // The plan reads the screen only once its first pair of stacks that look different is
-    // pressed, to see it taken: that pair's first probe shows the change at once.
-    EXPECT_EQ(window.Count("Pixel") - reads, c.Presses[0] != 0 ? 1 : 0) << "reads beyond the check of the first pair";
+    // pressed, to see it taken: the four probes of each of that pair's slots, which show
+    // the stacks moved at once.
+    EXPECT_EQ(window.Count("Pixel") - reads, c.Presses[0] != 0 ? 8 : 0) << "reads beyond the check of the first pair";
     EXPECT_EQ(static_cast<int>(window.Model.Faults.size()), c.Faults);
     if (c.SlotForSlot) {
         for (int i = 1; i <= 7; ++i) {

@@ -227,8 +227,11 @@ TEST(ArtifactExchange, ReadsEachGroupJustBeforeItsPressesAndNotBetweenThem)
 
     std::vector<std::string> expected;
     for (int g = 1; g <= 17; ++g) {
-        if (g == 2)
+        // Group 1's move is looked for, both its points, before group 2 is read.
+        if (g == 2) {
             expected.push_back("Pixel 250,200");
+            expected.push_back("Pixel 682,200");
+        }
         for (size_t i = 0; i < Groups[g].LeftProbes.size(); ++i) {
             const TPress& l = Groups[g].LeftProbes[i];
             const TPress& r = Groups[g].RightProbes[i];
@@ -362,6 +365,33 @@ TEST(ArtifactExchange, EarlierMarkerPressesAreSeenByTheNextMarkerGroup)
     model.NewRight = LeftOf(2);
     ExchangeArtifactsOn(model);
     EXPECT_EQ(model.Presses, (std::vector<TPress>{{680, 200}, L(1), R(2), L(2)}));
+}
+
+// Group 13's right probes lie on one row, its left ones do not, so an item shows other
+// colours at the second and third right probes than at the left ones: the look after the
+// group's swap expects the other side's colours only where the probes lie alike.
+class TRowApartModel : public TExchangeModel {
+public:
+    COLORREF PixelAt(int x, int y) override
+    {
+        COLORREF colour = TExchangeModel::PixelAt(x, y);
+        if (RightItem[13] != 0 && y == 330 && (x == 505 || x == 497))
+            return colour ^ 0x404040;
+        return colour;
+    }
+};
+
+TEST(ArtifactExchange, SwapSeenWhereTheProbesLieAlike)
+{
+    TRowApartModel model;
+    Equip(model, 13, Holds::Both);
+    Equip(model, 14, Holds::LeftOnly);
+    TExchangeResult result = ExchangeArtifactsOn(model);
+    EXPECT_EQ(result.End, TExchangeEnd::Done);
+    std::vector<TPress> expected = ExpectedPresses(13, Holds::Both);
+    for (const TPress& p : ExpectedPresses(14, Holds::LeftOnly))
+        expected.push_back(p);
+    EXPECT_EQ(model.Presses, expected);
 }
 
 // The property: after F11 each hero holds what the other held, slot for slot, the cursor is

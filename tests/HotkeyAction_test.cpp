@@ -2,6 +2,7 @@
 
 #include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
+#include "automation/Hotkeys.h"
 #include "practice/StandInWindow.h"
 
 namespace {
@@ -278,7 +279,81 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
     OutcomeCase{"ArmyPressesIgnored", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
         E::Ignored, 2, 2, 2, -1, -1, 0, true},
     OutcomeCase{"ArtifactPressesIgnored", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
-        E::Ignored, 48, 2, 2, -1, -1, 0, true}),
+        E::Ignored, 48, 2, 2, -1, -1, 0, true},
+    // A probe of the first pair or group read as unknown once its presses were made, as a
+    // smoothed picture may read it: it may show what they made, and the rest shows it made.
+    OutcomeCase{"ArmyProofProbeUnknownAfterThePair", 1, true, true, true, OutcomeCase::SingleStacks, false, 0,
+        P::Taken, E::Exchanged, 2, 2, 2, 36 * 1 + 52, 145, 2},
+    OutcomeCase{"ArtifactProofProbeUnknownAfterTheGroup", 2, true, true, true, OutcomeCase::NoArmy, true, 0,
+        P::Taken, E::Exchanged, 48, 48, 48, 682, 200, 2}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// The count of a stop's line. A press not taken or a group read as unknown leaves one press
+// at least undone, even where the count ahead fell short of the presses made (a press that
+// changes another group than its own makes the plan longer): never "2 of 2". A result that
+// did not show may follow the last press: "3 of 3".
+struct StopCountCase {
+    const char* Name;
+    void (*Set)(TStandInWindow& window);
+    TExchangeEnd Stop;
+    int Planned;
+    int Taken;
+};
+
+void PrintTo(const StopCountCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class StopCount : public ::testing::TestWithParam<StopCountCase> {};
+
+TEST_P(StopCount, CountsWhatIsLeftUndone)
+{
+    const StopCountCase& c = GetParam();
+    TStandInWindow window;
+    c.Set(window);
+    THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 2);
+    EXPECT_EQ(outcome.End, TActionEnd::Stopped);
+    EXPECT_EQ(outcome.Stop, c.Stop);
+    EXPECT_EQ(outcome.Planned, c.Planned);
+    EXPECT_EQ(outcome.Taken, c.Taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopCount, ::testing::Values(
+    // Group 4's item moves with the two presses counted ahead; then group 5, empty as
+    // counted, reads as unknown.
+    StopCountCase{"UnknownAfterEveryCountedPress",
+        [](TStandInWindow& window) {
+            window.Model.LeftItem[4] = 4;
+            window.UnknownX = 64;
+            window.UnknownY = 244;
+            window.UnknownAfter = 2;
+        },
+        TExchangeEnd::Unknown, 3, 2},
+    // The only group's swap with its first press swallowed.
+    StopCountCase{"UnconfirmedAfterTheLastPress",
+        [](TStandInWindow& window) {
+            window.Model.LeftItem[4] = 4;
+            window.Model.RightItem[4] = 204;
+            window.IgnoresFirst = 1;
+        },
+        TExchangeEnd::Unconfirmed, 3, 3}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Hotkey numbers are 1 and up: 0, the number of an outcome no action has set, names none,
+// nor does a number past the table.
+TEST(Hotkeys, ById)
+{
+    EXPECT_EQ(HotkeyById(0), nullptr);
+    EXPECT_EQ(HotkeyById(-1), nullptr);
+    EXPECT_EQ(HotkeyById(HotkeyCount + 1), nullptr);
+    for (const THotkey& hotkey : Hotkeys)
+        EXPECT_EQ(HotkeyById(hotkey.Id), &hotkey) << hotkey.Name;
+    EXPECT_EQ(THotkeyOutcome{}.Hotkey, 0);
+}
 
 }  // namespace

@@ -1,12 +1,16 @@
-// Presses the game throws away (a wrapper does until it has the mouse): the action looks at
-// the screen after the first presses that must change it, and stops there when nothing
-// changed; a picture that shows the presses a moment late is waited for.
+// Presses the game throws away (a wrapper does until it has the mouse), all of them or only
+// the first: the action looks at the screen after the first presses that must change it,
+// goes on only when it shows the whole state they must make, and stops there otherwise,
+// told as ignored when nothing changed; a picture that shows the presses a moment late is
+// waited for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "automation/HotkeyAction.h"
+#include "practice/ArmyModel.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 #include "tests/CaseName.h"
@@ -65,16 +69,51 @@ TEST_P(IgnoredPresses, ShownLateIsWaitedFor)
     EXPECT_EQ(late.Count("LookAgain"), 2);
 }
 
-// A picture later than the action waits for is told as ignored: no more presses go to a
-// game whose screen cannot be seen to follow them.
-TEST_P(IgnoredPresses, ShownTooLateIsToldAsIgnored)
+// Whether the screen shows `now` as it showed `before`: the stacks and the items in their
+// slots (the cursor's item and the selection show at no probe).
+bool ShowsAsBefore(const TExchangeModel& now, const TExchangeModel& before)
 {
-    TStandInWindow window;
-    Load(window);
-    window.LateLooks = window.MostLooks + 1;
-    THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), GetParam().Hotkey);
-    EXPECT_EQ(outcome.End, TActionEnd::Ignored);
-    EXPECT_EQ(window.Count("Press"), GetParam().BeforeLook);
+    for (int i = 1; i <= 7; ++i)
+        if (now.Left[i] != before.Left[i] || now.Right[i] != before.Right[i])
+            return false;
+    for (int g = 1; g <= 17; ++g)
+        if (now.LeftItem[g] != before.LeftItem[g] || now.RightItem[g] != before.RightItem[g])
+            return false;
+    return true;
+}
+
+// A picture later than the action waits for: the game took the presses, and the model
+// changed, but at the last look the picture shows the screen as before them, or as a frame
+// drawn between them left it. What the action tells follows that last look: the screen as
+// before, which nothing tells apart from presses thrown away, is told as ignored; anything
+// else as unconfirmed, for the player to look at; never as exchanged, and no press after
+// the look.
+TEST_P(IgnoredPresses, ShownTooLateIsToldByTheLastLook)
+{
+    for (int shown = 0; shown < GetParam().BeforeLook; ++shown) {
+        SCOPED_TRACE("the picture shows " + std::to_string(shown) + " of the presses");
+        TStandInWindow window;
+        Load(window);
+        TExchangeModel before = window.Model;
+        window.LateLooks = window.MostLooks + 1;
+        window.LateShown = shown;
+        THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), GetParam().Hotkey);
+        EXPECT_EQ(window.Count("Press"), GetParam().BeforeLook);
+        EXPECT_EQ(outcome.Taken, GetParam().BeforeLook);
+        // The game took them all.
+        ASSERT_EQ(static_cast<int>(window.Model.Presses.size()), GetParam().BeforeLook);
+        EXPECT_FALSE(ShowsAsBefore(window.Model, before));
+        // The picture at the last look: the position with the first `shown` presses made.
+        TExchangeModel picture = before;
+        for (int k = 0; k < shown; ++k)
+            picture.PressAt(window.Model.Presses[k].X, window.Model.Presses[k].Y);
+        if (ShowsAsBefore(picture, before)) {
+            EXPECT_EQ(outcome.End, TActionEnd::Ignored);
+        } else {
+            EXPECT_EQ(outcome.End, TActionEnd::Stopped);
+            EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
+        }
+    }
 }
 
 const TIgnoreCase IgnoreCases[] = {
@@ -95,20 +134,164 @@ const TIgnoreCase IgnoreCases[] = {
 INSTANTIATE_TEST_SUITE_P(Positions, IgnoredPresses, testing::ValuesIn(IgnoreCases),
     [](const testing::TestParamInfo<TIgnoreCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
 
-// Two items alike at every probe change nothing the screen shows when exchanged: the look
-// waits for the first group whose exchange shows.
-TEST(IgnoredPresses, ItemsAlikeAreNotTheProof)
+// The first group whose exchange shows is the proof, whatever its items: two items alike at
+// every probe change nothing the screen shows, so the look waits for the group after them;
+// two different items in one group show their exchange, with no marker and no empty slot.
+struct TFirstShownCase {
+    const char* Name;
+    void (*Equip)(TExchangeModel& model);
+    // The presses made before the look.
+    int Taken;
+};
+
+void PrintTo(const TFirstShownCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class FirstShown : public testing::TestWithParam<TFirstShownCase> {};
+
+TEST_P(FirstShown, IsWhereIgnoredPressesAreSeen)
 {
     TStandInWindow window;
-    // Group 4: the same item on both sides; group 5: an item on the left only.
-    window.Model.LeftItem[4] = 204;
-    window.Model.RightItem[4] = 204;
-    window.Model.LeftItem[5] = 205;
+    GetParam().Equip(window.Model);
     window.IgnoresPresses = true;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 2);
     EXPECT_EQ(outcome.End, TActionEnd::Ignored);
-    // Three presses exchange group 4, two move group 5's item.
-    EXPECT_EQ(outcome.Taken, 5);
+    EXPECT_EQ(outcome.Taken, GetParam().Taken);
+    EXPECT_EQ(window.Count("Press"), GetParam().Taken);
+}
+
+const TFirstShownCase FirstShownCases[] = {
+    // Group 4: the same item on both sides; group 5: an item on the left only. Three
+    // presses exchange group 4, two move group 5's item.
+    {"ItemsAlikeThenOneItem",
+        [](TExchangeModel& model) {
+            model.LeftItem[4] = 204;
+            model.RightItem[4] = 204;
+            model.LeftItem[5] = 205;
+        },
+        5},
+    // Every plain slot holds an item, each different from the other hero's, and there is no
+    // marker item: group 4's three presses.
+    {"EveryPlainSlotFull",
+        [](TExchangeModel& model) {
+            for (int g = 4; g <= 17; ++g) {
+                model.LeftItem[g] = g;
+                model.RightItem[g] = 200 + g;
+            }
+        },
+        3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Equipment, FirstShown, testing::ValuesIn(FirstShownCases),
+    [](const testing::TestParamInfo<TFirstShownCase>& info) { return std::string(info.param.Name); });
+
+// Stacks that share probe A's colour (creatures 1 and 0x8001): the pair's first probe shows
+// the same whether or not the game took the presses, and the others tell which.
+class SharedColour : public testing::TestWithParam<bool> {};
+
+TEST_P(SharedColour, TheOtherProbesTell)
+{
+    COLORREF first[4], second[4];
+    CreatureColours(1, first);
+    CreatureColours(0x8001, second);
+    ASSERT_TRUE(SameColour(first[0], second[0]));
+    ASSERT_FALSE(SameColour(first[1], second[1]));
+    bool ignores = GetParam();
+    TStandInWindow window;
+    window.Model.Left[1] = {1, 10};
+    window.Model.Right[1] = {0x8001, 5};
+    window.IgnoresPresses = ignores;
+    THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 1);
+    EXPECT_EQ(outcome.End, ignores ? TActionEnd::Ignored : TActionEnd::Exchanged);
+    EXPECT_EQ(outcome.Taken, 2);
+    EXPECT_EQ(window.Count("LookAgain"), ignores ? window.MostLooks + 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SharedColour, testing::Values(false, true),
+    [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "Ignored" : "Taken"); });
+
+// A wrapper that swallows only the click that gives it the mouse, and F11's first group to
+// show a swap of two items: the second and third presses put the right item in the left
+// slot and leave the left item on the cursor. The look finds the right slot empty, not
+// holding the left item: the action stops there, told as a part-way stop whose result could
+// not be confirmed, and no later press drops the held item into a wrong slot.
+TEST(FirstPressSwallowed, AnExchangedPairIsNotTakenForTheSwap)
+{
+    TStandInWindow window;
+    window.Model.LeftItem[4] = 4;
+    window.Model.RightItem[4] = 204;
+    window.Model.LeftItem[5] = 5;
+    window.Model.RightItem[5] = 205;
+    window.Model.LeftItem[9] = 9;
+    window.IgnoresFirst = 1;
+    THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 2);
+    THotkeyOutcome expected;
+    expected.Hotkey = 2;
+    expected.End = TActionEnd::Stopped;
+    expected.Stop = TExchangeEnd::Unconfirmed;
+    expected.Planned = 3 + 3 + 2;
+    expected.Taken = 3;
+    EXPECT_EQ(outcome, expected);
+    EXPECT_EQ(window.Count("Press"), 3);
+    EXPECT_EQ(window.Model.LeftItem[4], 204);
+    EXPECT_EQ(window.Model.RightItem[4], 0);
+    EXPECT_EQ(window.Model.Hand, 4);
+    EXPECT_EQ(window.Model.LeftItem[5], 5);
+    EXPECT_EQ(window.Model.LeftItem[9], 9);
+    EXPECT_TRUE(window.Model.Faults.empty());
+}
+
+// The promise over generated equipment and armies, the first press swallowed: no action is
+// told as exchanged, none presses after its first look, and one is told as ignored only
+// when the heroes are as they were, as unconfirmed only when they are not.
+TEST(FirstPressSwallowedProperty, ToldAsTheScreenShows)
+{
+    std::mt19937 rng(20260530);
+    int ignored = 0, unconfirmed = 0;
+    for (int sample = 0; sample < 1200; ++sample) {
+        int hotkey = 1 + sample % 2;
+        TStandInWindow window;
+        TExchangeModel& model = window.Model;
+        // Groups before a random one left empty, so that any group may be the first to show.
+        int first = 1 + static_cast<int>(rng() % 17);
+        for (int g = first; g <= 17; ++g) {
+            int holds = static_cast<int>(rng() % 4);
+            // Items numbered apart on each side, so no two in a group look alike.
+            int item = 1000 * static_cast<int>(rng() % 50) + 10 * g;
+            model.LeftItem[g] = holds & 1 ? item + 1 : 0;
+            model.RightItem[g] = holds & 2 ? item + 2 : 0;
+        }
+        for (int i = 1; i <= 7; ++i) {
+            model.Left[i] = {static_cast<int>(rng() % 5), 3};
+            model.Right[i] = {static_cast<int>(rng() % 5), 4};
+        }
+        const TExchangeModel before = model;
+        window.IgnoresFirst = 1;
+        THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), hotkey);
+
+        SCOPED_TRACE("sample " + std::to_string(sample) + ", F1" + std::to_string(hotkey - 1));
+        EXPECT_NE(outcome.End, TActionEnd::Exchanged);
+        EXPECT_EQ(window.Count("Press"), outcome.Taken);
+        // Only the first pair, or the first group with presses.
+        EXPECT_LE(outcome.Taken, hotkey == 1 ? 2 : 3);
+        if (outcome.End == TActionEnd::Ignored) {
+            EXPECT_TRUE(ShowsAsBefore(model, before));
+            ++ignored;
+        } else if (outcome.End == TActionEnd::Stopped) {
+            EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
+            EXPECT_FALSE(ShowsAsBefore(model, before));
+            ++unconfirmed;
+        } else {
+            EXPECT_EQ(outcome.End, TActionEnd::NothingToExchange);
+        }
+        if (HasFailure())
+            break;
+    }
+    // Both ways of telling are reached, or the sample proves nothing about either.
+    EXPECT_GT(ignored, 300);
+    EXPECT_GT(unconfirmed, 100);
 }
 
 }  // namespace

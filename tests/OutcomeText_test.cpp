@@ -26,6 +26,14 @@ THotkeyOutcome UnknownAfter(int hotkey, int planned, int taken)
     return outcome;
 }
 
+// Stopped after `taken` presses whose result the screen did not show.
+THotkeyOutcome Unconfirmed(int hotkey, int planned, int taken)
+{
+    THotkeyOutcome outcome = Ended(hotkey, TActionEnd::Stopped, planned, taken);
+    outcome.Stop = TExchangeEnd::Unconfirmed;
+    return outcome;
+}
+
 struct TextCase {
     THotkeyOutcome Outcome;
     const char* Text;
@@ -68,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeWords, ::testing::Values(
     TextCase{Ended(2, E::Stopped, 48, 3, P::Refused), "F11: stopped after 3 of 48 clicks, Windows refused a click"},
     // The presses were taken and showed nothing: never told as exchanged.
     TextCase{Ended(1, E::Ignored, 22, 2), "F10: the game ignored the clicks"},
-    TextCase{Ended(2, E::Ignored, 48, 3), "F11: the game ignored the clicks"}));
+    TextCase{Ended(2, E::Ignored, 48, 3), "F11: the game ignored the clicks"},
+    // The screen showed neither the heroes as before nor what the presses must make.
+    TextCase{Unconfirmed(2, 48, 3), "F11: stopped after 3 of 48 clicks, the result could not be confirmed, look at the screen"},
+    TextCase{Unconfirmed(1, 2, 2), "F10: stopped after 2 of 2 clicks, the result could not be confirmed, look at the screen"},
+    // The outcome before any action: no line.
+    TextCase{THotkeyOutcome{}, ""}));
 
 // Every line fits a tooltip of the second version of the tray icon record (127 characters)
 // after "Varnhold" and a line break, also with the largest counts.
@@ -79,8 +92,10 @@ TEST(OutcomeWords, FitATooltip)
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
             for (int hotkey : {1, 2})
                 EXPECT_LE(TrayTip(Ended(hotkey, end, 999, 998, failure)).size(), 127u);
-    for (int hotkey : {1, 2})
+    for (int hotkey : {1, 2}) {
         EXPECT_LE(TrayTip(UnknownAfter(hotkey, 999, 998)).size(), 127u);
+        EXPECT_LE(TrayTip(Unconfirmed(hotkey, 999, 999)).size(), 127u);
+    }
 }
 
 struct NoticeCase {
@@ -140,7 +155,18 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, Notice, ::testing::Values(
     NoticeCase{"IgnoredAgain", Ended(2, E::Ignored, 48, 2), true, true, "The game ignored the clicks",
         "Click once into the game's window, then press the key again.", true},
     // Nothing was changed: the tooltip tells it.
-    NoticeCase{"NoAnswerAtTheFirstPress", Ended(1, E::Stopped, 2, 0, P::NoAnswer), false, false, "", "", false}),
+    NoticeCase{"NoAnswerAtTheFirstPress", Ended(1, E::Stopped, 2, 0, P::NoAnswer), false, false, "", "", false},
+    // The result did not show: look before pressing again, each time.
+    NoticeCase{"Unconfirmed", Unconfirmed(2, 48, 3), false, true, "The exchange could not be confirmed",
+        "F11: stopped after 3 of 48 clicks, the result could not be confirmed, look at the screen. The game may have "
+        "taken only some of the clicks: look at both heroes before pressing the key again.",
+        false},
+    NoticeCase{"UnconfirmedAgain", Unconfirmed(1, 2, 2), true, true, "The exchange could not be confirmed",
+        "F10: stopped after 2 of 2 clicks, the result could not be confirmed, look at the screen. The game may have "
+        "taken only some of the clicks: look at both heroes before pressing the key again.",
+        true},
+    // No action yet: nothing to tell.
+    NoticeCase{"NoActionYet", THotkeyOutcome{}, false, false, "", "", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The record's fields: 64 characters of title and 256 of text.
@@ -154,6 +180,9 @@ TEST(Notice, FitsABalloon)
     }
     bool told = false;
     EXPECT_LE(NoticeFor(UnknownAfter(2, 999, 998), told).Text.size(), 255u);
+    TTrayNotice unconfirmed = NoticeFor(Unconfirmed(2, 999, 999), told);
+    EXPECT_LE(unconfirmed.Title.size(), 63u);
+    EXPECT_LE(unconfirmed.Text.size(), 255u);
 }
 
 // The outcome lines in Russian, with the counts' word forms.
@@ -172,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Russian, OutcomeWords, ::testing::Values(
     TextCase{Ended(1, E::Stopped, 22, 7, P::WindowGone),
         "F10: остановлено, выполнено щелчков: 7 из 22, окно игры закрылось", Ru},
     TextCase{Ended(1, E::Stopped, 22, 0, P::Refused),
-        "F10: Windows отклонила щелчки, игра запущена от имени администратора", Ru}));
+        "F10: Windows отклонила щелчки, игра запущена от имени администратора", Ru},
+    TextCase{Unconfirmed(2, 48, 3),
+        "F11: остановлено, выполнено щелчков: 3 из 48, результат не удалось подтвердить, посмотрите на экран", Ru}));
 
 TEST(Notice, InRussian)
 {
@@ -182,6 +213,11 @@ TEST(Notice, InRussian)
     EXPECT_EQ(notice.Title, "Обмен прерван на полпути");
     EXPECT_EQ(notice.Text, "F11: остановлено, выполнено щелчков: 5 из 48, игра не ответила. "
                            "Проверьте экран: обмен мог пройти лишь наполовину.");
+    notice = NoticeFor(Unconfirmed(1, 22, 2), told);
+    EXPECT_EQ(notice.Title, "Не удалось подтвердить обмен");
+    EXPECT_EQ(notice.Text, "F10: остановлено, выполнено щелчков: 2 из 22, результат не удалось подтвердить, "
+                           "посмотрите на экран. Игра могла выполнить лишь часть щелчков: проверьте обоих героев, "
+                           "прежде чем снова нажать клавишу.");
 }
 
 // In Russian too the tooltip's words fit its field (127 characters), with the largest counts,
@@ -201,6 +237,14 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
                 EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
                 EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
             }
+    for (int hotkey : {1, 2}) {
+        THotkeyOutcome outcome = Unconfirmed(hotkey, 999, 999);
+        EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
+        bool told = false;
+        TTrayNotice notice = NoticeFor(outcome, told);
+        EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
+        EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
+    }
     // The words of an outcome still to come: the game ignored the clicks.
     EXPECT_LE(Utf16Length("Varnhold\nF10: " + std::string(Text(TText::EndIgnored))), 127u);
     EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredTitle)), 63u);

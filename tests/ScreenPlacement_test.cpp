@@ -103,14 +103,15 @@ TEST_P(PlacedAction, ReadsAndPressesThroughTheFirstCornerThatShowsTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, PlacedAction, ::testing::Values(
-    // 10 signature reads, 56 army reads, and 1 after the pair, which shows it taken.
-    ActionCase{"At800x600", {800, 600}, 0, 0, true, 67, true, 0, 0},
-    ActionCase{"Centred1024x768", {1024, 768}, 112, 84, true, 77, true, 112, 84},
-    ActionCase{"Centred1366x768", {1366, 768}, 283, 84, true, 77, true, 283, 84},
-    ActionCase{"CentredOddSize", {1025, 769}, 112, 84, true, 77, true, 112, 84},
+    // 10 signature reads, 56 army reads, and 8 after the pair: both slots' probes, which show
+    // the stacks moved.
+    ActionCase{"At800x600", {800, 600}, 0, 0, true, 74, true, 0, 0},
+    ActionCase{"Centred1024x768", {1024, 768}, 112, 84, true, 84, true, 112, 84},
+    ActionCase{"Centred1366x768", {1366, 768}, 283, 84, true, 84, true, 283, 84},
+    ActionCase{"CentredOddSize", {1025, 769}, 112, 84, true, 84, true, 112, 84},
     // A larger area with the screen at its top-left corner needs no second signature.
-    ActionCase{"TopLeftOfALargerArea", {1024, 768}, 0, 0, true, 67, true, 0, 0},
-    ActionCase{"OnePixelLarger", {801, 601}, 0, 0, true, 67, true, 0, 0},
+    ActionCase{"TopLeftOfALargerArea", {1024, 768}, 0, 0, true, 74, true, 0, 0},
+    ActionCase{"OnePixelLarger", {801, 601}, 0, 0, true, 74, true, 0, 0},
     // Neither corner, nor the picture scaled to 1024 x 768 with either mapping: for each of
     // those a row and a column of the client area (1024 + 768 reads), then the signature
     // read as on a blurred picture (80 reads, each probe's area up to its first uneven
