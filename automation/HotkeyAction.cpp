@@ -15,6 +15,7 @@ class TNoPress : public TScreen {
 public:
     explicit TNoPress(TScreen& screen) : Screen(screen) {}
     void WillRead(const TRect& area) override { Screen.WillRead(area); }
+    void WillReadRows(const TRect& area, const std::vector<int>& rows) override { Screen.WillReadRows(area, rows); }
     COLORREF PixelAt(int x, int y) override { return Screen.PixelAt(x, y); }
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
 

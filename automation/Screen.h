@@ -4,6 +4,7 @@
 #pragma once
 
 #include <climits>
+#include <vector>
 
 #include "automation/Colour.h"
 
@@ -49,6 +50,14 @@ public:
     // announces its area again before reading, so nothing read from before the press is
     // used. The default reads pixel by pixel.
     virtual void WillRead(const TRect& area) { (void)area; }
+    // As WillRead, when the reads that follow lie only on `rows` of `area` (its own rows,
+    // sorted): a screen whose copies cost by their size may fetch just the bands of rows
+    // that hold them.
+    virtual void WillReadRows(const TRect& area, const std::vector<int>& rows)
+    {
+        (void)rows;
+        WillRead(area);
+    }
     // The colour at client point (x, y), or CLR_INVALID when it cannot be read.
     virtual COLORREF PixelAt(int x, int y) = 0;
     // One left-button press at client point (x, y); returns once the game has handled it,

@@ -38,6 +38,14 @@ public:
     {
         Window.WillRead({area.Left + Origin.X, area.Top + Origin.Y, area.Right + Origin.X, area.Bottom + Origin.Y});
     }
+    void WillReadRows(const TRect& area, const std::vector<int>& rows) override
+    {
+        std::vector<int> moved(rows);
+        for (int& row : moved)
+            row += Origin.Y;
+        Window.WillReadRows({area.Left + Origin.X, area.Top + Origin.Y, area.Right + Origin.X, area.Bottom + Origin.Y},
+                            moved);
+    }
     COLORREF PixelAt(int x, int y) override { return Window.PixelAt(x + Origin.X, y + Origin.Y); }
     TPressResult PressAt(int x, int y) override { return Window.PressAt(x + Origin.X, y + Origin.Y); }
     bool LookAgain() override { return Window.LookAgain(); }

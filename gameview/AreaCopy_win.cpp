@@ -2,8 +2,14 @@
 
 #include "gameview/Dib_win.h"
 #include "gameview/PhysicalPixels_win.h"
+#include "gameview/RowBands.h"
 
 bool TAreaCopy::Take(HDC source, const TRect& area, DWORD rop)
+{
+    return TakeBands(source, area, {area}, rop);
+}
+
+bool TAreaCopy::TakeBands(HDC source, const TRect& area, const std::vector<TRect>& bands, DWORD rop)
 {
     Valid = false;
     if (area.Left >= area.Right || area.Top >= area.Bottom)
@@ -15,12 +21,14 @@ bool TAreaCopy::Take(HDC source, const TRect& area, DWORD rop)
         if (!Make(source, width, height))
             return false;
     }
-    if (!BitBlt(Dc, 0, 0, width, height, source, area.Left, area.Top, rop)) {
-        Drop();
-        return false;
-    }
+    for (const TRect& band : bands)
+        if (!BitBlt(Dc, 0, band.Top - area.Top, width, band.Bottom - band.Top, source, area.Left, band.Top, rop)) {
+            Drop();
+            return false;
+        }
     GdiFlush();
     Area = area;
+    Bands = bands;
     Valid = true;
     return true;
 }
@@ -90,6 +98,23 @@ void TAreaReader::WillRead(const TRect& wanted)
     TPhysicalPixels physical(Physical);
     if (Copy.Take(Dc, source, Rop))
         ++Reads;
+}
+
+void TAreaReader::WillReadRows(const TRect& wanted, const std::vector<int>& rows)
+{
+    if (Dc == nullptr)
+        return;
+    TRect area = wanted.ClippedTo(Width, Height).Within(Visible);
+    TRect source = {area.Left + Corner.x, area.Top + Corner.y, area.Right + Corner.x, area.Bottom + Corner.y};
+    std::vector<int> sourceRows(rows);
+    for (int& row : sourceRows)
+        row += Corner.y;
+    if (Copy.HoldsRows(source, sourceRows))
+        return;
+    std::vector<TRect> bands = RowBands(source, sourceRows);
+    TPhysicalPixels physical(Physical);
+    if (Copy.TakeBands(Dc, source, bands, Rop))
+        Reads += static_cast<long>(bands.size());
 }
 
 COLORREF TAreaReader::PixelAt(int x, int y)

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "automation/Screen.h"
 #include "gameview/VisiblePart.h"
 
@@ -19,12 +21,29 @@ public:
     // when the copy failed, and nothing is held then. The memory of an earlier copy takes a
     // smaller area again: making it anew costs more than copying a small area.
     bool Take(HDC source, const TRect& area, DWORD rop);
-    bool Holds(int x, int y) const { return Valid && Area.Contains(x, y); }
+    // The same for the `bands` of `area` alone (full width, sorted: gameview/RowBands.h),
+    // each copied into its place; the rows between them are not held.
+    bool TakeBands(HDC source, const TRect& area, const std::vector<TRect>& bands, DWORD rop);
+    bool Holds(int x, int y) const { return Valid && Area.Contains(x, y) && HoldsRow(y); }
     // Whether the copy holds all of `area`.
     bool HoldsArea(const TRect& area) const
     {
-        return Valid && area.Left >= Area.Left && area.Top >= Area.Top && area.Right <= Area.Right &&
-               area.Bottom <= Area.Bottom;
+        if (!Valid || area.Left < Area.Left || area.Top < Area.Top || area.Right > Area.Right || area.Bottom > Area.Bottom)
+            return false;
+        for (int y = area.Top; y < area.Bottom; ++y)
+            if (!HoldsRow(y))
+                return false;
+        return true;
+    }
+    // Whether the copy holds `rows` of `area`.
+    bool HoldsRows(const TRect& area, const std::vector<int>& rows) const
+    {
+        if (!Valid || area.Left < Area.Left || area.Right > Area.Right)
+            return false;
+        for (int row : rows)
+            if (row >= area.Top && row < area.Bottom && !HoldsRow(row))
+                return false;
+        return true;
     }
     // The colour at (x, y) of the source, which Holds.
     COLORREF At(int x, int y) const;
@@ -35,6 +54,13 @@ public:
 
 private:
     bool Make(HDC source, int width, int height);
+    bool HoldsRow(int y) const
+    {
+        for (const TRect& band : Bands)
+            if (y >= band.Top && y < band.Bottom)
+                return true;
+        return false;
+    }
 
     HDC Dc = nullptr;
     HBITMAP Bitmap = nullptr;
@@ -42,6 +68,8 @@ private:
     const DWORD* Bits = nullptr;
     int Width = 0, Height = 0;  // the memory's size; the area copied may be smaller
     TRect Area;
+    // The rows of Area held: all of it, or the bands taken.
+    std::vector<TRect> Bands;
     bool Valid = false;
 };
 
@@ -59,6 +87,9 @@ public:
     // Reads from `dc` from now on (null: nothing can be read); what was copied is dropped.
     void Open(HDC dc, POINT corner, int width, int height, const TRect& visible);
     void WillRead(const TRect& wanted);
+    // Only `rows` of `wanted` (the rectangle's own rows) will be read: the bands that hold
+    // them are copied, where that costs less than the whole.
+    void WillReadRows(const TRect& wanted, const std::vector<int>& rows);
     COLORREF PixelAt(int x, int y);
     // Where to look for a picture scaled to what the screen shows (gameview/VisiblePart.h).
     TRect ShownPart() const { return ::ShownPart(Visible, Width, Height); }

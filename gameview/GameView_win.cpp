@@ -60,6 +60,11 @@ void TGameView::WillRead(const TRect& area)
     Reader.WillRead(area);
 }
 
+void TGameView::WillReadRows(const TRect& area, const std::vector<int>& rows)
+{
+    Reader.WillReadRows(area, rows);
+}
+
 COLORREF TGameView::PixelAt(int x, int y)
 {
     return Reader.PixelAt(x, y);

@@ -25,6 +25,7 @@ public:
     TRect ShownPart() override { return Reader.ShownPart(); }
     void BeginRead() override;
     void WillRead(const TRect& area) override;
+    void WillReadRows(const TRect& area, const std::vector<int>& rows) override;
     COLORREF PixelAt(int x, int y) override;
     TPressResult PressAt(int x, int y) override;
     bool LookAgain() override;

@@ -24,6 +24,7 @@ public:
     TClientSize Size() override { return Physical; }
     TRect ShownPart() override { return Reader.ShownPart(); }
     void WillRead(const TRect& area) override { Reader.WillRead(area); }
+    void WillReadRows(const TRect& area, const std::vector<int>& rows) override { Reader.WillReadRows(area, rows); }
     COLORREF PixelAt(int x, int y) override { return Reader.PixelAt(x, y); }
     TPressResult PressAt(int x, int y) override
     {
