@@ -42,6 +42,10 @@ TArmySideOf<Scan> SideOf(Scan& scan, int side)
 
 TArmyScan ScanArmies(TScreen& view);
 
+// Whether two slots' probes A, B, C, D (as scanned) show the same creature: all four equal
+// pairwise. The game draws a creature alike in every slot, on either side.
+bool SameCreature(const COLORREF a[4], const COLORREF b[4]);
+
 // Whether every probe of the scan was read as a colour: on a smoothed picture a probe may
 // read as unknown, and a plan from such a scan could press a slot it took for another.
 bool EveryProbeKnown(const TArmyScan& scan);
