@@ -1,0 +1,55 @@
+// The seventeen equipment slot groups of the exchange screen, each a slot of the left hero and
+// the matching slot of the right hero: where they are read and pressed, what a group's probes
+// tell about its two slots, and the pass that reads each group just before pressing it. The
+// artifact exchange and the artifact gathers press through it.
+#pragma once
+
+#include <functional>
+
+#include "automation/ExchangeRun.h"
+
+constexpr int ArtifactGroupCount = 17;
+
+// Groups 0 to 2 (the first three) hold marker items, told by a marker colour at one point.
+constexpr bool IsMarkerGroup(int group)
+{
+    return group < 3;
+}
+
+// What one group's probes showed, by side (LeftSide, RightSide).
+struct TGroupRead {
+    // Every probe read as a colour; when not, nothing else here counts.
+    bool Known = true;
+    // An item to give: a plain slot not empty; a marker slot showing the marker.
+    bool Holds[3] = {};
+    // Room for an item: a plain slot whose every probe shows its empty colour; a marker slot
+    // on the right showing its empty colour E, on the left not showing the marker (an empty
+    // left marker slot has no colour of its own).
+    bool Empty[3] = {};
+    // Each left probe the same colour as its right one: two plain items alike at every probe.
+    bool Alike = true;
+    // The probes with what they showed: the proof of presses that must change them.
+    TProof Read;
+};
+
+// Reads group `group` (0-based): a marker group's left point, then its right one; a plain
+// group's probes alternating sides, first left, first right, second left and so on.
+TGroupRead ReadGroup(TScreen& screen, int group);
+
+// Where the slot of `group` on `side` is pressed; `pickUp`: the press takes the item up there
+// (group 1's right slot is then pressed two pixels further left).
+TClientPoint GroupPoint(int group, int side, bool pickUp);
+
+// Reads and presses group after group through `run`: `pressGroup(group, proof)` reads group
+// `group` and presses it, leaving in `proof` the probes its presses must change (nothing when
+// they change nothing visible); false ends the pass. Until the first press every group's
+// area is announced before a read, so that a screen that fetches areas fetches the equipment
+// once; after it, the group's own. The first group whose presses must show is looked at
+// again with the read of the group after it, or on its own after the last.
+void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& proof)>& pressGroup);
+
+// Reads every equipment probe of both heroes once and tells whether all read as colours;
+// on a smoothed picture, where a probe may read as unknown, this runs before the first
+// press. A pass still reads each group just before pressing it, and a group found unknown
+// then ends it.
+bool EveryArtifactProbeKnown(TScreen& view);
