@@ -146,9 +146,9 @@ bool EveryArtifactProbeKnown(TScreen& view)
 // the groups before it left it. The first press the game does not take ends the pass:
 // what the screen shows after it is anybody's guess. So does a group read as unknown.
 //
-// What is announced before each read: until the first press, every group, so that a screen
-// that fetches areas fetches the equipment once and a pass with nothing to move reads the
-// window once; after it, the group's own probes alone, as a press makes whatever was
+// What is announced before each read: until the pass's first press, every group, so that a
+// screen that fetches areas fetches the equipment once and a pass with nothing to move reads
+// the window once; after it, the group's own probes alone, as a press makes whatever was
 // fetched stale and a fetch costs by its size.
 void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& proof)>& pressGroup)
 {
@@ -159,9 +159,12 @@ void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& p
             areas[g] = {GroupProbes(g, ArtifactGroupCount - 1), GroupProbes(g, g)};
         return areas;
     }();
+    // Presses made before the pass (an army's, in the same action) were all made before its
+    // first fetch, so that fetch is current until the pass's own first press.
+    const int takenBefore = run.Result.Taken;
     TProof proof;
     for (int g = 0; g < ArtifactGroupCount; ++g) {
-        TRect area = run.Pressed() ? Areas[g].Own : Areas[g].All;
+        TRect area = run.Result.Taken > takenBefore ? Areas[g].Own : Areas[g].All;
         if (proof.Count > 0) {
             TRect both = proof.Area();
             both.Include(area.Left, area.Top);

@@ -42,8 +42,8 @@ TClientPoint GroupPoint(int group, int side, bool pickUp);
 
 // Reads and presses group after group through `run`: `pressGroup(group, proof)` reads group
 // `group` and presses it, leaving in `proof` the probes its presses must change (nothing when
-// they change nothing visible); false ends the pass. Until the first press every group's
-// area is announced before a read, so that a screen that fetches areas fetches the equipment
+// they change nothing visible); false ends the pass. Until the pass's first press every
+// group's area is announced before a read, so that a screen that fetches areas fetches the equipment
 // once; after it, the group's own. The first group whose presses must show is looked at
 // again with the read of the group after it, or on its own after the last.
 void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& proof)>& pressGroup);

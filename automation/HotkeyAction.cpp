@@ -47,50 +47,73 @@ void TellExchange(const TExchangeResult& result, THotkeyOutcome& outcome)
         outcome.Planned = outcome.Taken + 1;
 }
 
+// The armies' part of an action, planned from one scan before any press: nothing when a
+// hero shows no stack. False, with the end told, when a probe read as unknown.
+bool PlanArmyPart(TScreen& screen, TArmyPresses& plan, THotkeyOutcome& outcome)
+{
+    TArmyScan scan = ScanArmies(screen);
+    if (scan.LeftCount == 0 || scan.RightCount == 0)
+        return true;
+    if (!EveryProbeKnown(scan)) {
+        outcome.End = TActionEnd::Unreadable;
+        return false;
+    }
+    plan = PlanArmies(scan);
+    return true;
+}
+
+// The artifacts' part of an action, counted ahead: the presses a pass over the screen as it
+// stands would make. False, with the end told, when a probe read as unknown where nothing
+// would be pressed before it (on a picture that may be smoothed, anywhere).
+bool CountArtifactPart(TScreen& screen, bool smooth, int& presses, THotkeyOutcome& outcome)
+{
+    if (smooth && !EveryArtifactProbeKnown(screen)) {
+        outcome.End = TActionEnd::Unreadable;
+        return false;
+    }
+    TNoPress still(screen);
+    TExchangeRun ahead(still, false);
+    ExchangeArtifacts(ahead);
+    presses = ahead.Result.Taken;
+    if (presses == 0 && ahead.Result.End == TExchangeEnd::Unknown) {
+        outcome.End = TActionEnd::Unreadable;
+        return false;
+    }
+    return true;
+}
+
 // The exchange on a recognised screen: every probe it needs is known (only a smoothed
 // picture reads as unknown anywhere, so the others are not read twice for it), then the
 // count ahead tells how many presses a stop leaves undone (F10's plan is its presses; F11
 // reads each group as it stands, from the area already fetched), then the presses
-// themselves.
+// themselves. Both swaps plan the armies and count the artifacts before the first press,
+// press the armies, and go on to the artifacts when every army press was taken.
 void ExchangeOn(TScreen& screen, TActionKind kind, bool smooth, THotkeyOutcome& outcome)
 {
-    TExchangeRun run(screen);
-    if (kind == TActionKind::SwapArmies) {
-        TArmyScan scan = ScanArmies(screen);
-        if (scan.LeftCount == 0 || scan.RightCount == 0) {
-            outcome.End = TActionEnd::NothingToExchange;
-            return;
-        }
-        if (!EveryProbeKnown(scan)) {
-            outcome.End = TActionEnd::Unreadable;
-            return;
-        }
-        TArmyPresses plan = PlanArmies(scan);
-        outcome.Planned = plan.Count;
-        if (outcome.Planned == 0) {
-            outcome.End = TActionEnd::NothingToExchange;
-            return;
-        }
-        ExchangeArmies(run, plan);
-    } else if (kind == TActionKind::SwapArtifacts) {
-        if (smooth && !EveryArtifactProbeKnown(screen)) {
-            outcome.End = TActionEnd::Unreadable;
-            return;
-        }
-        TNoPress still(screen);
-        TExchangeRun ahead(still, false);
-        ExchangeArtifacts(ahead);
-        outcome.Planned = ahead.Result.Taken;
-        if (outcome.Planned == 0) {
-            outcome.End = ahead.Result.End == TExchangeEnd::Unknown ? TActionEnd::Unreadable
-                                                                   : TActionEnd::NothingToExchange;
-            return;
-        }
-        ExchangeArtifacts(run);
-    } else {
+    bool armies = kind == TActionKind::SwapArmies || kind == TActionKind::SwapBoth;
+    bool artifacts = kind == TActionKind::SwapArtifacts || kind == TActionKind::SwapBoth;
+    if (!armies && !artifacts) {
         outcome.End = TActionEnd::NothingToExchange;
         return;
     }
+    TArmyPresses armyPlan;
+    if (armies && !PlanArmyPart(screen, armyPlan, outcome))
+        return;
+    int artifactPresses = 0;
+    if (artifacts && !CountArtifactPart(screen, smooth, artifactPresses, outcome))
+        return;
+    outcome.Planned = armyPlan.Count + artifactPresses;
+    if (kind == TActionKind::SwapBoth)
+        outcome.ArmyPresses = armyPlan.Count;
+    if (outcome.Planned == 0) {
+        outcome.End = TActionEnd::NothingToExchange;
+        return;
+    }
+    TExchangeRun run(screen);
+    if (armyPlan.Count > 0)
+        ExchangeArmies(run, armyPlan);
+    if (artifacts && run.Result.End == TExchangeEnd::Done)
+        ExchangeArtifacts(run);
     TellExchange(run.Result, outcome);
 }
 

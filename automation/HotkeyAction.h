@@ -1,5 +1,6 @@
 // One whole hotkey action: find the game window, recognise the exchange screen, hand over
-// to the exchange of the hotkey (automation/Hotkeys.h): of armies (F10) or artifacts (F11).
+// to what the hotkey's row (automation/Hotkeys.h) does: exchange the armies (F10), the
+// artifacts (F11) or both, or gather either on one hero.
 #pragma once
 
 #include "automation/ExchangeRun.h"
@@ -31,6 +32,9 @@ struct THotkeyOutcome {
     // a probe read as unknown.
     TExchangeEnd Stop = TExchangeEnd::Done;
     TPressResult Failure = TPressResult::Taken;
+    // Both swaps: the presses planned for the armies, the first of Planned; the rest are the
+    // artifacts'.
+    int ArmyPresses = 0;
 
     bool operator==(const THotkeyOutcome&) const = default;
 };

@@ -188,6 +188,8 @@ struct OutcomeCase {
     int UnknownX = -1, UnknownY = -1, UnknownAfter = 0;
     // The presses are taken but thrown away.
     bool Ignores = false;
+    // Both swaps: the presses planned for the armies.
+    int ArmyPresses = 0;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os)
@@ -229,6 +231,7 @@ TEST_P(Outcome, SaysHowTheActionEnded)
     expected.End = c.End;
     expected.Planned = c.Planned;
     expected.Taken = c.Taken;
+    expected.ArmyPresses = c.ArmyPresses;
     if (c.End == TActionEnd::Stopped) {
         expected.Stop = c.UnknownX >= 0 ? TExchangeEnd::Unknown : TExchangeEnd::NotTaken;
         expected.Failure = c.Failure;
@@ -278,7 +281,22 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
     OutcomeCase{"ArmyPressesIgnored", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
         E::Ignored, 2, 2, 2, -1, -1, 0, true},
     OutcomeCase{"ArtifactPressesIgnored", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
-        E::Ignored, 48, 2, 2, -1, -1, 0, true}),
+        E::Ignored, 48, 2, 2, -1, -1, 0, true},
+    // Both swaps: the armies' presses, then the artifacts', counted ahead as one.
+    OutcomeCase{"BothExchanged", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
+        E::Exchanged, 50, 50, 50, -1, -1, 0, false, 2},
+    OutcomeCase{"BothWithoutAnArmyToExchange", 7, true, true, true, OutcomeCase::LeftOnly, true, 0, P::Taken,
+        E::Exchanged, 48, 48, 48},
+    OutcomeCase{"BothWithNothingEquipped", 7, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::Exchanged, 2, 2, 2, -1, -1, 0, false, 2},
+    OutcomeCase{"BothWithNothingAtAll", 7, true, true, true, OutcomeCase::LeftOnly, false, 0, P::Taken,
+        E::NothingToExchange, 0, 0, 0},
+    OutcomeCase{"BothArmyProbeUnknown", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
+        E::Unreadable, 0, 0, 0, 36 * 1 + 52, 145, 0},
+    OutcomeCase{"BothRefusedAmongTheArtifacts", 7, true, true, true, OutcomeCase::SingleStacks, true, 5, P::Refused,
+        E::Stopped, 50, 4, 5, -1, -1, 0, false, 2},
+    OutcomeCase{"BothIgnored", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
+        E::Ignored, 50, 2, 2, -1, -1, 0, true, 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
