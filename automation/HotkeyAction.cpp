@@ -1,8 +1,10 @@
 #include "automation/HotkeyAction.h"
 
+#include "automation/ArmyGather.h"
 #include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/ArtifactExchange.h"
+#include "automation/ArtifactGather.h"
 #include "automation/ExchangeScreen.h"
 #include "automation/Hotkeys.h"
 
@@ -92,10 +94,6 @@ void ExchangeOn(TScreen& screen, TActionKind kind, bool smooth, THotkeyOutcome& 
 {
     bool armies = kind == TActionKind::SwapArmies || kind == TActionKind::SwapBoth;
     bool artifacts = kind == TActionKind::SwapArtifacts || kind == TActionKind::SwapBoth;
-    if (!armies && !artifacts) {
-        outcome.End = TActionEnd::NothingToExchange;
-        return;
-    }
     TArmyPresses armyPlan;
     if (armies && !PlanArmyPart(screen, armyPlan, outcome))
         return;
@@ -117,6 +115,80 @@ void ExchangeOn(TScreen& screen, TActionKind kind, bool smooth, THotkeyOutcome& 
     TellExchange(run.Result, outcome);
 }
 
+// Gathering the army on the taking hero, planned from one scan: the plan is its presses, and
+// what it moves, merges and leaves is told whether or not anything is pressed.
+void GatherCreaturesOn(TScreen& screen, int taker, THotkeyOutcome& outcome)
+{
+    TArmyScan scan = ScanArmies(screen);
+    if (SideOf(scan, OtherSide(taker)).Count == 0) {
+        outcome.End = TActionEnd::NothingToExchange;
+        return;
+    }
+    if (!EveryProbeKnown(scan)) {
+        outcome.End = TActionEnd::Unreadable;
+        return;
+    }
+    TArmyGather plan = PlanGather(scan, taker);
+    outcome.Moved = plan.Moved;
+    outcome.Merged = plan.Merged;
+    outcome.Kept = plan.Kept;
+    outcome.NoRoom = plan.NoRoom;
+    outcome.Planned = plan.Presses.Count;
+    if (outcome.Planned == 0) {
+        outcome.End = TActionEnd::NothingToExchange;
+        return;
+    }
+    TExchangeRun run(screen);
+    ExchangeArmies(run, plan.Presses);
+    TellExchange(run.Result, outcome);
+}
+
+// Gathering the artifacts on the taking hero, counted ahead as the artifact exchange is; the
+// counts told are those of the pass that pressed, once it got through.
+void GatherArtifactsOn(TScreen& screen, int taker, bool smooth, THotkeyOutcome& outcome)
+{
+    if (smooth && !EveryArtifactProbeKnown(screen)) {
+        outcome.End = TActionEnd::Unreadable;
+        return;
+    }
+    TNoPress still(screen);
+    TExchangeRun ahead(still, false);
+    TArtifactGather counted = GatherArtifacts(ahead, taker);
+    outcome.Moved = counted.Moved;
+    outcome.NoRoom = counted.Stayed;
+    outcome.Planned = ahead.Result.Taken;
+    if (outcome.Planned == 0) {
+        outcome.End = ahead.Result.End == TExchangeEnd::Unknown ? TActionEnd::Unreadable
+                                                               : TActionEnd::NothingToExchange;
+        return;
+    }
+    TExchangeRun run(screen);
+    TArtifactGather done = GatherArtifacts(run, taker);
+    if (run.Result.End == TExchangeEnd::Done) {
+        outcome.Moved = done.Moved;
+        outcome.NoRoom = done.Stayed;
+    }
+    TellExchange(run.Result, outcome);
+}
+
+// What the hotkey's row does, on the screen found.
+void ActOn(TScreen& screen, const THotkey& action, bool smooth, THotkeyOutcome& outcome)
+{
+    switch (action.Kind) {
+    case TActionKind::GatherCreatures:
+        GatherCreaturesOn(screen, action.Taker, outcome);
+        return;
+    case TActionKind::GatherArtifacts:
+        GatherArtifactsOn(screen, action.Taker, smooth, outcome);
+        return;
+    case TActionKind::SwapArmies:
+    case TActionKind::SwapArtifacts:
+    case TActionKind::SwapBoth:
+        ExchangeOn(screen, action.Kind, smooth, outcome);
+        return;
+    }
+}
+
 }  // namespace
 
 THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
@@ -133,7 +205,7 @@ THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
     const THotkey* action = HotkeyById(hotkey);
     if (look.ExchangeScreen && action != nullptr) {
         bool smooth = look.Where.Filter != TPictureFilter::Sharp;
-        OnFoundScreen(view, look.Where, [&](TScreen& screen) { ExchangeOn(screen, action->Kind, smooth, outcome); });
+        OnFoundScreen(view, look.Where, [&](TScreen& screen) { ActOn(screen, *action, smooth, outcome); });
     }
     view.EndRead();
     return outcome;

@@ -35,6 +35,15 @@ struct THotkeyOutcome {
     // Both swaps: the presses planned for the armies, the first of Planned; the rest are the
     // artifacts'.
     int ArmyPresses = 0;
+    // A gather, as counted before its first press (an artifact gather that got through: as it
+    // went): stacks or items moved into an empty slot, stacks merged onto one of the same
+    // creature, the stack the giving hero keeps because the game leaves every hero one (0 or
+    // 1), and stacks or items that stayed because the taking hero had no room for them (no
+    // free slot and no stack of their creature; the item's slot taken).
+    int Moved = 0;
+    int Merged = 0;
+    int Kept = 0;
+    int NoRoom = 0;
 
     bool operator==(const THotkeyOutcome&) const = default;
 };
