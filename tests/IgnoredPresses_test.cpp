@@ -20,8 +20,9 @@ namespace {
 struct TIgnoreCase {
     const char* Position;
     int Hotkey;
-    // The presses made before the first look: the first pair (F10) or group (F11) whose
-    // presses must change what its probes show.
+    // The presses made before the first look: the first pair (F10, a creature gather, both
+    // swaps) or group (F11, an artifact gather) whose presses must change what its probes
+    // show.
     int BeforeLook;
 };
 
@@ -129,6 +130,16 @@ const TIgnoreCase IgnoreCases[] = {
     {"marker-items.txt", 2, 2},
     {"full-equipment.txt", 2, 2},
     {"every-artifact-group.txt", 2, 2},
+    // The gathers' first pair, a merge (to the left: right slot 2 onto left slot 1; to the
+    // right: left slot 1 onto right slot 2), and their first group, a marker item (group 1
+    // to the left, group 2 to the right); both swaps' first pair of armies.
+    {"gather.txt", 3, 2},
+    {"gather.txt", 4, 2},
+    {"gather.txt", 5, 2},
+    {"gather.txt", 6, 2},
+    {"gather.txt", 7, 2},
+    // A gather's first move into a free slot: left slot 1 into right slot 1.
+    {"uneven-armies.txt", 4, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, IgnoredPresses, testing::ValuesIn(IgnoreCases),
