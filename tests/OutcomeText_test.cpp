@@ -136,7 +136,7 @@ TEST(OutcomeWords, FitATooltip)
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
             for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey)
                 EXPECT_LE(TrayTip(Ended(hotkey, end, 999, 998, failure)).size(), 127u);
-    for (int hotkey : {1, 2}) {
+    for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
         EXPECT_LE(TrayTip(UnknownAfter(hotkey, 999, 998)).size(), 127u);
         EXPECT_LE(TrayTip(Unconfirmed(hotkey, 999, 999)).size(), 127u);
     }
@@ -325,7 +325,7 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
                 EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
                 EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
             }
-    for (int hotkey : {1, 2}) {
+    for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
         THotkeyOutcome outcome = Unconfirmed(hotkey, 999, 999);
         EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
         bool told = false;
