@@ -15,16 +15,6 @@ struct TArmyPlan {
     int New[3] = {};
 };
 
-void Press(TArmyPresses& presses, int side, int i)
-{
-    presses.Point[presses.Count++] = {ArmySlotX(side, i), ArmySlotY};
-}
-
-bool SameProbes(const COLORREF a[4], const COLORREF b[4])
-{
-    return SameColour(a[0], b[0]) && SameColour(a[1], b[1]) && SameColour(a[2], b[2]) && SameColour(a[3], b[3]);
-}
-
 // The pair just planned, between slot a of side `sideA` and slot b of side `sideB`, is the
 // proof pair when it is the first whose two slots look different as scanned. Until the
 // first such pair no slot has changed in the plan, so the scan still tells what they show
@@ -34,14 +24,12 @@ void Prove(TArmyPresses& presses, const TArmyScan& scan, int sideA, int a, int s
 {
     const COLORREF* first = SideOf(scan, sideA).Probe[a];
     const COLORREF* second = SideOf(scan, sideB).Probe[b];
-    if (presses.ProofAfter >= 0 || SameProbes(first, second))
+    if (presses.ProofAfter >= 0 || SameCreature(first, second))
         return;
     presses.ProofAfter = presses.Count - 1;
     const COLORREF* intoA = SideOf(scan, sideB).Slot[b] == 0 ? EmptySlotColours(a) : second;
-    for (int p = 0; p < 4; ++p)
-        presses.Proof.Add({ArmySlotX(sideA, a) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, first[p], intoA[p]);
-    for (int p = 0; p < 4; ++p)
-        presses.Proof.Add({ArmySlotX(sideB, b) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, second[p], first[p]);
+    ProveSlot(presses.Proof, sideA, a, first, intoA);
+    ProveSlot(presses.Proof, sideB, b, second, first);
 }
 
 // A stack of `side`'s hero still to be moved across; same-creature pairs are left to the
@@ -56,8 +44,8 @@ bool WaitsOn(const TArmyPlan& plan, int side, int i)
 void Move(TArmyPresses& presses, TArmyPlan& plan, int from, int i)
 {
     int to = OtherSide(from);
-    Press(presses, from, i);
-    Press(presses, to, i);
+    PressSlot(presses, from, i);
+    PressSlot(presses, to, i);
     Prove(presses, plan.Scan, from, i, to, i);
     auto source = SideOf(plan.Scan, from);
     auto target = SideOf(plan.Scan, to);
@@ -75,7 +63,7 @@ void MarkSameCreatures(TArmyPlan& plan)
     plan.SameCount = 0;
     for (int i = 1; i <= 7; ++i) {
         plan.Same[i] = scan.LeftSlot[i] != 0 && scan.RightSlot[i] != 0 &&
-                       SameProbes(scan.LeftProbe[i], scan.RightProbe[i]);
+                       SameCreature(scan.LeftProbe[i], scan.RightProbe[i]);
         plan.SameCount += plan.Same[i];
     }
 }
@@ -117,10 +105,10 @@ void ExchangeDifferentStacks(TArmyPresses& presses, TArmyPlan& plan)
                 // The same creature in another slot: the pair would merge the left hero's
                 // only stack into the right hero's, which the game refuses at best and
                 // which leaves the left hero without an army at worst.
-                if (SameProbes(scan.LeftProbe[cur], scan.RightProbe[j]))
+                if (SameCreature(scan.LeftProbe[cur], scan.RightProbe[j]))
                     break;
-                Press(presses, LeftSide, cur);
-                Press(presses, RightSide, j);
+                PressSlot(presses, LeftSide, cur);
+                PressSlot(presses, RightSide, j);
                 Prove(presses, scan, LeftSide, cur, RightSide, j);
                 break;
             }
@@ -137,13 +125,13 @@ void ExchangeDifferentStacks(TArmyPresses& presses, TArmyPlan& plan)
 void ExchangeThrough(TArmyPresses& presses, const TArmyScan& scan, int first, int i, int t)
 {
     int second = OtherSide(first);
-    Press(presses, first, i);
-    Press(presses, second, t);
+    PressSlot(presses, first, i);
+    PressSlot(presses, second, t);
     Prove(presses, scan, first, i, second, t);
-    Press(presses, second, i);
-    Press(presses, first, i);
-    Press(presses, second, t);
-    Press(presses, second, i);
+    PressSlot(presses, second, i);
+    PressSlot(presses, first, i);
+    PressSlot(presses, second, t);
+    PressSlot(presses, second, i);
 }
 
 // A same-creature pair cannot be pressed one onto the other (that merges them), so one
@@ -165,7 +153,7 @@ void ExchangeSameCreatures(TArmyPresses& presses, TArmyPlan& plan)
                 continue;
             int t = 0;
             for (int k = 1; k <= 7 && t == 0; ++k)
-                if (plan.Same[k] == 0 && !SameProbes(scan.LeftProbe[k], scan.LeftProbe[i]))
+                if (plan.Same[k] == 0 && !SameCreature(scan.LeftProbe[k], scan.LeftProbe[i]))
                     t = k;
             if (t == 0)
                 continue;
@@ -184,6 +172,17 @@ void ExchangeSameCreatures(TArmyPresses& presses, TArmyPlan& plan)
 }
 
 }  // namespace
+
+void PressSlot(TArmyPresses& presses, int side, int slot)
+{
+    presses.Point[presses.Count++] = {ArmySlotX(side, slot), ArmySlotY};
+}
+
+void ProveSlot(TProof& proof, int side, int slot, const COLORREF before[4], const COLORREF made[4])
+{
+    for (int p = 0; p < 4; ++p)
+        proof.Add({ArmySlotX(side, slot) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, before[p], made[p]);
+}
 
 TArmyPresses PlanArmies(const TArmyScan& scan)
 {

@@ -20,7 +20,14 @@ struct TArmyPresses {
 
 TArmyPresses PlanArmies(const TArmyScan& scan);
 
+// Appends a press on army slot `slot` of side `side` to the plan.
+void PressSlot(TArmyPresses& presses, int side, int slot);
+// Adds the four probes of army slot `slot` of side `side` to `proof`, with what they showed
+// and what the presses must make them show.
+void ProveSlot(TProof& proof, int side, int slot, const COLORREF before[4], const COLORREF made[4]);
+
 // Makes the planned presses through `run`, which tells how many the game took and, when
 // one was not, why; after the proof pair it looks whether the screen shows both slots as
-// the pair must leave them, and goes no further when it does not.
+// the pair must leave them, and goes no further when it does not. Any plan of army presses
+// is made so.
 void ExchangeArmies(TExchangeRun& run, const TArmyPresses& presses);

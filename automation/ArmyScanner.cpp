@@ -75,3 +75,8 @@ bool EveryProbeKnown(const TArmyScan& scan)
                 return false;
     return true;
 }
+
+bool SameCreature(const COLORREF a[4], const COLORREF b[4])
+{
+    return SameColour(a[0], b[0]) && SameColour(a[1], b[1]) && SameColour(a[2], b[2]) && SameColour(a[3], b[3]);
+}

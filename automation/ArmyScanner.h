@@ -45,6 +45,10 @@ TArmyScan ScanArmies(TScreen& view);
 // What probes A, B, C, D show at an empty slot of number `slot` (1..7), on either side.
 const COLORREF* EmptySlotColours(int slot);
 
+// Whether two slots' probes A, B, C, D (as scanned) show the same creature: all four equal
+// pairwise. The game draws a creature alike in every slot, on either side.
+bool SameCreature(const COLORREF a[4], const COLORREF b[4]);
+
 // Whether every probe of the scan was read as a colour: on a smoothed picture a probe may
 // read as unknown, and a plan from such a scan could press a slot it took for another.
 bool EveryProbeKnown(const TArmyScan& scan);

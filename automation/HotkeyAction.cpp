@@ -1,8 +1,10 @@
 #include "automation/HotkeyAction.h"
 
+#include "automation/ArmyGather.h"
 #include "automation/ArmyPlanner.h"
 #include "automation/ArmyScanner.h"
 #include "automation/ArtifactExchange.h"
+#include "automation/ArtifactGather.h"
 #include "automation/ExchangeScreen.h"
 #include "automation/Hotkeys.h"
 
@@ -54,48 +56,144 @@ void TellExchange(const TExchangeResult& result, THotkeyOutcome& outcome)
     }
 }
 
+// The armies' part of an action, planned from one scan before any press: nothing when a
+// hero shows no stack. False, with the end told, when a probe read as unknown.
+bool PlanArmyPart(TScreen& screen, TArmyPresses& plan, THotkeyOutcome& outcome)
+{
+    TArmyScan scan = ScanArmies(screen);
+    if (scan.LeftCount == 0 || scan.RightCount == 0)
+        return true;
+    if (!EveryProbeKnown(scan)) {
+        outcome.End = TActionEnd::Unreadable;
+        return false;
+    }
+    plan = PlanArmies(scan);
+    return true;
+}
+
+// The artifacts' part of an action, counted ahead: the presses a pass over the screen as it
+// stands would make. False, with the end told, when a probe read as unknown where nothing
+// would be pressed before it (on a picture that may be smoothed, anywhere).
+bool CountArtifactPart(TScreen& screen, bool smooth, int& presses, THotkeyOutcome& outcome)
+{
+    if (smooth && !EveryArtifactProbeKnown(screen)) {
+        outcome.End = TActionEnd::Unreadable;
+        return false;
+    }
+    TNoPress still(screen);
+    TExchangeRun ahead(still, false);
+    ExchangeArtifacts(ahead);
+    presses = ahead.Result.Taken;
+    if (presses == 0 && ahead.Result.End == TExchangeEnd::Unknown) {
+        outcome.End = TActionEnd::Unreadable;
+        return false;
+    }
+    return true;
+}
+
 // The exchange on a recognised screen: every probe it needs is known (only a smoothed
 // picture reads as unknown anywhere, so the others are not read twice for it), then the
 // count ahead tells how many presses a stop leaves undone (F10's plan is its presses; F11
 // reads each group as it stands, from the area already fetched), then the presses
-// themselves.
-void ExchangeOn(TScreen& screen, TExchangeKind kind, bool smooth, THotkeyOutcome& outcome)
+// themselves. Both swaps plan the armies and count the artifacts before the first press,
+// press the armies, and go on to the artifacts when every army press was taken.
+void ExchangeOn(TScreen& screen, TActionKind kind, bool smooth, THotkeyOutcome& outcome)
 {
+    bool armies = kind == TActionKind::SwapArmies || kind == TActionKind::SwapBoth;
+    bool artifacts = kind == TActionKind::SwapArtifacts || kind == TActionKind::SwapBoth;
+    TArmyPresses armyPlan;
+    if (armies && !PlanArmyPart(screen, armyPlan, outcome))
+        return;
+    int artifactPresses = 0;
+    if (artifacts && !CountArtifactPart(screen, smooth, artifactPresses, outcome))
+        return;
+    outcome.Planned = armyPlan.Count + artifactPresses;
+    if (kind == TActionKind::SwapBoth)
+        outcome.ArmyPresses = armyPlan.Count;
+    if (outcome.Planned == 0) {
+        outcome.End = TActionEnd::NothingToExchange;
+        return;
+    }
     TExchangeRun run(screen);
-    if (kind == TExchangeKind::Armies) {
-        TArmyScan scan = ScanArmies(screen);
-        if (scan.LeftCount == 0 || scan.RightCount == 0) {
-            outcome.End = TActionEnd::NothingToExchange;
-            return;
-        }
-        if (!EveryProbeKnown(scan)) {
-            outcome.End = TActionEnd::Unreadable;
-            return;
-        }
-        TArmyPresses plan = PlanArmies(scan);
-        outcome.Planned = plan.Count;
-        if (outcome.Planned == 0) {
-            outcome.End = TActionEnd::NothingToExchange;
-            return;
-        }
-        ExchangeArmies(run, plan);
-    } else {
-        if (smooth && !EveryArtifactProbeKnown(screen)) {
-            outcome.End = TActionEnd::Unreadable;
-            return;
-        }
-        TNoPress still(screen);
-        TExchangeRun ahead(still, false);
-        ExchangeArtifacts(ahead);
-        outcome.Planned = ahead.Result.Taken;
-        if (outcome.Planned == 0) {
-            outcome.End = ahead.Result.End == TExchangeEnd::Unknown ? TActionEnd::Unreadable
-                                                                   : TActionEnd::NothingToExchange;
-            return;
-        }
+    if (armyPlan.Count > 0)
+        ExchangeArmies(run, armyPlan);
+    if (artifacts && run.Result.End == TExchangeEnd::Done)
         ExchangeArtifacts(run);
+    TellExchange(run.Result, outcome);
+}
+
+// Gathering the army on the taking hero, planned from one scan: the plan is its presses, and
+// what it moves, merges and leaves is told whether or not anything is pressed.
+void GatherCreaturesOn(TScreen& screen, int taker, THotkeyOutcome& outcome)
+{
+    TArmyScan scan = ScanArmies(screen);
+    if (SideOf(scan, OtherSide(taker)).Count == 0) {
+        outcome.End = TActionEnd::NothingToExchange;
+        return;
+    }
+    if (!EveryProbeKnown(scan)) {
+        outcome.End = TActionEnd::Unreadable;
+        return;
+    }
+    TArmyGather plan = PlanGather(scan, taker);
+    outcome.Moved = plan.Moved;
+    outcome.Merged = plan.Merged;
+    outcome.Kept = plan.Kept;
+    outcome.NoRoom = plan.NoRoom;
+    outcome.Planned = plan.Presses.Count;
+    if (outcome.Planned == 0) {
+        outcome.End = TActionEnd::NothingToExchange;
+        return;
+    }
+    TExchangeRun run(screen);
+    ExchangeArmies(run, plan.Presses);
+    TellExchange(run.Result, outcome);
+}
+
+// Gathering the artifacts on the taking hero, counted ahead as the artifact exchange is; the
+// counts told are those of the pass that pressed, once it got through.
+void GatherArtifactsOn(TScreen& screen, int taker, bool smooth, THotkeyOutcome& outcome)
+{
+    if (smooth && !EveryArtifactProbeKnown(screen)) {
+        outcome.End = TActionEnd::Unreadable;
+        return;
+    }
+    TNoPress still(screen);
+    TExchangeRun ahead(still, false);
+    TArtifactGather counted = GatherArtifacts(ahead, taker);
+    outcome.Moved = counted.Moved;
+    outcome.NoRoom = counted.Stayed;
+    outcome.Planned = ahead.Result.Taken;
+    if (outcome.Planned == 0) {
+        outcome.End = ahead.Result.End == TExchangeEnd::Unknown ? TActionEnd::Unreadable
+                                                               : TActionEnd::NothingToExchange;
+        return;
+    }
+    TExchangeRun run(screen);
+    TArtifactGather done = GatherArtifacts(run, taker);
+    if (run.Result.End == TExchangeEnd::Done) {
+        outcome.Moved = done.Moved;
+        outcome.NoRoom = done.Stayed;
     }
     TellExchange(run.Result, outcome);
+}
+
+// What the hotkey's row does, on the screen found.
+void ActOn(TScreen& screen, const THotkey& action, bool smooth, THotkeyOutcome& outcome)
+{
+    switch (action.Kind) {
+    case TActionKind::GatherCreatures:
+        GatherCreaturesOn(screen, action.Taker, outcome);
+        return;
+    case TActionKind::GatherArtifacts:
+        GatherArtifactsOn(screen, action.Taker, smooth, outcome);
+        return;
+    case TActionKind::SwapArmies:
+    case TActionKind::SwapArtifacts:
+    case TActionKind::SwapBoth:
+        ExchangeOn(screen, action.Kind, smooth, outcome);
+        return;
+    }
 }
 
 }  // namespace
@@ -114,7 +212,7 @@ THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
     const THotkey* action = HotkeyById(hotkey);
     if (look.ExchangeScreen && action != nullptr) {
         bool smooth = look.Where.Filter != TPictureFilter::Sharp;
-        OnFoundScreen(view, look.Where, [&](TScreen& screen) { ExchangeOn(screen, action->Exchanges, smooth, outcome); });
+        OnFoundScreen(view, look.Where, [&](TScreen& screen) { ActOn(screen, *action, smooth, outcome); });
     }
     view.EndRead();
     return outcome;

@@ -1,5 +1,6 @@
 // One whole hotkey action: find the game window, recognise the exchange screen, hand over
-// to the exchange of the hotkey (automation/Hotkeys.h): of armies (F10) or artifacts (F11).
+// to what the hotkey's row (automation/Hotkeys.h) does: exchange the armies (F10), the
+// artifacts (F11) or both, or gather either on one hero.
 #pragma once
 
 #include "automation/ExchangeRun.h"
@@ -33,6 +34,18 @@ struct THotkeyOutcome {
     // probe read as unknown, or presses whose result did not show (Unconfirmed).
     TExchangeEnd Stop = TExchangeEnd::Done;
     TPressResult Failure = TPressResult::Taken;
+    // Both swaps: the presses planned for the armies, the first of Planned; the rest are the
+    // artifacts'.
+    int ArmyPresses = 0;
+    // A gather, as counted before its first press (an artifact gather that got through: as it
+    // went): stacks or items moved into an empty slot, stacks merged onto one of the same
+    // creature, the stack the giving hero keeps because the game leaves every hero one (0 or
+    // 1), and stacks or items that stayed because the taking hero had no room for them (no
+    // free slot and no stack of their creature; the item's slot taken).
+    int Moved = 0;
+    int Merged = 0;
+    int Kept = 0;
+    int NoRoom = 0;
 
     bool operator==(const THotkeyOutcome&) const = default;
 };

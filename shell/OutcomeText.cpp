@@ -33,6 +33,64 @@ const char* Reason(const THotkeyOutcome& outcome)
     return "";
 }
 
+// The line of a gather that moved something, by what it gathers and on whom.
+TText GatherLine(const THotkey& hotkey)
+{
+    if (hotkey.Kind == TActionKind::GatherCreatures)
+        return hotkey.Taker == 1 ? TText::EndCreaturesToLeft : TText::EndCreaturesToRight;
+    return hotkey.Taker == 1 ? TText::EndArtifactsToLeft : TText::EndArtifactsToRight;
+}
+
+// What a gather moved (`moved`: also what went) and what stayed, and why: the parts with a
+// count, joined.
+std::string GatherParts(const THotkey& hotkey, const THotkeyOutcome& outcome, bool moved)
+{
+    std::string parts;
+    auto add = [&](TText part, int count) {
+        if (count == 0)
+            return;
+        if (!parts.empty())
+            parts += ", ";
+        parts += FormatText(part, {std::to_string(count)});
+    };
+    if (moved) {
+        add(TText::PartMoved, outcome.Moved);
+        add(TText::PartMerged, outcome.Merged);
+    }
+    add(TText::PartKept, outcome.Kept);
+    add(hotkey.Kind == TActionKind::GatherCreatures ? TText::PartNoFreeSlot : TText::PartSlotTaken, outcome.NoRoom);
+    return parts;
+}
+
+bool IsGather(const THotkey& hotkey)
+{
+    return hotkey.Kind == TActionKind::GatherCreatures || hotkey.Kind == TActionKind::GatherArtifacts;
+}
+
+// What an action that went through did.
+std::string Exchanged(const THotkey& hotkey, const THotkeyOutcome& outcome)
+{
+    std::string clicks = Clicks(outcome.Taken);
+    if (IsGather(hotkey))
+        return FormatText(GatherLine(hotkey), {clicks, GatherParts(hotkey, outcome, true)});
+    TText line = hotkey.Kind == TActionKind::SwapArmies ? TText::EndArmiesExchanged : TText::EndArtifactsExchanged;
+    // Both swaps where only one part had anything to do are told as that part.
+    if (hotkey.Kind == TActionKind::SwapBoth)
+        line = outcome.ArmyPresses == 0              ? TText::EndArtifactsExchanged
+               : outcome.ArmyPresses >= outcome.Planned ? TText::EndArmiesExchanged
+                                                        : TText::EndBothExchanged;
+    return FormatText(line, {clicks});
+}
+
+// Why there was nothing to do: for a gather, what stayed and why, when anything did.
+std::string NothingDone(const THotkey& hotkey, const THotkeyOutcome& outcome)
+{
+    if (!IsGather(hotkey))
+        return Text(TText::EndNothingToExchange);
+    std::string stayed = GatherParts(hotkey, outcome, false);
+    return std::string(Text(TText::EndNothingToMove)) + (stayed.empty() ? "" : ": " + stayed);
+}
+
 // Windows refuses every press to a game run as administrator, so a refusal comes at the
 // first press, before anything has changed.
 bool RefusedOutright(const THotkeyOutcome& outcome)
@@ -56,13 +114,11 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
     case TActionEnd::NoExchangeScreen:
         return key + Text(TText::EndNoExchangeScreen);
     case TActionEnd::NothingToExchange:
-        return key + Text(TText::EndNothingToExchange);
+        return key + NothingDone(*hotkey, outcome);
     case TActionEnd::Unreadable:
         return key + Text(TText::EndUnreadable);
     case TActionEnd::Exchanged:
-        return key + FormatText(hotkey->Exchanges == TExchangeKind::Armies ? TText::EndArmiesExchanged
-                                                                           : TText::EndArtifactsExchanged,
-                         {Clicks(outcome.Taken)});
+        return key + Exchanged(*hotkey, outcome);
     case TActionEnd::Stopped:
         if (RefusedOutright(outcome))
             return key + Text(TText::EndRefusedOutright);

@@ -7,8 +7,9 @@
 
 #include "automation/HotkeyAction.h"
 
-// One line, for instance "F10: armies exchanged (22 clicks)" or "F11: stopped after 5 of 48
-// clicks, the game did not answer".
+// One line, for instance "F10: armies exchanged (22 clicks)", "F11: stopped after 5 of 48
+// clicks, the game did not answer" or "F6: creatures to the left hero (8 clicks): moved 3,
+// merged 1, stayed 1 (a hero keeps one)".
 std::string OutcomeText(const THotkeyOutcome& outcome);
 
 // The tooltip: "Varnhold", then the last action's line on a line of its own.

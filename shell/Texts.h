@@ -32,6 +32,21 @@ enum class TText {
     // {0} is the count of clicks with its word ("22 clicks").
     EndArmiesExchanged,
     EndArtifactsExchanged,
+    EndBothExchanged,
+    // A gather that moved something: {0} the count of clicks with its word, {1} what moved
+    // and what stayed, the parts below joined by ", ".
+    EndCreaturesToLeft,
+    EndCreaturesToRight,
+    EndArtifactsToLeft,
+    EndArtifactsToRight,
+    // A gather with nothing to move; ": " and what stayed follow when something did.
+    EndNothingToMove,
+    // The parts of a gather's line, {0} a count.
+    PartMoved,
+    PartMerged,
+    PartKept,
+    PartNoFreeSlot,
+    PartSlotTaken,
     EndRefusedOutright,
     // {0} clicks taken of {1} planned, {2} the word for {1}, {3} the reason.
     EndStopped,
@@ -63,6 +78,14 @@ enum class TText {
     NoticeUnconfirmedTitle,
     // {0} is the outcome's line.
     NoticeUnconfirmedText,
+    // The actions' names, as the main window lists them.
+    ActionSwapArmies,
+    ActionSwapArtifacts,
+    ActionCreaturesToLeft,
+    ActionCreaturesToRight,
+    ActionArtifactsToLeft,
+    ActionArtifactsToRight,
+    ActionSwapBoth,
 
     Count
 };

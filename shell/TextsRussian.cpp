@@ -18,6 +18,18 @@ const TTextRow Rows[] = {
     {TText::EndIgnored, "игра не отреагировала на щелчки"},
     {TText::EndArmiesExchanged, "армии обменены ({0})"},
     {TText::EndArtifactsExchanged, "артефакты обменены ({0})"},
+    {TText::EndBothExchanged, "армии и артефакты обменены ({0})"},
+    {TText::EndCreaturesToLeft, "существа левому герою ({0}): {1}"},
+    {TText::EndCreaturesToRight, "существа правому герою ({0}): {1}"},
+    {TText::EndArtifactsToLeft, "артефакты левому герою ({0}): {1}"},
+    {TText::EndArtifactsToRight, "артефакты правому герою ({0}): {1}"},
+    {TText::EndNothingToMove, "нечего перемещать"},
+    // The count after the word, as in "clicks: 5 of 48": no case or number to agree with it.
+    {TText::PartMoved, "передано {0}"},
+    {TText::PartMerged, "объединено {0}"},
+    {TText::PartKept, "осталось {0} (последний отряд)"},
+    {TText::PartNoFreeSlot, "осталось {0} (нет места)"},
+    {TText::PartSlotTaken, "осталось {0} (место занято)"},
     {TText::EndRefusedOutright, "Windows отклонила щелчки, игра запущена от имени администратора"},
     // "After 5 of 48 clicks" would need the count's case; "clicks: 5 of 48" needs none.
     {TText::EndStopped, "остановлено, выполнено щелчков: {0} из {1}, {3}"},
@@ -45,6 +57,13 @@ const TTextRow Rows[] = {
     {TText::NoticeUnconfirmedTitle, "Не удалось подтвердить обмен"},
     {TText::NoticeUnconfirmedText,
         "{0}. Игра могла выполнить лишь часть щелчков: проверьте обоих героев, прежде чем снова нажать клавишу."},
+    {TText::ActionSwapArmies, "Обмен армиями"},
+    {TText::ActionSwapArtifacts, "Обмен артефактами"},
+    {TText::ActionCreaturesToLeft, "Все существа левому герою"},
+    {TText::ActionCreaturesToRight, "Все существа правому герою"},
+    {TText::ActionArtifactsToLeft, "Все артефакты левому герою"},
+    {TText::ActionArtifactsToRight, "Все артефакты правому герою"},
+    {TText::ActionSwapBoth, "Обмен армиями и артефактами"},
 };
 
 }  // namespace

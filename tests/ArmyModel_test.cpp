@@ -169,6 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, ArmyPresses, ::testing::Values(
               {{11, A}, {23, A2}}, 1, 0},
     PressCase{"LastStackMayMoveWithinItsHero", {{11, A}, {22, B}}, {"L1", "L6"},
               {{16, A}, {22, B}}, 0, 0},
+    // The count of a hero's stacks follows the moves: his second to last stack may go
+    // across, his last one then may not, into an empty slot or onto its creature.
+    PressCase{"TheLastStackIsTheOneLeftAfterMoves", {{11, A}, {12, C}, {22, B}}, {"L1", "R3", "L2", "R4"},
+              {{12, C}, {22, B}, {23, A}}, 1, 0},
+    PressCase{"TheLastStackLeftAfterAMergeCannotMerge", {{11, A}, {12, C}, {23, A2}, {25, C}}, {"L1", "R3", "L2", "R5"},
+              {{12, C}, {23, {1, 17}}, {25, C}}, 1, 0},
+    PressCase{"MergesWithinAHero", {{11, A}, {13, A2}, {22, B}}, {"L3", "L1"},
+              {{11, {1, 17}}, {22, B}}, 0, 0},
     PressCase{"APressOffTheSlotsLeavesTheSelection", {{11, A}, {22, B}}, {"L1", "L0", "R2"},
               {{11, B}, {22, A}}, 0, 0}),
     [](const auto& info) { return std::string(info.param.Name); });

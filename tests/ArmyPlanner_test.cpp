@@ -10,39 +10,13 @@
 #include "automation/ArmyScanner.h"
 #include "automation/HotkeyAction.h"
 #include "practice/StandInWindow.h"
+#include "tests/ArmyLetters.h"
 #include "tests/Exchanges.h"
 
 namespace {
 
-// Armies as seven letters a side, '.' for an empty slot and one letter per creature, so
-// the same letter on both sides is the same creature. Left stacks count 10 + slot, right
-// ones 20 + slot.
-void Place(TExchangeModel& model, const char* left, const char* right)
-{
-    for (int i = 1; i <= 7; ++i) {
-        if (left[i - 1] != '.')
-            model.Left[i] = {left[i - 1] - 'A' + 1, 10 + i};
-        if (right[i - 1] != '.')
-            model.Right[i] = {right[i - 1] - 'A' + 1, 20 + i};
-    }
-}
-
-// Presses back as "L1 R5 ..." from the press points.
-std::string PressNames(const std::vector<TPress>& presses)
-{
-    std::ostringstream s;
-    for (const TPress& p : presses) {
-        if (s.tellp() > 0)
-            s << ' ';
-        if (p.X < 400)
-            s << 'L' << (p.X - 52) / 36;
-        else
-            s << 'R' << (p.X - 470) / 36;
-        if (p.Y != 145)
-            s << '@' << p.Y;
-    }
-    return s.str();
-}
+using army_letters::Place;
+using army_letters::PressNames;
 
 // The presses of a call log, named as PressNames does.
 std::vector<std::string> PressNamesOf(const std::vector<std::string>& log)

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <string>
 
+#include "automation/Hotkeys.h"
+
 inline std::string PositionCaseName(const char* position, int hotkey)
 {
-    std::string name = std::string(position) + "_F" + std::to_string(9 + hotkey);
+    std::string name = std::string(position) + "_" + HotkeyById(hotkey)->Name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';

@@ -1,6 +1,7 @@
-// The two exchanges run straight on a screen, for the tests that watch one exchange alone.
+// The exchanges run straight on a screen, for the tests that watch one exchange alone.
 #pragma once
 
+#include "automation/ArmyGather.h"
 #include "automation/ArmyPlanner.h"
 #include "automation/ArtifactExchange.h"
 
@@ -15,5 +16,12 @@ inline TExchangeResult ExchangeArmiesOn(TScreen& screen, const TArmyScan& scan)
 {
     TExchangeRun run(screen);
     ExchangeArmies(run, PlanArmies(scan));
+    return run.Result;
+}
+
+inline TExchangeResult GatherArmiesOn(TScreen& screen, const TArmyScan& scan, int taker)
+{
+    TExchangeRun run(screen);
+    ExchangeArmies(run, PlanGather(scan, taker).Presses);
     return run.Result;
 }

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, EveryPath, ::testing::Values(
     PathCase{"EmptySides", 1, true, false},
     PathCase{"ArmyExchange", 1, true, true},
     PathCase{"ArtifactExchange", 2, true, false},
-    PathCase{"UnknownHotkey", 3, true, true}),
+    PathCase{"UnknownHotkey", 99, true, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HotkeyAction, RejectedScreenIsNeverPressed)
@@ -189,6 +189,8 @@ struct OutcomeCase {
     int UnknownX = -1, UnknownY = -1, UnknownAfter = 0;
     // The presses are taken but thrown away.
     bool Ignores = false;
+    // Both swaps: the presses planned for the armies.
+    int ArmyPresses = 0;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os)
@@ -230,6 +232,7 @@ TEST_P(Outcome, SaysHowTheActionEnded)
     expected.End = c.End;
     expected.Planned = c.Planned;
     expected.Taken = c.Taken;
+    expected.ArmyPresses = c.ArmyPresses;
     if (c.End == TActionEnd::Stopped) {
         expected.Stop = c.UnknownX >= 0 ? TExchangeEnd::Unknown : TExchangeEnd::NotTaken;
         expected.Failure = c.Failure;
@@ -285,7 +288,22 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
     OutcomeCase{"ArmyProofProbeUnknownAfterThePair", 1, true, true, true, OutcomeCase::SingleStacks, false, 0,
         P::Taken, E::Exchanged, 2, 2, 2, 36 * 1 + 52, 145, 2},
     OutcomeCase{"ArtifactProofProbeUnknownAfterTheGroup", 2, true, true, true, OutcomeCase::NoArmy, true, 0,
-        P::Taken, E::Exchanged, 48, 48, 48, 682, 200, 2}),
+        P::Taken, E::Exchanged, 48, 48, 48, 682, 200, 2},
+    // Both swaps: the armies' presses, then the artifacts', counted ahead as one.
+    OutcomeCase{"BothExchanged", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
+        E::Exchanged, 50, 50, 50, -1, -1, 0, false, 2},
+    OutcomeCase{"BothWithoutAnArmyToExchange", 7, true, true, true, OutcomeCase::LeftOnly, true, 0, P::Taken,
+        E::Exchanged, 48, 48, 48},
+    OutcomeCase{"BothWithNothingEquipped", 7, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::Exchanged, 2, 2, 2, -1, -1, 0, false, 2},
+    OutcomeCase{"BothWithNothingAtAll", 7, true, true, true, OutcomeCase::LeftOnly, false, 0, P::Taken,
+        E::NothingToExchange, 0, 0, 0},
+    OutcomeCase{"BothArmyProbeUnknown", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
+        E::Unreadable, 0, 0, 0, 36 * 1 + 52, 145, 0},
+    OutcomeCase{"BothRefusedAmongTheArtifacts", 7, true, true, true, OutcomeCase::SingleStacks, true, 5, P::Refused,
+        E::Stopped, 50, 4, 5, -1, -1, 0, false, 2},
+    OutcomeCase{"BothIgnored", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
+        E::Ignored, 50, 2, 2, -1, -1, 0, true, 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "automation/HotkeyAction.h"
+#include "automation/Hotkeys.h"
 #include "practice/ArmyModel.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
@@ -20,8 +21,9 @@ namespace {
 struct TIgnoreCase {
     const char* Position;
     int Hotkey;
-    // The presses made before the first look: the first pair (F10) or group (F11) whose
-    // presses must change what its probes show.
+    // The presses made before the first look: the first pair (F10, a creature gather, both
+    // swaps) or group (F11, an artifact gather) whose presses must change what its probes
+    // show.
     int BeforeLook;
 };
 
@@ -129,6 +131,16 @@ const TIgnoreCase IgnoreCases[] = {
     {"marker-items.txt", 2, 2},
     {"full-equipment.txt", 2, 2},
     {"every-artifact-group.txt", 2, 2},
+    // The gathers' first pair, a merge (to the left: right slot 2 onto left slot 1; to the
+    // right: left slot 1 onto right slot 2), and their first group, a marker item (group 1
+    // to the left, group 2 to the right); both swaps' first pair of armies.
+    {"gather.txt", 3, 2},
+    {"gather.txt", 4, 2},
+    {"gather.txt", 5, 2},
+    {"gather.txt", 6, 2},
+    {"gather.txt", 7, 2},
+    // A gather's first move into a free slot: left slot 1 into right slot 1.
+    {"uneven-armies.txt", 4, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, IgnoredPresses, testing::ValuesIn(IgnoreCases),
@@ -243,6 +255,48 @@ TEST(FirstPressSwallowed, AnExchangedPairIsNotTakenForTheSwap)
     EXPECT_TRUE(window.Model.Faults.empty());
 }
 
+// Generated heroes: groups before a random one left empty, so that any group may be the
+// first to show, items numbered apart on each side, so no two in a group look alike, and
+// armies of few creatures (0: an empty slot), so that stacks of one creature meet.
+void RandomHeroes(std::mt19937& rng, TExchangeModel& model)
+{
+    int first = 1 + static_cast<int>(rng() % 17);
+    for (int g = first; g <= 17; ++g) {
+        int holds = static_cast<int>(rng() % 4);
+        int item = 1000 * static_cast<int>(rng() % 50) + 10 * g;
+        model.LeftItem[g] = holds & 1 ? item + 1 : 0;
+        model.RightItem[g] = holds & 2 ? item + 2 : 0;
+    }
+    for (int i = 1; i <= 7; ++i) {
+        model.Left[i] = {static_cast<int>(rng() % 5), 3};
+        model.Right[i] = {static_cast<int>(rng() % 5), 4};
+    }
+}
+
+// How an action whose first press was swallowed was told, checked against the screen: never
+// as exchanged, no press after its first look (at most `mostTaken`), as ignored only when
+// the heroes are as they were, as unconfirmed only when they are not.
+enum class TTold { Ignored, Unconfirmed, Nothing };
+
+TTold ExpectToldAsTheScreenShows(const THotkeyOutcome& outcome, const TStandInWindow& window,
+    const TExchangeModel& before, int mostTaken)
+{
+    EXPECT_NE(outcome.End, TActionEnd::Exchanged);
+    EXPECT_EQ(window.Count("Press"), outcome.Taken);
+    EXPECT_LE(outcome.Taken, mostTaken);
+    if (outcome.End == TActionEnd::Ignored) {
+        EXPECT_TRUE(ShowsAsBefore(window.Model, before));
+        return TTold::Ignored;
+    }
+    if (outcome.End == TActionEnd::Stopped) {
+        EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
+        EXPECT_FALSE(ShowsAsBefore(window.Model, before));
+        return TTold::Unconfirmed;
+    }
+    EXPECT_EQ(outcome.End, TActionEnd::NothingToExchange);
+    return TTold::Nothing;
+}
+
 // The promise over generated equipment and armies, the first press swallowed: no action is
 // told as exchanged, none presses after its first look, and one is told as ignored only
 // when the heroes are as they were, as unconfirmed only when they are not.
@@ -253,45 +307,58 @@ TEST(FirstPressSwallowedProperty, ToldAsTheScreenShows)
     for (int sample = 0; sample < 1200; ++sample) {
         int hotkey = 1 + sample % 2;
         TStandInWindow window;
-        TExchangeModel& model = window.Model;
-        // Groups before a random one left empty, so that any group may be the first to show.
-        int first = 1 + static_cast<int>(rng() % 17);
-        for (int g = first; g <= 17; ++g) {
-            int holds = static_cast<int>(rng() % 4);
-            // Items numbered apart on each side, so no two in a group look alike.
-            int item = 1000 * static_cast<int>(rng() % 50) + 10 * g;
-            model.LeftItem[g] = holds & 1 ? item + 1 : 0;
-            model.RightItem[g] = holds & 2 ? item + 2 : 0;
-        }
-        for (int i = 1; i <= 7; ++i) {
-            model.Left[i] = {static_cast<int>(rng() % 5), 3};
-            model.Right[i] = {static_cast<int>(rng() % 5), 4};
-        }
-        const TExchangeModel before = model;
+        RandomHeroes(rng, window.Model);
+        const TExchangeModel before = window.Model;
         window.IgnoresFirst = 1;
         THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), hotkey);
 
         SCOPED_TRACE("sample " + std::to_string(sample) + ", F1" + std::to_string(hotkey - 1));
-        EXPECT_NE(outcome.End, TActionEnd::Exchanged);
-        EXPECT_EQ(window.Count("Press"), outcome.Taken);
         // Only the first pair, or the first group with presses.
-        EXPECT_LE(outcome.Taken, hotkey == 1 ? 2 : 3);
-        if (outcome.End == TActionEnd::Ignored) {
-            EXPECT_TRUE(ShowsAsBefore(model, before));
-            ++ignored;
-        } else if (outcome.End == TActionEnd::Stopped) {
-            EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
-            EXPECT_FALSE(ShowsAsBefore(model, before));
-            ++unconfirmed;
-        } else {
-            EXPECT_EQ(outcome.End, TActionEnd::NothingToExchange);
-        }
+        TTold told = ExpectToldAsTheScreenShows(outcome, window, before, hotkey == 1 ? 2 : 3);
+        ignored += told == TTold::Ignored;
+        unconfirmed += told == TTold::Unconfirmed;
         if (HasFailure())
             break;
     }
     // Both ways of telling are reached, or the sample proves nothing about either.
     EXPECT_GT(ignored, 300);
     EXPECT_GT(unconfirmed, 100);
+}
+
+// The same promise for the gathers and both swaps: a gather whose first press the game
+// swallows is never told as done. A gather's first pair or group gives from a slot whose
+// press was swallowed into an empty slot or onto a stack of its creature, which the second
+// press alone leaves as it was: the screen shows as before, told as ignored. Both swaps
+// begin as F10 does, or, with no army to exchange, as F11.
+TEST(FirstPressSwallowedProperty, GathersAreNeverToldAsDone)
+{
+    std::mt19937 rng(20260601);
+    int ignored[HotkeyCount + 1] = {}, unconfirmed[HotkeyCount + 1] = {};
+    for (int sample = 0; sample < 1500; ++sample) {
+        const THotkey& hotkey = Hotkeys[2 + sample % (HotkeyCount - 2)];
+        TStandInWindow window;
+        RandomHeroes(rng, window.Model);
+        const TExchangeModel before = window.Model;
+        window.IgnoresFirst = 1;
+        THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), hotkey.Id);
+
+        SCOPED_TRACE("sample " + std::to_string(sample) + ", " + hotkey.Name);
+        TTold told = ExpectToldAsTheScreenShows(outcome, window, before, hotkey.Kind == TActionKind::SwapBoth ? 3 : 2);
+        EXPECT_TRUE(window.Model.Faults.empty());
+        ignored[hotkey.Id] += told == TTold::Ignored;
+        unconfirmed[hotkey.Id] += told == TTold::Unconfirmed;
+        if (HasFailure())
+            break;
+    }
+    for (const THotkey& hotkey : Hotkeys) {
+        if (hotkey.Id <= 2)
+            continue;
+        EXPECT_GT(ignored[hotkey.Id], 150) << hotkey.Name;
+        // Every gather's swallowed first press leaves the screen as before.
+        if (hotkey.Kind != TActionKind::SwapBoth) {
+            EXPECT_EQ(unconfirmed[hotkey.Id], 0) << hotkey.Name;
+        }
+    }
 }
 
 }  // namespace

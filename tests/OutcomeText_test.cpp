@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "automation/Hotkeys.h"
 #include "shell/OutcomeText.h"
 #include "shell/Texts.h"
 #include "tests/LanguageGuard.h"
@@ -31,6 +35,25 @@ THotkeyOutcome Unconfirmed(int hotkey, int planned, int taken)
 {
     THotkeyOutcome outcome = Ended(hotkey, TActionEnd::Stopped, planned, taken);
     outcome.Stop = TExchangeEnd::Unconfirmed;
+    return outcome;
+}
+
+// A gather's outcome with what it moved and what stayed.
+THotkeyOutcome Gathered(int hotkey, TActionEnd end, int taken, int moved, int merged, int kept, int noRoom)
+{
+    THotkeyOutcome outcome = Ended(hotkey, end, taken, taken);
+    outcome.Moved = moved;
+    outcome.Merged = merged;
+    outcome.Kept = kept;
+    outcome.NoRoom = noRoom;
+    return outcome;
+}
+
+// Both swaps, `armies` of the presses the armies'.
+THotkeyOutcome Both(TActionEnd end, int planned, int armies)
+{
+    THotkeyOutcome outcome = Ended(7, end, planned, planned);
+    outcome.ArmyPresses = armies;
     return outcome;
 }
 
@@ -83,6 +106,27 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeWords, ::testing::Values(
     // The outcome before any action: no line.
     TextCase{THotkeyOutcome{}, ""}));
 
+// The gathers and both swaps: what moved, what stayed and why.
+INSTANTIATE_TEST_SUITE_P(Gathers, OutcomeWords, ::testing::Values(
+    TextCase{Gathered(3, E::Exchanged, 8, 3, 1, 1, 0),
+        "F6: creatures to the left hero (8 clicks): moved 3, merged 1, stayed 1 (a hero keeps one)"},
+    TextCase{Gathered(4, E::Exchanged, 2, 0, 1, 0, 2),
+        "F7: creatures to the right hero (2 clicks): merged 1, stayed 2 (no free slot)"},
+    TextCase{Gathered(3, E::NothingToExchange, 0, 0, 0, 1, 0), "F6: nothing to move: stayed 1 (a hero keeps one)"},
+    TextCase{Gathered(4, E::NothingToExchange, 0, 0, 0, 0, 3), "F7: nothing to move: stayed 3 (no free slot)"},
+    TextCase{Gathered(4, E::NothingToExchange, 0, 0, 0, 0, 0), "F7: nothing to move"},
+    TextCase{Gathered(5, E::Exchanged, 10, 5, 0, 0, 2),
+        "F8: artifacts to the left hero (10 clicks): moved 5, stayed 2 (slot taken)"},
+    TextCase{Gathered(6, E::Exchanged, 2, 1, 0, 0, 0), "F9: artifacts to the right hero (2 clicks): moved 1"},
+    TextCase{Gathered(6, E::NothingToExchange, 0, 0, 0, 0, 4), "F9: nothing to move: stayed 4 (slot taken)"},
+    TextCase{Gathered(5, E::NoExchangeScreen, 0, 0, 0, 0, 0), "F8: exchange screen not found"},
+    TextCase{Ended(3, E::Stopped, 8, 3, P::NoAnswer), "F6: stopped after 3 of 8 clicks, the game did not answer"},
+    TextCase{Both(E::Exchanged, 70, 22), "F2: armies and artifacts exchanged (70 clicks)"},
+    // Only one part had anything to do: told as that part.
+    TextCase{Both(E::Exchanged, 48, 0), "F2: artifacts exchanged (48 clicks)"},
+    TextCase{Both(E::Exchanged, 22, 22), "F2: armies exchanged (22 clicks)"},
+    TextCase{Both(E::NothingToExchange, 0, 0), "F2: nothing to exchange"}));
+
 // Every line fits a tooltip of the second version of the tray icon record (127 characters)
 // after "Varnhold" and a line break, also with the largest counts.
 TEST(OutcomeWords, FitATooltip)
@@ -90,11 +134,49 @@ TEST(OutcomeWords, FitATooltip)
     for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
                   E::Stopped, E::Ignored})
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
-            for (int hotkey : {1, 2})
+            for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey)
                 EXPECT_LE(TrayTip(Ended(hotkey, end, 999, 998, failure)).size(), 127u);
-    for (int hotkey : {1, 2}) {
+    for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
         EXPECT_LE(TrayTip(UnknownAfter(hotkey, 999, 998)).size(), 127u);
         EXPECT_LE(TrayTip(Unconfirmed(hotkey, 999, 999)).size(), 127u);
+    }
+}
+
+// The longest lines a gather or both swaps can make: seven stacks or seventeen items a side,
+// every part of the line there. They leave room for a key name of KeyNameRoom characters in
+// place of the default one, for a key chosen with modifiers ("Ctrl+Shift+Scroll Lock").
+constexpr size_t KeyNameRoom = 22;
+
+std::vector<THotkeyOutcome> LongestLines()
+{
+    std::vector<THotkeyOutcome> outcomes;
+    for (int hotkey : {3, 4})
+        for (int kept : {0, 1}) {
+            outcomes.push_back(Gathered(hotkey, E::Exchanged, 12, 3, 3, kept, 1 - kept));
+            outcomes.push_back(Gathered(hotkey, E::NothingToExchange, 0, 0, 0, kept, 7 * (1 - kept)));
+        }
+    for (int hotkey : {5, 6}) {
+        outcomes.push_back(Gathered(hotkey, E::Exchanged, 34, 17, 0, 0, 17));
+        outcomes.push_back(Gathered(hotkey, E::NothingToExchange, 0, 0, 0, 0, 17));
+    }
+    outcomes.push_back(Both(E::Exchanged, 998, 56));
+    for (int hotkey = 3; hotkey <= 7; ++hotkey)
+        for (P failure : {P::NoAnswer, P::WindowGone})
+            outcomes.push_back(Ended(hotkey, E::Stopped, 999, 998, failure));
+    return outcomes;
+}
+
+size_t WithLongestKeyName(const THotkeyOutcome& outcome)
+{
+    return Utf16Length(TrayTip(outcome)) - std::string(HotkeyById(outcome.Hotkey)->Name).size() + KeyNameRoom;
+}
+
+TEST(OutcomeWords, GathersFitATooltipInEveryLanguage)
+{
+    for (TLanguage language : {TLanguage::English, TLanguage::Russian}) {
+        TLanguageGuard guard(language);
+        for (const THotkeyOutcome& outcome : LongestLines())
+            EXPECT_LE(WithLongestKeyName(outcome), 127u) << TrayTip(outcome);
     }
 }
 
@@ -203,7 +285,13 @@ INSTANTIATE_TEST_SUITE_P(Russian, OutcomeWords, ::testing::Values(
     TextCase{Ended(1, E::Stopped, 22, 0, P::Refused),
         "F10: Windows отклонила щелчки, игра запущена от имени администратора", Ru},
     TextCase{Unconfirmed(2, 48, 3),
-        "F11: остановлено, выполнено щелчков: 3 из 48, результат не удалось подтвердить, посмотрите на экран", Ru}));
+        "F11: остановлено, выполнено щелчков: 3 из 48, результат не удалось подтвердить, посмотрите на экран", Ru},
+    TextCase{Gathered(3, E::Exchanged, 8, 3, 1, 1, 0),
+        "F6: существа левому герою (8 щелчков): передано 3, объединено 1, осталось 1 (последний отряд)", Ru},
+    TextCase{Gathered(4, E::NothingToExchange, 0, 0, 0, 0, 3), "F7: нечего перемещать: осталось 3 (нет места)", Ru},
+    TextCase{Gathered(6, E::Exchanged, 4, 2, 0, 0, 1),
+        "F9: артефакты правому герою (4 щелчка): передано 2, осталось 1 (место занято)", Ru},
+    TextCase{Both(E::Exchanged, 70, 22), "F2: армии и артефакты обменены (70 щелчков)", Ru}));
 
 TEST(Notice, InRussian)
 {
@@ -229,7 +317,7 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
     for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
                   E::Stopped})
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
-            for (int hotkey : {1, 2}) {
+            for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
                 THotkeyOutcome outcome = Ended(hotkey, end, 999, failure == P::Refused ? 0 : 998, failure);
                 EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
                 bool told = false;
@@ -237,7 +325,7 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
                 EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
                 EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
             }
-    for (int hotkey : {1, 2}) {
+    for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
         THotkeyOutcome outcome = Unconfirmed(hotkey, 999, 999);
         EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
         bool told = false;
