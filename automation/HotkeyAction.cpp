@@ -52,10 +52,10 @@ void TellExchange(const TExchangeResult& result, THotkeyOutcome& outcome)
 // count ahead tells how many presses a stop leaves undone (F10's plan is its presses; F11
 // reads each group as it stands, from the area already fetched), then the presses
 // themselves.
-void ExchangeOn(TScreen& screen, TExchangeKind kind, bool smooth, THotkeyOutcome& outcome)
+void ExchangeOn(TScreen& screen, TActionKind kind, bool smooth, THotkeyOutcome& outcome)
 {
     TExchangeRun run(screen);
-    if (kind == TExchangeKind::Armies) {
+    if (kind == TActionKind::SwapArmies) {
         TArmyScan scan = ScanArmies(screen);
         if (scan.LeftCount == 0 || scan.RightCount == 0) {
             outcome.End = TActionEnd::NothingToExchange;
@@ -72,7 +72,7 @@ void ExchangeOn(TScreen& screen, TExchangeKind kind, bool smooth, THotkeyOutcome
             return;
         }
         ExchangeArmies(run, plan);
-    } else {
+    } else if (kind == TActionKind::SwapArtifacts) {
         if (smooth && !EveryArtifactProbeKnown(screen)) {
             outcome.End = TActionEnd::Unreadable;
             return;
@@ -87,6 +87,9 @@ void ExchangeOn(TScreen& screen, TExchangeKind kind, bool smooth, THotkeyOutcome
             return;
         }
         ExchangeArtifacts(run);
+    } else {
+        outcome.End = TActionEnd::NothingToExchange;
+        return;
     }
     TellExchange(run.Result, outcome);
 }
@@ -107,7 +110,7 @@ THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
     const THotkey* action = HotkeyById(hotkey);
     if (look.ExchangeScreen && action != nullptr) {
         bool smooth = look.Where.Filter != TPictureFilter::Sharp;
-        OnFoundScreen(view, look.Where, [&](TScreen& screen) { ExchangeOn(screen, action->Exchanges, smooth, outcome); });
+        OnFoundScreen(view, look.Where, [&](TScreen& screen) { ExchangeOn(screen, action->Kind, smooth, outcome); });
     }
     view.EndRead();
     return outcome;

@@ -58,7 +58,7 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
     case TActionEnd::Unreadable:
         return key + Text(TText::EndUnreadable);
     case TActionEnd::Exchanged:
-        return key + FormatText(hotkey->Exchanges == TExchangeKind::Armies ? TText::EndArmiesExchanged
+        return key + FormatText(hotkey->Kind == TActionKind::SwapArmies ? TText::EndArmiesExchanged
                                                                            : TText::EndArtifactsExchanged,
                          {Clicks(outcome.Taken)});
     case TActionEnd::Stopped:

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, EveryPath, ::testing::Values(
     PathCase{"EmptySides", 1, true, false},
     PathCase{"ArmyExchange", 1, true, true},
     PathCase{"ArtifactExchange", 2, true, false},
-    PathCase{"UnknownHotkey", 3, true, true}),
+    PathCase{"UnknownHotkey", 99, true, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HotkeyAction, RejectedScreenIsNeverPressed)
