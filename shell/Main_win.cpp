@@ -8,6 +8,7 @@
 #include "automation/Hotkeys.h"
 #include "gameview/GameView_win.h"
 #include "shell/HotkeyKeys_win.h"
+#include "shell/KeyBindings.h"
 #include "shell/KeyHook_win.h"
 #include "shell/OutcomeText.h"
 #include "shell/Settings_win.h"
@@ -109,7 +110,7 @@ void TFMain::ApplySettings(const TSettingsValues& settings)
 
 bool TFMain::SaveCurrentSettings()
 {
-    return SaveSettings(Left, Top, CB_HV.ItemIndex());
+    return SaveSettings(Left, Top, CB_HV.ItemIndex(), BoundKeys);
 }
 
 // The first version of the record, which every shell accepts: 88 bytes in 32-bit programs.
