@@ -40,6 +40,20 @@ const TTextRow Rows[] = {
     {TText::NoticeOtherEditionTitle, "Choose your edition of the game"},
     {TText::NoticeOtherEditionText,
         "The game in front is \"{0}\", but {1}. Click Varnhold's icon and choose \"{0}\" in its list."},
+    {TText::ActionSwapArmies, "Swap armies"},
+    {TText::ActionSwapArtifacts, "Swap artifacts"},
+    {TText::ActionCreaturesLeft, "All creatures to the left hero"},
+    {TText::ActionCreaturesRight, "All creatures to the right hero"},
+    {TText::ActionArtifactsLeft, "All artifacts to the left hero"},
+    {TText::ActionArtifactsRight, "All artifacts to the right hero"},
+    {TText::ActionSwapBoth, "Swap both"},
+    {TText::KeyOffButton, "Off"},
+    {TText::KeyHint, "To change a key, click it and press the new one. Off turns the action off."},
+    {TText::KeySet, "\"{0}\" is now on {1}"},
+    {TText::KeyTurnedOff, "\"{0}\" is off"},
+    {TText::KeyTakenKeeps, "{0} is taken by another program; \"{1}\" keeps {2}"},
+    {TText::KeyTakenStaysOff, "{0} is taken by another program; \"{1}\" stays off"},
+    {TText::KeyInUse, "{0} is already the key of \"{1}\""},
 };
 
 }  // namespace

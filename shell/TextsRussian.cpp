@@ -41,6 +41,20 @@ const TTextRow Rows[] = {
     {TText::NoticeOtherEditionTitle, "Выберите издание игры"},
     {TText::NoticeOtherEditionText,
         "Впереди игра «{0}», а {1}. Щёлкните значок Varnhold и выберите в его списке «{0}»."},
+    {TText::ActionSwapArmies, "Обменять армии"},
+    {TText::ActionSwapArtifacts, "Обменять артефакты"},
+    {TText::ActionCreaturesLeft, "Все существа левому герою"},
+    {TText::ActionCreaturesRight, "Все существа правому герою"},
+    {TText::ActionArtifactsLeft, "Все артефакты левому герою"},
+    {TText::ActionArtifactsRight, "Все артефакты правому герою"},
+    {TText::ActionSwapBoth, "Обменять армии и артефакты"},
+    {TText::KeyOffButton, "Выкл."},
+    {TText::KeyHint, "Чтобы сменить клавишу, щёлкните её и нажмите новую. «Выкл.» выключает действие."},
+    {TText::KeySet, "«{0}» теперь на клавише {1}"},
+    {TText::KeyTurnedOff, "«{0}» выключено"},
+    {TText::KeyTakenKeeps, "Клавиша {0} занята другой программой, для «{1}» остаётся {2}"},
+    {TText::KeyTakenStaysOff, "Клавиша {0} занята другой программой, «{1}» остаётся выключенным"},
+    {TText::KeyInUse, "Клавиша {0} уже назначена действию «{1}»"},
 };
 
 }  // namespace
