@@ -66,16 +66,19 @@ void TFMain::FormCreate()
     // added again then, or a hidden window could never be brought back.
     TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
     AcceptShowRequests(Handle);
-    // Set before the hotkeys are taken, so that no press reaches them unjudged: F10 and
-    // F11 stay with the program in front unless the game shows the exchange screen.
+    // The keys come from the settings, so they are read first.
+    TSettingsValues settings = LoadSettings();
+    BoundKeys = settings.Keys;
+    // Set before the hotkeys are taken, so that no press reaches them unjudged: the keys
+    // stay with the program in front unless the game shows the exchange screen.
     InstallKeyHook(Handle, [] { return TitleLookupBytes(FMain->CB_HV.ItemIndex()); });
     // MOD_NOREPEAT keeps a held key from repeating its action where the system honours it;
     // the latches in WMHotkey cover the systems that do not, Vista among them, which
     // refuses the flag outright.
-    for (const THotkey& hotkey : Hotkeys)
-        if (!TakeHotkey(Handle, hotkey))
-            ShowMessage(FormatText(TText::HotkeyTaken, {hotkey.Name}));
-    ApplySettings(LoadSettings());
+    for (int row = 0; row < HotkeyCount; ++row)
+        if (BoundKeys[row] != KeyOff && !TakeHotkey(Handle, Hotkeys[row], BoundKeys[row]))
+            ShowMessage(FormatText(TText::HotkeyTaken, {KeyName(BoundKeys[row])}));
+    ApplySettings(settings);
 }
 
 void TFMain::ShowVersion()
@@ -264,7 +267,7 @@ void TFMain::WMTimer(WPARAM timer)
     if (timer < HotkeyWatchTimer || timer >= HotkeyWatchTimer + HotkeyCount)
         return;
     int index = static_cast<int>(timer - HotkeyWatchTimer);
-    if (HotkeyPolled(Latches[index], KeyIsDown(Hotkeys[index])))
+    if (HotkeyPolled(Latches[index], KeyIsDown(BoundKeys[index].Key)))
         KillTimer(Handle, timer);
 }
 
