@@ -45,6 +45,13 @@
 //                                                    writes "ready", then each tooltip ("tip ...") and
 //                                                    notification ("notice <title>: <text>") it is given
 //   PracticeProbe hotkey <id>                        posts Varnhold the hotkey message of number <id>
+//   PracticeProbe taken <key>                        the key, a number as the settings file gives it
+//                                                    (code + 256 x modifier keys), is held by some
+//                                                    program; takes it for a moment
+//   PracticeProbe show-keys <seconds>                shows Varnhold's window as the tray icon's click does;
+//                                                    prints the screen point at the middle of each
+//                                                    action's key box, one row a line: "<row> <x> <y>"
+//   PracticeProbe key-line <text> <seconds>          the line under Varnhold's keys reads <text>
 //
 // A <title> may give bytes as "\xNN", as the practice screen's --title does.
 //
@@ -376,7 +383,7 @@ int Started(double seconds)
     return 0;
 }
 
-int Hotkeys()
+int HotkeysHeld()
 {
     bool f10 = HotkeyTaken(VK_F10);
     bool f11 = HotkeyTaken(VK_F11);
@@ -406,7 +413,7 @@ int Box(const char* text, double seconds)
 int Ready(double seconds)
 {
     int status = Started(seconds);
-    return status != 0 ? status : Hotkeys();
+    return status != 0 ? status : HotkeysHeld();
 }
 
 int HoldF10(double seconds)
@@ -678,6 +685,39 @@ int TrayLog(const char* path, double seconds)
     return 0;
 }
 
+int Taken(long packed)
+{
+    return HotkeyTaken(static_cast<UINT>(packed % 256), static_cast<UINT>(packed / 256)) ? 0 : 1;
+}
+
+int ShowKeys(double seconds)
+{
+    HWND form = FindForm();
+    if (form == nullptr) {
+        std::printf("no Varnhold window\n");
+        return 1;
+    }
+    if (!IsWindowVisible(form))
+        PostMessageA(form, WM_TRAYICONNOTIFY, 1, WM_LBUTTONUP);
+    if (!WaitFor([&] { return IsWindowVisible(form) != FALSE; }, Milliseconds(seconds))) {
+        std::printf("Varnhold's window does not show\n");
+        return 1;
+    }
+    for (int row = 0; row < HotkeyCount; ++row) {
+        RECT box = WindowRect(KeyBox(form, row));
+        std::printf("%d %ld %ld\n", row, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    }
+    return 0;
+}
+
+int KeyLineReads(const char* text, double seconds)
+{
+    HWND form = FindForm();
+    bool reads = form != nullptr && WaitFor([&] { return KeyLine(form) == text; }, Milliseconds(seconds));
+    std::printf("%s\n", form != nullptr ? KeyLine(form).c_str() : "no Varnhold window");
+    return reads ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -717,7 +757,7 @@ int main(int argc, char** argv)
     if (command == "started" && argc == 3)
         return Started(std::atof(argv[2]));
     if (command == "hotkeys" && argc == 2)
-        return Hotkeys();
+        return HotkeysHeld();
     if (command == "ready" && argc == 3)
         return Ready(std::atof(argv[2]));
     if (command == "box" && argc == 4)
@@ -746,10 +786,16 @@ int main(int argc, char** argv)
         return TrayLog(argv[2], std::atof(argv[3]));
     if (command == "hotkey" && argc == 3)
         return PostHotkey(std::atoi(argv[2]));
+    if (command == "taken" && argc == 3)
+        return Taken(std::atol(argv[2]));
+    if (command == "show-keys" && argc == 3)
+        return ShowKeys(std::atof(argv[2]));
+    if (command == "key-line" && argc == 4)
+        return KeyLineReads(argv[2], std::atof(argv[3]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | "
                          "expect <position> <hotkey>... [--end <file>] | presses <state> <n> <s> | sources <s> | "
                          "started <s> | hotkeys | ready <s> | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left> | "
-                         "found <s> | tray <log> <s> | hotkey <id>\n");
+                         "found <s> | tray <log> <s> | hotkey <id> | taken <key> | show-keys <s> | key-line <text> <s>\n");
     return 2;
 }
