@@ -28,6 +28,17 @@ namespace {
 
 const UINT WM_TRAYICONNOTIFY = 0x047B;  // WM_USER + 123
 const UINT_PTR HotkeyWatchTimer = 1;     // + the hotkey's index in Hotkeys
+// Watches the modifier keys of a press that waits for them to be let go: + the index.
+const UINT_PTR ModifierWaitTimer = 21;
+
+// Whether row `index`'s action waits before it clicks: the game reads Shift, Ctrl and Alt
+// held during a click on an army slot (splitting a stack, in the popular mods making stacks
+// of one), so a key bound with any of them runs its action once all three are up. The keys
+// bound alone never wait: Windows gives their hotkey only with none of them held.
+bool WaitsForModifiers(int index)
+{
+    return BoundKeys[index].Modifiers != 0 && (ModifiersDown() & (ModControl | ModShift | ModAlt)) != 0;
+}
 // The version line's command in the system menu: below 0xF000 and with the low four bits
 // clear, as the system's own are.
 const UINT SC_VERSIONLINE = 0x0010;
@@ -278,9 +289,20 @@ void TFMain::WMHotkey(WPARAM id)
     if (!HotkeyPressed(Latches[index]))
         return;
     SetTimer(Handle, HotkeyWatchTimer + index, KeyPollMilliseconds, nullptr);
+    // A key bound with modifier keys waits until they are let go, looked at as a held key
+    // is; each press made meanwhile runs its action then.
+    if (Waiting[index] > 0 || WaitsForModifiers(index)) {
+        ++Waiting[index];
+        SetTimer(Handle, ModifierWaitTimer + index, KeyPollMilliseconds, nullptr);
+        return;
+    }
+    RunAction(index);
+}
 
+void TFMain::RunAction(int index)
+{
     TGameView view;
-    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), hotkey->Id));
+    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), Hotkeys[index].Id));
 }
 
 void TFMain::TellOutcome(const THotkeyOutcome& outcome)
@@ -303,6 +325,15 @@ void TFMain::WMOtherEdition(WPARAM id, LPARAM edition)
 
 void TFMain::WMTimer(WPARAM timer)
 {
+    if (timer >= ModifierWaitTimer && timer < ModifierWaitTimer + HotkeyCount) {
+        int index = static_cast<int>(timer - ModifierWaitTimer);
+        if (!WaitsForModifiers(index)) {
+            KillTimer(Handle, timer);
+            for (; Waiting[index] > 0; --Waiting[index])
+                RunAction(index);
+        }
+        return;
+    }
     if (timer < HotkeyWatchTimer || timer >= HotkeyWatchTimer + HotkeyCount)
         return;
     int index = static_cast<int>(timer - HotkeyWatchTimer);
@@ -426,6 +457,8 @@ void TFMain::ChangeKey(int row, TKeyBinding wanted)
     // would otherwise register the old key again at its release), and so does the latch.
     ForgetKeyPress(row);
     KillTimer(Handle, HotkeyWatchTimer + row);
+    KillTimer(Handle, ModifierWaitTimer + row);
+    Waiting[row] = 0;
     Latches[row] = {};
     GiveUpHotkey(Handle, Hotkeys[row]);
     TKeyChange change = TKeyChange::Taken;

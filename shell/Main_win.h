@@ -45,6 +45,7 @@ protected:
 
 private:
     void WMHotkey(WPARAM id);
+    void RunAction(int index);
     LRESULT WMGetSysCommand(WPARAM command, LPARAM lParam);
     void WMTRAYICONNOTIFY(LPARAM mouseMessage);
     void WMCommand(WPARAM command, LPARAM control);
@@ -68,6 +69,9 @@ private:
     UINT TaskbarCreated = 0;
     // By the hotkey's index in Hotkeys: one action per press, see HotkeyLatch.h.
     THotkeyLatch Latches[HotkeyCount];
+    // By the hotkey's index in Hotkeys: the presses whose action waits for the modifier keys
+    // to be let go (WMHotkey).
+    int Waiting[HotkeyCount] = {};
     // By the hotkey's index in Hotkeys: whether the window holds the action's key, which it
     // does not when another program held it as it was asked for.
     bool KeyHeld[HotkeyCount] = {};

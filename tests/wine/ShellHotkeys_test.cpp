@@ -397,6 +397,28 @@ void TestKeysChosenInTheWindow()
         std::to_string(english.Presses) + " presses)");
     CheckTip(tray, shell, "Ctrl+F6: armies exchanged (2 clicks)");
 
+    // The game reads Ctrl held during a click: with Ctrl still down the action waits, and runs
+    // once Ctrl is let go.
+    {
+        INPUT ctrl = {};
+        ctrl.type = INPUT_KEYBOARD;
+        ctrl.ki.wVk = VK_CONTROL;
+        SendInput(1, &ctrl, sizeof ctrl);
+        Check(WaitFor([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }), "Ctrl is down");
+        // The last press has ended, so the next hotkey message is a press of its own.
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(form, WM_USER + 124, 1, 0, SMTO_NORMAL, StartMilliseconds, &result);
+        int before = english.Presses;
+        SendHotkey(shell, 1);
+        Check(english.Presses == before, "with Ctrl held the action waits (" + std::to_string(english.Presses - before) +
+            " presses)");
+        ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(1, &ctrl, sizeof ctrl);
+        bool swapped = WaitFor([&] { return english.Presses == before + 2; }, StartMilliseconds);
+        Check(swapped, "and swaps the armies once Ctrl is let go (" + std::to_string(english.Presses - before) +
+            " presses)");
+    }
+
     // Ctrl pressed in the box and let go without a key: the box shows the action's key again.
     TypeIntoBox(form, 0, 0);
     Check(BoxShows(form, 0) == ctrlF6 && HotkeyTaken(VK_F6, MOD_CONTROL),
