@@ -181,6 +181,14 @@ void TestHotkeyHeldElsewhere()
     }
     Check(HotkeyTaken(VK_F11) && IconPresent(shell.Form), "F11 is registered and the icon present after the box");
     Check(FindMessageBox() == nullptr, "the message box showed once");
+    Check(KeyLine(shell.Form) == "Unable to assign <F10> as HotKey!" && BoxShows(shell.Form, 0) == VK_F10,
+        "the window says so too, and \"Swap armies\" keeps F10 (\"" + KeyLine(shell.Form) + "\")");
+    // Once the other program lets F10 go, F10 typed again into the action's box takes it.
+    UnregisterHotKey(nullptr, 1);
+    f10.Held = false;
+    TypeIntoBox(shell.Form, 0, VK_F10);
+    Check(KeyLine(shell.Form) == "\"Swap armies\" is now on F10" && HotkeyTaken(VK_F10),
+        "F10 typed again once free is taken (\"" + KeyLine(shell.Form) + "\")");
     Close(shell, "F10 taken");
 }
 
