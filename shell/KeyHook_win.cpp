@@ -1,8 +1,8 @@
 // The keyboard hook behind the hotkeys: at the first key-down of each press of an action's
 // key, with the modifier keys the player bound it with held, it looks whether the game is
-// in front on the exchange screen. If so, the key goes on to the
-// registered hotkey and the action runs from the message loop (WM_HOTKEY), which also learns
-// of the press's release (WM_HOTKEYRELEASED). If not, the hotkey is unregistered before the
+// in front on the exchange screen. If so, the key goes on to the registered hotkey and the
+// action runs from the message loop (WM_HOTKEY), which also learns of the press's release
+// (WM_HOTKEYRELEASED). If not, the hotkey is unregistered before the
 // key goes on, so the program in front gets the press, its repeats and its release, and it
 // is registered again at the release, or once the key is seen up without one (a release
 // the hook never saw, made on another desktop or after the system removed the hook).
