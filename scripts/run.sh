@@ -16,8 +16,9 @@
 # --wrapper "renderer=opengl,shader=Nearest neighbor,windowed=true,width=1600,height=1200";
 # the wrapper passes clicks on only after a first click into its window.
 # On a working display ($DISPLAY) you press F10 and F11 yourself; closing the practice screen
-# ends the run. Without one, the run uses its own Xvfb, presses F10 and then F11 itself, and
-# saves a screenshot before and after each (their folder is printed at the end).
+# ends the run. Without one, the run uses its own Xvfb, presses each action's key itself (as
+# Varnhold's window shows it) one after another in the action table's order, and saves a
+# screenshot before and after each (their folder is printed at the end).
 # VARNHOLD_BUILD picks the build tree (default build/), VARNHOLD_PREFIX the Wine prefix
 # (default <build>/wineprefix-run, kept between runs).
 set -euo pipefail
@@ -179,11 +180,16 @@ if [ -n "$wrapper" ]; then
   probe state >/dev/null 2>&1
   presses_so_far=$(grep -c '^press ' "$state" || true)
 fi
+# The actions pressed: their numbers in the action table. The rest of the table's actions are
+# pressed once the model knows them.
+pressed_actions=" 1 2 "
+# Each action's key as Varnhold's window shows it, "<number> <key>" a line.
+probe action-keys 20 >"$work/keys.txt" 2>"$log" ||
+  { echo "Varnhold's keys could not be read: $(cat "$log")" >&2; exit 1; }
 step=0
 echo "Screenshots:"
-for key in F10 F11; do
-  hotkey=1
-  [ $key = F11 ] && hotkey=2
+while read -r -u 3 hotkey key; do
+  [[ $pressed_actions == *" $hotkey "* ]] || continue
   probe state >/dev/null 2>&1
   probe expect "Z:$state" $hotkey --end "Z:$work/end.txt" >"$log" 2>&1
   expected=$(tr -d '\r' <"$log")
@@ -220,8 +226,8 @@ for key in F10 F11; do
   step=$((step + 1))
   snap "$step-after-$key"
   echo "  ($key: $expected presses, the position exchanged as the model says)"
-done
-echo "Done: F10 and F11 made $presses_so_far presses on the practice screen, no faults."
+done 3< <(tr -d '\r' <"$work/keys.txt")
+echo "Done: the keys made $presses_so_far presses on the practice screen, no faults."
 echo "Screenshots are in $shots"
 probe close Varnhold 20 >/dev/null 2>&1 || true
 probe close "$title" 20 >/dev/null 2>&1 || true

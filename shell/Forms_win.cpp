@@ -1,5 +1,7 @@
-// The application object, form, drop-down list and message box the main window is built on.
+// The application object, form, controls and message box the main window is built on.
 #include "shell/Forms_win.h"
+
+#include <commctrl.h>
 
 #include "shell/WideText_win.h"
 
@@ -130,6 +132,93 @@ void TComboBox::SetItemIndex(int index)
     if (index < 0 || index >= count)
         index = -1;
     SendMessageW(Handle, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+namespace {
+
+HINSTANCE InstanceOf(HWND window)
+{
+    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+}
+
+HWND CreateChild(const wchar_t* className, const std::string& text, DWORD style, HWND parent, int id, int left,
+                 int top, int width, int height, HFONT font)
+{
+    HWND child = CreateWindowExW(0, className, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, left, top, width,
+        height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), InstanceOf(parent), nullptr);
+    if (font)
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return child;
+}
+
+// The hotkey control's own window procedure, which the boxes pass every message on to.
+WNDPROC HotkeyControlProc = nullptr;
+
+// The hotkey control clears itself at Backspace and Delete without telling its parent: the
+// box tells it, so that the key can be turned off from the keyboard as the box shows.
+LRESULT CALLBACK HotkeyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = CallWindowProcW(HotkeyControlProc, box, message, wParam, lParam);
+    if (message == WM_KEYDOWN && (wParam == VK_BACK || wParam == VK_DELETE) &&
+        !((GetKeyState(VK_CONTROL) | GetKeyState(VK_SHIFT) | GetKeyState(VK_MENU)) & 0x8000))
+        SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), HotkeyBoxCleared),
+            reinterpret_cast<LPARAM>(box));
+    return result;
+}
+
+// The keys whose scan code comes with the extended flag: the hotkey control names them by it.
+bool ExtendedKey(unsigned key)
+{
+    return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE || key == VK_DIVIDE ||
+           key == VK_NUMLOCK || key == VK_APPS || key == VK_SNAPSHOT;
+}
+
+}  // namespace
+
+void TLabel::CreateHandle(HWND parent, int id, int left, int top, int width, int height, HFONT font)
+{
+    Handle = CreateChild(L"STATIC", "", SS_LEFT | SS_NOPREFIX, parent, id, left, top, width, height, font);
+}
+
+void TLabel::SetText(const std::string& text)
+{
+    SetWindowTextW(Handle, Widen(text).c_str());
+}
+
+void TButton::CreateHandle(HWND parent, int id, int left, int top, int width, int height, HFONT font,
+                           const std::string& text)
+{
+    Handle = CreateChild(L"BUTTON", text, BS_PUSHBUTTON, parent, id, left, top, width, height, font);
+}
+
+void THotkeyBox::CreateHandle(HWND parent, int id, int left, int top, int width, int height, HFONT font)
+{
+    static bool registered = [] {
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_HOTKEY_CLASS};
+        return InitCommonControlsEx(&controls) != FALSE;
+    }();
+    (void)registered;
+    Handle = CreateChild(HOTKEY_CLASSW, "", WS_BORDER, parent, id, left, top, width, height, font);
+    WNDPROC own = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HotkeyBoxProc)));
+    if (HotkeyControlProc == nullptr)
+        HotkeyControlProc = own;
+}
+
+TKeyBinding THotkeyBox::Binding() const
+{
+    WORD shown = static_cast<WORD>(SendMessageW(Handle, HKM_GETHOTKEY, 0, 0));
+    BYTE flags = HIBYTE(shown);
+    return {LOBYTE(shown), ModifiersHeld(flags & HOTKEYF_CONTROL, flags & HOTKEYF_SHIFT, flags & HOTKEYF_ALT, false)};
+}
+
+void THotkeyBox::SetBinding(TKeyBinding binding)
+{
+    BYTE flags = ((binding.Modifiers & ModControl) ? HOTKEYF_CONTROL : 0) |
+                 ((binding.Modifiers & ModShift) ? HOTKEYF_SHIFT : 0) |
+                 ((binding.Modifiers & ModAlt) ? HOTKEYF_ALT : 0) | (ExtendedKey(binding.Key) ? HOTKEYF_EXT : 0);
+    WORD shown = binding == KeyOff ? 0 : MAKEWORD(binding.Key, flags);
+    SendMessageW(Handle, HKM_SETHOTKEY, shown, 0);
 }
 
 void TForm::SetLeft(int left)

@@ -1,12 +1,15 @@
 // A small stand-in for the application framework pieces the program uses: the application
 // object with its hidden owner window (which carries the taskbar button), a form whose
-// window messages reach handlers by message number, a drop-down list, and a message box.
+// window messages reach handlers by message number, a drop-down list, a line of text, a
+// button, a hotkey box, and a message box.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "shell/KeyBindings.h"
 
 class TWinControl {
 public:
@@ -23,6 +26,37 @@ public:
     void SetItemHeight(int height);
     int ItemIndex() const;
     void SetItemIndex(int index);
+};
+
+// A line of text, wrapped at the words where it is longer than the control is wide.
+class TLabel : public TWinControl {
+public:
+    void CreateHandle(HWND parent, int id, int left, int top, int width, int height, HFONT font);
+    // `text` is UTF-8.
+    void SetText(const std::string& text);
+};
+
+// A push button; a click reaches the parent as WM_COMMAND with the button's id and BN_CLICKED.
+class TButton : public TWinControl {
+public:
+    void CreateHandle(HWND parent, int id, int left, int top, int width, int height, HFONT font,
+                      const std::string& text);
+};
+
+// The parent's WM_COMMAND from a hotkey box cleared with Backspace or Delete (with no
+// modifier key), which the box itself does not report.
+constexpr WORD HotkeyBoxCleared = 0x4001;
+
+// Windows' hotkey control: it shows a key with its modifier keys and takes the next one the
+// player presses while it has the focus, reporting each change to the parent as WM_COMMAND
+// with its id and EN_CHANGE (HotkeyBoxCleared for Backspace and Delete).
+class THotkeyBox : public TWinControl {
+public:
+    void CreateHandle(HWND parent, int id, int left, int top, int width, int height, HFONT font);
+    // The key it shows, with Ctrl, Shift and Alt as they were held with it; the key 0 while
+    // it shows modifier keys alone or nothing.
+    TKeyBinding Binding() const;
+    void SetBinding(TKeyBinding binding);
 };
 
 class TForm : public TWinControl {

@@ -1,13 +1,18 @@
-// The keyboard hook behind the hotkeys: at the first key-down of each F10 or F11 press it
-// looks whether the game is in front on the exchange screen. If so, the key goes on to the
-// registered hotkey and the action runs from the message loop (WM_HOTKEY), which also learns
-// of the press's release (WM_HOTKEYRELEASED). If not, the hotkey is unregistered before the
+// The keyboard hook behind the hotkeys: at the first key-down of each press of an action's
+// key, with the modifier keys the player bound it with held, it looks whether the game is
+// in front on the exchange screen. If so, the key goes on to the registered hotkey and the
+// action runs from the message loop (WM_HOTKEY), which also learns of the press's release
+// (WM_HOTKEYRELEASED). If not, the hotkey is unregistered before the
 // key goes on, so the program in front gets the press, its repeats and its release, and it
 // is registered again at the release, or once the key is seen up without one (a release
 // the hook never saw, made on another desktop or after the system removed the hook).
 //
 // A key pressed while an action runs reaches the hook inside the action's pending press:
 // it is judged then like any other, and its WM_HOTKEY waits in the queue behind the action.
+//
+// A bound key pressed with other modifier keys than its binding's is no hotkey: the hook
+// leaves it alone. Once a press has begun, its repeats and its release follow its verdict
+// whatever modifier keys are held by then.
 //
 // A low-level hook runs ahead of the hotkeys, so the choice is made before the system
 // decides whether a key is a hotkey. The hook's own work is the game window's lookup and,
@@ -30,7 +35,7 @@ const UINT_PTR PassedKeyTimer = 11;
 
 HWND HotkeyWindow = nullptr;
 const char* (*GameTitle)() = nullptr;
-// By the hotkey's index in Hotkeys.
+// By the hotkey's index in Hotkeys: the press of the key bound to it (BoundKeys).
 TKeyHold Holds[HotkeyCount];
 // Whether the hotkey was ours when a press was passed on, so the release takes it back;
 // a key another program holds is never taken from it.
@@ -73,7 +78,7 @@ void Follow(int index, const TKeyRoute& route)
     if (route.RetakeHotkey && GivenUp[index]) {
         GivenUp[index] = false;
         // As at start: no repeats where the system offers that, plain where it does not.
-        TakeHotkey(HotkeyWindow, Hotkeys[index]);
+        TakeHotkey(HotkeyWindow, Hotkeys[index], BoundKeys[index]);
     }
     if (route.EndsKeptPress)
         PostMessageW(HotkeyWindow, WM_HOTKEYRELEASED, Hotkeys[index].Id, 0);
@@ -85,20 +90,28 @@ void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD)
 {
     int index = static_cast<int>(timer - PassedKeyTimer);
     if (index >= 0 && index < HotkeyCount)
-        Follow(index, RouteKeyState(Holds[index], KeyIsDown(Hotkeys[index])));
+        Follow(index, RouteKeyState(Holds[index], KeyIsDown(BoundKeys[index].Key)));
+}
+
+// The row a key event of a bound key belongs to, -1 for none (KeyRoute.h).
+int RowOfEvent(unsigned key, bool down)
+{
+    // The key's state does not show this event yet: up before a key-down means the last
+    // press ended unseen, and this down begins a new one rather than repeating it.
+    int pressing = RowOfKeyEvent(BoundKeys, Holds, key, false, 0);
+    if (pressing >= 0 && down)
+        Follow(pressing, RouteKeyState(Holds[pressing], KeyIsDown(key)));
+    return RowOfKeyEvent(BoundKeys, Holds, key, down, down ? ModifiersDown() : 0);
 }
 
 LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
 {
     if (code == HC_ACTION) {
         const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
-        if (const THotkey* hotkey = HotkeyOfKey(key->vkCode)) {
-            int index = static_cast<int>(hotkey - Hotkeys);
-            bool down = (key->flags & LLKHF_UP) == 0;
-            // The key's state does not show this event yet: up before a key-down means the
-            // last press ended unseen, and this down begins a new one rather than repeating it.
-            if (down && Holds[index] != TKeyHold::Up)
-                Follow(index, RouteKeyState(Holds[index], KeyIsDown(*hotkey)));
+        bool down = (key->flags & LLKHF_UP) == 0;
+        int index = KeyIsBound(BoundKeys, key->vkCode) ? RowOfEvent(key->vkCode, down) : -1;
+        if (index >= 0) {
+            const THotkey* hotkey = &Hotkeys[index];
             TGameSight sight;
             bool begins = BeginsPress(Holds[index], down);
             if (begins)
@@ -113,6 +126,13 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
 }
 
 }  // namespace
+
+void ForgetKeyPress(int row)
+{
+    Holds[row] = TKeyHold::Up;
+    GivenUp[row] = false;
+    KillTimer(HotkeyWindow, PassedKeyTimer + row);
+}
 
 bool InstallKeyHook(HWND window, const char* (*title)())
 {

@@ -1,6 +1,7 @@
-// The keyboard hook that lets F10 and F11 through to the program in front whenever Varnhold
-// would not act on them: the hotkeys stay registered while idle and are given up only for
-// the length of a press that belongs to another program.
+// The keyboard hook that lets the actions' keys (F10, F11 and the rest, as the player bound
+// them: shell/KeyBindings.h) through to the program in front whenever Varnhold would not act
+// on them: the hotkeys stay registered while idle and are given up only for the length of a
+// press that belongs to another program.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +13,13 @@ constexpr UINT WM_HOTKEYRELEASED = WM_USER + 124;
 // went to the game in front because that game is another edition than the one chosen.
 constexpr UINT WM_OTHEREDITION = WM_USER + 125;
 
-// Watches F10 and F11 for the hotkeys 1 and 2 registered to `window`; `title` gives the
-// game window's title at the moment of a press. Returns false when the hook cannot be set
-// (the keys then stay with the hotkeys, as without it).
+// Watches the keys bound to the hotkeys registered to `window` (BoundKeys, each row under
+// its number in the action table); `title` gives the game window's title at the moment of a
+// press. Returns false when the hook cannot be set (the keys then stay with the hotkeys, as
+// without it).
 bool InstallKeyHook(HWND window, const char* (*title)());
+
+// Drops what the hook knows of a press of row `row`'s key, before the row gets another key:
+// a press passed on no longer gives the hotkey back at its release (the window registers
+// the row's new key itself).
+void ForgetKeyPress(int row);

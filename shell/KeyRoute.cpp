@@ -1,4 +1,4 @@
-// The verdict on each key event of F10 and F11: kept for the hotkey or passed on.
+// The verdict on each key event of an action's key: kept for the hotkey or passed on.
 #include "shell/KeyRoute.h"
 
 bool BeginsPress(TKeyHold hold, bool keyDown)
@@ -31,4 +31,14 @@ TKeyRoute RouteKeyState(TKeyHold& hold, bool keyDown)
     if (keyDown)
         return {};
     return RouteKey(hold, false, {});
+}
+
+int RowOfKeyEvent(const TKeyBindings& bindings, const TKeyHold holds[HotkeyCount], unsigned key, bool keyDown,
+                  unsigned modifiers)
+{
+    // One press of a key is under way at most, whichever of its bindings it began as.
+    for (int row = 0; row < HotkeyCount; ++row)
+        if (holds[row] != TKeyHold::Up && bindings[row].Key == key)
+            return row;
+    return keyDown ? RowOfBinding(bindings, {key, modifiers}) : -1;
 }

@@ -1,8 +1,10 @@
-// Which presses of F10 and F11 Varnhold keeps for itself and which it lets through to the
-// program in front, as if Varnhold were not running. A press is judged once, when its first
-// key-down arrives; its repeats and its release follow that verdict, so a key passed on is
-// never acted on and a kept key never reaches the program in front halfway.
+// Which presses of the actions' keys Varnhold keeps for itself and which it lets through to
+// the program in front, as if Varnhold were not running. A press is judged once, when its
+// first key-down arrives; its repeats and its release follow that verdict, so a key passed
+// on is never acted on and a kept key never reaches the program in front halfway.
 #pragma once
+
+#include "shell/KeyBindings.h"
 
 // Where one key stands between its press and its release.
 enum class TKeyHold {
@@ -36,3 +38,10 @@ TKeyRoute RouteKey(TKeyHold& hold, bool keyDown, TGameSight sight);
 // released, also when its release never came by (it happened on another desktop, or the
 // system had removed the hook), so a hotkey given up for a passed press comes back.
 TKeyRoute RouteKeyState(TKeyHold& hold, bool keyDown);
+
+// The action row a key event belongs to: the row whose press of `key` is under way
+// (`holds` by row, not Up), whatever modifier keys are held by now; else, at a key-down, the
+// row bound to `key` with exactly the modifier keys `modifiers` held. -1 for none: the event
+// is no action's, and passes untouched (a bound key with other modifier keys among them).
+int RowOfKeyEvent(const TKeyBindings& bindings, const TKeyHold holds[HotkeyCount], unsigned key, bool keyDown,
+                  unsigned modifiers);

@@ -1,5 +1,5 @@
-// The main window unit: FMain with its title list, tray icon and menu, hotkeys and their
-// handlers.
+// The main window unit: FMain with its title list and keys, tray icon and menu, hotkeys and
+// their handlers.
 #include "shell/Main_win.h"
 
 #include <shellapi.h>
@@ -8,6 +8,9 @@
 #include "automation/Hotkeys.h"
 #include "gameview/GameView_win.h"
 #include "shell/HotkeyKeys_win.h"
+#include "shell/KeyBindings.h"
+#include "shell/ActionNames.h"
+#include "shell/KeyChoice.h"
 #include "shell/KeyHook_win.h"
 #include "shell/OutcomeText.h"
 #include "shell/Settings_win.h"
@@ -26,9 +29,32 @@ namespace {
 
 const UINT WM_TRAYICONNOTIFY = 0x047B;  // WM_USER + 123
 const UINT_PTR HotkeyWatchTimer = 1;     // + the hotkey's index in Hotkeys
+// Watches the modifier keys of a press that waits for them to be let go: + the index.
+const UINT_PTR ModifierWaitTimer = 21;
+
+// Whether row `index`'s action waits before it clicks: the game reads Shift, Ctrl and Alt
+// held during a click on an army slot (splitting a stack, in the popular mods making stacks
+// of one), so a key bound with any of them runs its action once all three are up. The keys
+// bound alone never wait: Windows gives their hotkey only with none of them held.
+bool WaitsForModifiers(int index)
+{
+    return BoundKeys[index].Modifiers != 0 && (ModifiersDown() & (ModControl | ModShift | ModAlt)) != 0;
+}
 // The version line's command in the system menu: below 0xF000 and with the low four bits
 // clear, as the system's own are.
 const UINT SC_VERSIONLINE = 0x0010;
+
+// The keys' rows under the title list: an action's name, its hotkey box and its Off button;
+// then the line that says what became of a change.
+const int RowTop = 26;
+const int RowPitch = 23;
+const int BoxLeft = 182;
+const int BoxWidth = 86;
+const int OffLeft = 272;
+const int OffWidth = 42;
+const int FormWidth = OffLeft + OffWidth + 4;
+const int KeyLineTop = RowTop + HotkeyCount * RowPitch + 2;
+const int KeyLineHeight = 42;
 
 }  // namespace
 
@@ -38,8 +64,8 @@ TFMain::TFMain()
     Caption = "Varnhold";
     Left = 800;
     Top = 0;
-    ClientWidth = 172;
-    ClientHeight = 22;
+    ClientWidth = FormWidth;
+    ClientHeight = KeyLineTop + KeyLineHeight;
     Style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     Font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
@@ -54,6 +80,17 @@ void TFMain::CreateControls()
     CB_HV.SetItemHeight(13);
     CB_HV.SetItemIndex(1);
     Components.push_back(&CB_HV);
+    for (int row = 0; row < HotkeyCount; ++row) {
+        int top = RowTop + row * RowPitch;
+        LB_Action[row].CreateHandle(Handle, KeyNameId + row, 6, top + 4, BoxLeft - 10, 15, Font);
+        LB_Action[row].SetText(ActionName(Hotkeys[row]));
+        HK_Key[row].CreateHandle(Handle, KeyBoxId + row, BoxLeft, top, BoxWidth, 21, Font);
+        BT_Off[row].CreateHandle(Handle, KeyOffId + row, OffLeft, top, OffWidth, 21, Font, Text(TText::KeyOffButton));
+        Components.insert(Components.end(), {&LB_Action[row], &HK_Key[row], &BT_Off[row]});
+    }
+    LB_KeyLine.CreateHandle(Handle, KeyLineId, 6, KeyLineTop, FormWidth - 12, KeyLineHeight, Font);
+    LB_KeyLine.SetText(Text(TText::KeyHint));
+    Components.push_back(&LB_KeyLine);
 }
 
 void TFMain::FormCreate()
@@ -65,16 +102,34 @@ void TFMain::FormCreate()
     // added again then, or a hidden window could never be brought back.
     TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
     AcceptShowRequests(Handle);
-    // Set before the hotkeys are taken, so that no press reaches them unjudged: F10 and
-    // F11 stay with the program in front unless the game shows the exchange screen.
+    // The keys come from the settings, so they are read first.
+    TSettingsValues settings = LoadSettings();
+    BoundKeys = settings.Keys;
+    // Set before the hotkeys are taken, so that no press reaches them unjudged: the keys
+    // stay with the program in front unless the game shows the exchange screen.
     InstallKeyHook(Handle, [] { return TitleLookupBytes(FMain->CB_HV.ItemIndex()); });
+    TakeKeys();
+    ApplySettings(settings);
+}
+
+void TFMain::TakeKeys()
+{
     // MOD_NOREPEAT keeps a held key from repeating its action where the system honours it;
     // the latches in WMHotkey cover the systems that do not, Vista among them, which
     // refuses the flag outright.
-    for (const THotkey& hotkey : Hotkeys)
-        if (!TakeHotkey(Handle, hotkey))
-            ShowMessage(FormatText(TText::HotkeyTaken, {hotkey.Name}));
-    ApplySettings(LoadSettings());
+    for (int row = 0; row < HotkeyCount; ++row) {
+        HK_Key[row].SetBinding(BoundKeys[row]);
+        if (BoundKeys[row] == KeyOff)
+            continue;
+        KeyHeld[row] = TakeHotkey(Handle, Hotkeys[row], BoundKeys[row]);
+        if (!KeyHeld[row]) {
+            // The action keeps its key, which another program holds: the window and the
+            // next start try it again.
+            std::string taken = FormatText(TText::HotkeyTaken, {KeyName(BoundKeys[row])});
+            LB_KeyLine.SetText(taken);
+            ShowMessage(taken);
+        }
+    }
 }
 
 void TFMain::ShowVersion()
@@ -109,7 +164,7 @@ void TFMain::ApplySettings(const TSettingsValues& settings)
 
 bool TFMain::SaveCurrentSettings()
 {
-    return SaveSettings(Left, Top, CB_HV.ItemIndex());
+    return SaveSettings(Left, Top, CB_HV.ItemIndex(), BoundKeys);
 }
 
 // The first version of the record, which every shell accepts: 88 bytes in 32-bit programs.
@@ -169,7 +224,7 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         WMTRAYICONNOTIFY(lParam);
         return 0;
     case WM_COMMAND:
-        WMCommand(wParam);
+        WMCommand(wParam, lParam);
         return 0;
     case WM_TIMER:
         WMTimer(wParam);
@@ -235,9 +290,20 @@ void TFMain::WMHotkey(WPARAM id)
     if (!HotkeyPressed(Latches[index]))
         return;
     SetTimer(Handle, HotkeyWatchTimer + index, KeyPollMilliseconds, nullptr);
+    // A key bound with modifier keys waits until they are let go, looked at as a held key
+    // is; each press made meanwhile runs its action then.
+    if (Waiting[index] > 0 || WaitsForModifiers(index)) {
+        ++Waiting[index];
+        SetTimer(Handle, ModifierWaitTimer + index, KeyPollMilliseconds, nullptr);
+        return;
+    }
+    RunAction(index);
+}
 
+void TFMain::RunAction(int index)
+{
     TGameView view;
-    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), hotkey->Id));
+    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), Hotkeys[index].Id));
 }
 
 void TFMain::TellOutcome(const THotkeyOutcome& outcome)
@@ -260,10 +326,19 @@ void TFMain::WMOtherEdition(WPARAM id, LPARAM edition)
 
 void TFMain::WMTimer(WPARAM timer)
 {
+    if (timer >= ModifierWaitTimer && timer < ModifierWaitTimer + HotkeyCount) {
+        int index = static_cast<int>(timer - ModifierWaitTimer);
+        if (!WaitsForModifiers(index)) {
+            KillTimer(Handle, timer);
+            for (; Waiting[index] > 0; --Waiting[index])
+                RunAction(index);
+        }
+        return;
+    }
     if (timer < HotkeyWatchTimer || timer >= HotkeyWatchTimer + HotkeyCount)
         return;
     int index = static_cast<int>(timer - HotkeyWatchTimer);
-    if (HotkeyPolled(Latches[index], KeyIsDown(Hotkeys[index])))
+    if (HotkeyPolled(Latches[index], KeyIsDown(BoundKeys[index].Key)))
         KillTimer(Handle, timer);
 }
 
@@ -309,8 +384,13 @@ void TFMain::WMTRAYICONNOTIFY(LPARAM mouseMessage)
         ToggleMainForm();
 }
 
-void TFMain::WMCommand(WPARAM command)
+void TFMain::WMCommand(WPARAM command, LPARAM control)
 {
+    // A control's notification names the control; the tray menu's commands name none.
+    if (control != 0) {
+        KeyCommand(LOWORD(command), HIWORD(command));
+        return;
+    }
     switch (LOWORD(command)) {
     case TrayShowHide:
         ToggleMainForm();
@@ -324,6 +404,79 @@ void TFMain::WMCommand(WPARAM command)
         PostMessageA(Handle, WM_CLOSE, 0, 0);
         break;
     }
+}
+
+void TFMain::KeyCommand(int id, int code)
+{
+    int row = id - KeyBoxId;
+    if (row >= 0 && row < HotkeyCount && code == EN_CHANGE)
+        KeyBoxChanged(row);
+    if (row >= 0 && row < HotkeyCount && code == HotkeyBoxCleared)
+        ChangeKey(row, KeyOff);
+    row = id - KeyOffId;
+    if (row >= 0 && row < HotkeyCount && code == BN_CLICKED)
+        ChangeKey(row, KeyOff);
+}
+
+void TFMain::KeyBoxChanged(int row)
+{
+    // The box reports each key that goes down or up in it; its modifier keys as this key
+    // message left them tell whether the player is still typing.
+    TKeyBinding typed = HK_Key[row].Binding();
+    if ((GetKeyState(VK_LWIN) | GetKeyState(VK_RWIN)) & 0x8000)
+        typed.Modifiers |= ModWin;
+    bool modifierHeld = (GetKeyState(VK_CONTROL) | GetKeyState(VK_SHIFT) | GetKeyState(VK_MENU)) & 0x8000;
+    // The key the action has, typed again after another program held it: tried once more.
+    if (typed == BoundKeys[row] && !KeyHeld[row]) {
+        ChangeKey(row, typed);
+        return;
+    }
+    switch (JudgeKeyRequest(BoundKeys, row, typed, modifierHeld)) {
+    case TKeyRequest::Nothing:
+        return;
+    case TKeyRequest::InUse:
+        LB_KeyLine.SetText(KeyChangeText(BoundKeys, TKeyChange::InUse, row, typed));
+        HK_Key[row].SetBinding(BoundKeys[row]);
+        return;
+    case TKeyRequest::Restore:
+        HK_Key[row].SetBinding(BoundKeys[row]);
+        return;
+    case TKeyRequest::Take:
+        ChangeKey(row, typed);
+        return;
+    }
+}
+
+void TFMain::ChangeKey(int row, TKeyBinding wanted)
+{
+    if (wanted == KeyOff && BoundKeys[row] == KeyOff) {
+        HK_Key[row].SetBinding(KeyOff);
+        return;
+    }
+    TKeyBinding old = BoundKeys[row];
+    // A press of the old key under way is no longer the action's: the hook forgets it (and
+    // would otherwise register the old key again at its release), and so does the latch.
+    ForgetKeyPress(row);
+    KillTimer(Handle, HotkeyWatchTimer + row);
+    KillTimer(Handle, ModifierWaitTimer + row);
+    Waiting[row] = 0;
+    Latches[row] = {};
+    GiveUpHotkey(Handle, Hotkeys[row]);
+    TKeyChange change = TKeyChange::Taken;
+    if (wanted == KeyOff) {
+        BoundKeys[row] = KeyOff;
+        KeyHeld[row] = false;
+        change = TKeyChange::TurnedOff;
+    } else if (TakeHotkey(Handle, Hotkeys[row], wanted)) {
+        BoundKeys[row] = wanted;
+        KeyHeld[row] = true;
+        change = TKeyChange::Set;
+    } else {
+        // The old key stays, taken back at once.
+        KeyHeld[row] = TakeHotkey(Handle, Hotkeys[row], old);
+    }
+    HK_Key[row].SetBinding(BoundKeys[row]);
+    LB_KeyLine.SetText(KeyChangeText(BoundKeys, change, row, wanted));
 }
 
 void TFMain::WMShowRunning()

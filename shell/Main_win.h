@@ -1,6 +1,6 @@
-// The main window unit: FMain, the small window with the game title list, the tray icon
-// that shows and hides it (with its menu and its words on the last action), and the two
-// hotkeys.
+// The main window unit: FMain, the small window with the game title list and the actions'
+// keys (each changed or turned off there), the tray icon that shows and hides it (with its
+// menu and its words on the last action), and the hotkeys.
 #pragma once
 
 #include <string>
@@ -14,11 +14,23 @@
 // The main window's class, by which a second start finds the running Varnhold.
 constexpr char FMainClassName[] = "TFMain";
 
+// The ids of the keys' controls, + the action's row in Hotkeys: its name, its hotkey box and
+// its Off button; and the line under them that says what became of a change.
+constexpr int KeyNameId = 100;
+constexpr int KeyBoxId = 200;
+constexpr int KeyOffId = 300;
+constexpr int KeyLineId = 400;
+
 class TFMain : public TForm {
 public:
     TFMain();
 
     TComboBox CB_HV;
+    // By the action's row in Hotkeys.
+    TLabel LB_Action[HotkeyCount];
+    THotkeyBox HK_Key[HotkeyCount];
+    TButton BT_Off[HotkeyCount];
+    TLabel LB_KeyLine;
 
     void CreateTrayIcon();
     void DeleteTrayIcon();
@@ -33,9 +45,14 @@ protected:
 
 private:
     void WMHotkey(WPARAM id);
+    void RunAction(int index);
     LRESULT WMGetSysCommand(WPARAM command, LPARAM lParam);
     void WMTRAYICONNOTIFY(LPARAM mouseMessage);
-    void WMCommand(WPARAM command);
+    void WMCommand(WPARAM command, LPARAM control);
+    void KeyCommand(int id, int code);
+    void KeyBoxChanged(int row);
+    void ChangeKey(int row, TKeyBinding wanted);
+    void TakeKeys();
     void WMShowRunning();
     void WMTimer(WPARAM timer);
     void WMHotkeyReleased(WPARAM id);
@@ -52,6 +69,12 @@ private:
     UINT TaskbarCreated = 0;
     // By the hotkey's index in Hotkeys: one action per press, see HotkeyLatch.h.
     THotkeyLatch Latches[HotkeyCount];
+    // By the hotkey's index in Hotkeys: the presses whose action waits for the modifier keys
+    // to be let go (WMHotkey).
+    int Waiting[HotkeyCount] = {};
+    // By the hotkey's index in Hotkeys: whether the window holds the action's key, which it
+    // does not when another program held it as it was asked for.
+    bool KeyHeld[HotkeyCount] = {};
     // The tray icon's tooltip: "Varnhold" and the last action's outcome.
     std::string TipText = "Varnhold";
     // Whether the player was told that the game runs as administrator (once per run).

@@ -2,6 +2,7 @@
 #include "shell/OutcomeText.h"
 
 #include "automation/Hotkeys.h"
+#include "shell/KeyBindings.h"
 #include "shell/Texts.h"
 #include "shell/Titles.h"
 
@@ -105,7 +106,8 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
     const THotkey* hotkey = HotkeyById(outcome.Hotkey);
     if (hotkey == nullptr)
         return "";
-    std::string key = std::string(hotkey->Name) + ": ";
+    // The key the player has for the action now, as the player pressed it.
+    std::string key = BoundKeyName(outcome.Hotkey) + ": ";
     switch (outcome.End) {
     case TActionEnd::NoTitle:
         return key + Text(TText::EndNoTitle);
@@ -184,7 +186,7 @@ std::string OtherEditionText(int hotkey, int edition)
     const THotkey* key = HotkeyById(hotkey);
     if (key == nullptr)
         return "";
-    return std::string(key->Name) + ": " + FormatText(TText::EndOtherEdition, {TitleName(edition)});
+    return BoundKeyName(key->Id) + ": " + FormatText(TText::EndOtherEdition, {TitleName(edition)});
 }
 
 TTrayNotice OtherEditionNotice(int edition, int chosen, bool& told)

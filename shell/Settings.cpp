@@ -1,4 +1,5 @@
-// The settings file's text: parsing the lines, formatting the three values, choosing the file.
+// The settings file's text: parsing the lines, reading the keys, formatting the values,
+// choosing the file.
 #include "shell/Settings.h"
 
 #include "automation/HexDigit.h"
@@ -94,6 +95,27 @@ int ReadSettingsText(std::string_view text, int32_t values[3])
     return 3;
 }
 
+TKeyBindings ReadKeyLines(std::string_view text)
+{
+    // First the keys the lines name, each taken once; then the defaults, where free.
+    TKeyBindings keys;
+    bool named[HotkeyCount] = {};
+    for (int row = 0; row < HotkeyCount; ++row) {
+        int32_t value = 0;
+        TKeyBinding binding;
+        named[row] = ParseSettingsLine(SettingsLine(text, 3 + row), value) && UnpackBinding(value, binding);
+        if (named[row] && RowOfBinding(keys, binding) >= 0)
+            binding = KeyOff;
+        keys[row] = named[row] ? binding : KeyOff;
+    }
+    for (int row = 0; row < HotkeyCount; ++row) {
+        TKeyBinding fallback = DefaultBinding(Hotkeys[row]);
+        if (!named[row] && RowOfBinding(keys, fallback) < 0)
+            keys[row] = fallback;
+    }
+    return keys;
+}
+
 TSettingsFiles SettingsFiles(std::string_view windowsFolder, std::string_view appDataFolder)
 {
     TSettingsFiles files;
@@ -110,7 +132,10 @@ const std::string& SettingsFileToRead(const TSettingsFiles& files, bool userFile
     return userFileExists && !files.User.empty() ? files.User : files.Windows;
 }
 
-std::string FormatSettings(int32_t left, int32_t top, int32_t itemIndex)
+std::string FormatSettings(int32_t left, int32_t top, int32_t itemIndex, const TKeyBindings& keys)
 {
-    return std::to_string(left) + "\r\n" + std::to_string(top) + "\r\n" + std::to_string(itemIndex) + "\r\n";
+    std::string text = std::to_string(left) + "\r\n" + std::to_string(top) + "\r\n" + std::to_string(itemIndex) + "\r\n";
+    for (const TKeyBinding& key : keys)
+        text += std::to_string(PackBinding(key)) + "\r\n";
+    return text;
 }

@@ -1,11 +1,30 @@
-// The settings file's text: three lines of decimal integers (window left, window top,
-// selected title), and where the file lives. Reading and writing the text and choosing the
-// file; the file itself is handled in Settings_win.cpp.
+// The settings file's text, and where the file lives. Reading and writing the text and
+// choosing the file; the file itself is handled in Settings_win.cpp.
+//
+// The file is lines of decimal integers, each ended by a carriage return and a line feed:
+//   line 1        the main window's left edge on the screen
+//   line 2        its top edge
+//   line 3        the title chosen in the list: 0 Russian, 1 English, -1 none
+//   lines 4 to 10 the key of each action, in the action table's order (automation/Hotkeys.h:
+//                 swap armies, swap artifacts, all creatures to the left hero, to the right
+//                 hero, all artifacts to the left hero, to the right hero, swap both): the
+//                 key's virtual-key code plus 256 times its modifier keys (Alt 1, Ctrl 2,
+//                 Shift 4), 0 for an action turned off (shell/KeyBindings.h).
+// The first three lines are what every Varnhold has written and read; a Varnhold that
+// knows only them leaves the rest unread. A file that ends before the key lines (written by
+// such a Varnhold) gives the defaults for the keys it lacks, and each key line stands alone:
+// one that is not a number, or not a key, gives that action its default and the others are
+// read all the same. Lines after the last action's are not read.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "shell/KeyBindings.h"
+
+// The lines the file holds: the three, then one per action.
+constexpr int SettingsLineCount = 3 + HotkeyCount;
 
 // Reads one line as a number: leading spaces, an optional sign, then decimal digits or a
 // hexadecimal number after "$", "x", "X", "0x" or "0X", and nothing after the digits.
@@ -21,14 +40,22 @@ std::string SettingsLine(std::string_view text, int index);
 // returns how many were read (0 to 3). The caller applies exactly that many, in order.
 int ReadSettingsText(std::string_view text, int32_t values[3]);
 
-// The file's text for the given window position and selected index.
-std::string FormatSettings(int32_t left, int32_t top, int32_t itemIndex);
+// The keys of the actions from their lines (lines 4 on). A line that is missing, not a
+// number, or a number that is neither 0 nor a key (KeyBindings.h's UnpackBinding) gives the
+// action its default. A key two lines name goes to the earlier of them; a default goes to
+// its action only when no line names that key for another, and the action is off
+// otherwise: no key is ever bound twice.
+TKeyBindings ReadKeyLines(std::string_view text);
+
+// The file's text for the given window position, selected index and keys.
+std::string FormatSettings(int32_t left, int32_t top, int32_t itemIndex, const TKeyBindings& keys);
 
 // What a settings file held: the first Count of left, top and selected index (0 to 3 of
-// them, up to the first line that is not a number).
+// them, up to the first line that is not a number), and the keys.
 struct TSettingsValues {
     int Count = 0;
     int32_t Values[3] = {};
+    TKeyBindings Keys = DefaultBindings();
 };
 
 // The two places the file may be. The Windows folder is where it has always been; a normal

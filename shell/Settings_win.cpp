@@ -29,7 +29,7 @@ bool IsFile(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The file's first three lines (or all of it when shorter); false when it cannot be read.
+// The file's lines that are read (or all of it when shorter); false when it cannot be read.
 bool ReadHead(HANDLE file, std::string& text)
 {
     char chunk[4096];
@@ -41,7 +41,7 @@ bool ReadHead(HANDLE file, std::string& text)
         text.append(chunk, got);
         for (DWORD i = 0; i < got; ++i)
             lineFeeds += chunk[i] == '\n';
-    } while (got > 0 && lineFeeds < 3);
+    } while (got > 0 && lineFeeds < SettingsLineCount);
     return true;
 }
 
@@ -87,15 +87,17 @@ TSettingsValues LoadSettings()
     std::string text;
     bool read = ReadHead(file, text);
     CloseHandle(file);
-    if (read)
+    if (read) {
         values.Count = ReadSettingsText(text, values.Values);
+        values.Keys = ReadKeyLines(text);
+    }
     return values;
 }
 
-bool SaveSettings(int32_t left, int32_t top, int32_t itemIndex)
+bool SaveSettings(int32_t left, int32_t top, int32_t itemIndex, const TKeyBindings& keys)
 {
     const TSettingsFiles& files = Files();
-    std::string text = FormatSettings(left, top, itemIndex);
+    std::string text = FormatSettings(left, top, itemIndex, keys);
     if (WriteWhole(files.Windows, text)) {
         // The Windows folder's file is current now; a user's file left from a time the
         // folder could not be written would otherwise be read in its place.

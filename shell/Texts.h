@@ -86,6 +86,19 @@ enum class TText {
     ActionArtifactsToLeft,
     ActionArtifactsToRight,
     ActionSwapBoth,
+    // The button beside each key that turns its action off.
+    KeyOffButton,
+    // The line under the keys: how to change one, until a key is changed.
+    KeyHint,
+    // {0} is the action's name, {1} its new key.
+    KeySet,
+    KeyTurnedOff,
+    // A key another program holds: {0} the key asked for, {1} the action's name, {2} the key
+    // it keeps.
+    KeyTakenKeeps,
+    KeyTakenStaysOff,
+    // A key another action has: {0} the key, {1} that action's name.
+    KeyInUse,
 
     Count
 };

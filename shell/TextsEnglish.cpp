@@ -62,6 +62,13 @@ const TTextRow Rows[] = {
     {TText::ActionArtifactsToLeft, "All artifacts to the left hero"},
     {TText::ActionArtifactsToRight, "All artifacts to the right hero"},
     {TText::ActionSwapBoth, "Exchange armies and artifacts"},
+    {TText::KeyOffButton, "Off"},
+    {TText::KeyHint, "To change a key, click it and press the new one. Off turns the action off."},
+    {TText::KeySet, "\"{0}\" is now on {1}"},
+    {TText::KeyTurnedOff, "\"{0}\" is off"},
+    {TText::KeyTakenKeeps, "{0} is taken by another program; \"{1}\" keeps {2}"},
+    {TText::KeyTakenStaysOff, "{0} is taken by another program; \"{1}\" stays off"},
+    {TText::KeyInUse, "{0} is already the key of \"{1}\""},
 };
 
 }  // namespace

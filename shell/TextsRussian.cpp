@@ -64,6 +64,13 @@ const TTextRow Rows[] = {
     {TText::ActionArtifactsToLeft, "Все артефакты левому герою"},
     {TText::ActionArtifactsToRight, "Все артефакты правому герою"},
     {TText::ActionSwapBoth, "Обмен армиями и артефактами"},
+    {TText::KeyOffButton, "Выкл."},
+    {TText::KeyHint, "Чтобы сменить клавишу, щёлкните её и нажмите новую. «Выкл.» выключает действие."},
+    {TText::KeySet, "«{0}» теперь на клавише {1}"},
+    {TText::KeyTurnedOff, "«{0}» выключено"},
+    {TText::KeyTakenKeeps, "Клавиша {0} занята другой программой, для «{1}» остаётся {2}"},
+    {TText::KeyTakenStaysOff, "Клавиша {0} занята другой программой, «{1}» остаётся выключенным"},
+    {TText::KeyInUse, "Клавиша {0} уже назначена действию «{1}»"},
 };
 
 }  // namespace

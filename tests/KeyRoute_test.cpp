@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "shell/KeyRoute.h"
 
@@ -82,5 +85,122 @@ INSTANTIATE_TEST_SUITE_P(Presses, KeyRoute, ::testing::Values(
     Case{"and the next press is judged afresh", "SUDu", "g?rk?e"},
     Case{"a key seen up while nothing is held: nothing", "UDu", ".k?e"},
     Case{"a kept press seen up ends as at its release", "DPU", "k?.e"}));
+
+// The row a key event belongs to, with F10 bound alone and with Ctrl, and F6 with Shift.
+TEST(KeyRouteRows, AKeyEventBelongsToItsPressOrToTheBindingOfItsModifiers)
+{
+    TKeyBindings keys = DefaultBindings();
+    keys[1] = {0x79, ModControl};  // Ctrl+F10 beside F10
+    keys[2] = {0x75, ModShift};    // Shift+F6 in place of F6
+    TKeyHold up[HotkeyCount] = {};
+    TKeyHold f10Held[HotkeyCount] = {};
+    f10Held[0] = TKeyHold::Passed;
+    TKeyHold ctrlF10Held[HotkeyCount] = {};
+    ctrlF10Held[1] = TKeyHold::Kept;
+    struct Case {
+        const char* What;
+        const TKeyHold* Holds;
+        unsigned Key;
+        bool Down;
+        unsigned Modifiers;
+        int Row;
+    };
+    const Case cases[] = {
+        {"F10 alone", up, 0x79, true, 0, 0},
+        {"Ctrl+F10", up, 0x79, true, ModControl, 1},
+        {"Shift+F10: no binding, untouched", up, 0x79, true, ModShift, -1},
+        {"Ctrl+Shift+F10: untouched", up, 0x79, true, ModControl | ModShift, -1},
+        {"Win+F10: untouched", up, 0x79, true, ModWin, -1},
+        {"F6 alone, bound only with Shift: untouched", up, 0x75, true, 0, -1},
+        {"Shift+F6", up, 0x75, true, ModShift, 2},
+        {"a release with no press under way: untouched", up, 0x79, false, 0, -1},
+        {"a repeat of F10's press with Ctrl now held stays F10's", f10Held, 0x79, true, ModControl, 0},
+        {"its release with Ctrl held too", f10Held, 0x79, false, ModControl, 0},
+        {"a repeat of Ctrl+F10's press, Ctrl let go", ctrlF10Held, 0x79, true, 0, 1},
+        {"its release", ctrlF10Held, 0x79, false, 0, 1},
+        {"F11 while F10 is held: its row has Ctrl+F10 now, so it is no one's", f10Held, 0x7A, true, 0, -1},
+        {"F11 with Ctrl while F10 is held", f10Held, 0x7A, true, ModControl, -1},
+        {"an unbound key", up, 0x7B, true, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowOfKeyEvent(keys, c.Holds, c.Key, c.Down, c.Modifiers), c.Row) << c.What;
+}
+
+// Over many bindings and many random sequences of key and modifier events: a hotkey fires
+// (Windows matching a fresh key-down and its modifier keys to a registered hotkey) only for a
+// press the hook kept with the game in front on the exchange screen; a key-down whose
+// modifier keys are no binding's changes no registration; and once every key is released,
+// every bound hotkey is registered again.
+TEST(KeyRouteRows, NoKeyIsTakenFromAnotherProgramWhateverItsModifiers)
+{
+    const unsigned mainKeys[] = {0x79, 0x75, 0x7A};
+    const unsigned modifierKeys[] = {ModControl, ModShift, ModAlt};
+    std::vector<TKeyBinding> candidates;
+    for (unsigned key : mainKeys)
+        for (unsigned modifiers : {0u, ModControl, ModShift, ModAlt, ModControl | ModShift})
+            candidates.push_back({key, modifiers});
+    std::mt19937 random(31);
+    for (int round = 0; round < 400; ++round) {
+        std::shuffle(candidates.begin(), candidates.end(), random);
+        TKeyBindings keys;
+        bool registered[HotkeyCount] = {};
+        for (int row = 0; row < HotkeyCount; ++row) {
+            keys[row] = random() % 4 == 0 ? KeyOff : candidates[row];
+            registered[row] = keys[row] != KeyOff;
+        }
+        TKeyHold holds[HotkeyCount] = {};
+        bool down[3] = {};
+        unsigned modifiers = 0;
+        std::string trace;
+        // One event of main key `k` as the hook and then Windows see it.
+        auto event = [&](int k, bool keyDown, TGameSight sight) {
+            unsigned key = mainKeys[k];
+            bool fresh = keyDown && !down[k];
+            trace += std::to_string(key) + (keyDown ? (fresh ? "d" : "r") : "u") + std::to_string(modifiers) +
+                     (sight.Foreground && sight.ExchangeScreen ? "X " : " ");
+            bool before[HotkeyCount];
+            std::copy(registered, registered + HotkeyCount, before);
+            int row = KeyIsBound(keys, key) ? RowOfKeyEvent(keys, holds, key, keyDown, keyDown ? modifiers : 0) : -1;
+            if (row >= 0) {
+                TKeyRoute route = RouteKey(holds[row], keyDown, sight);
+                if (route.GiveUpHotkey)
+                    registered[row] = false;
+                if (route.RetakeHotkey)
+                    registered[row] = true;
+            }
+            if (fresh) {
+                for (int r = 0; r < HotkeyCount; ++r) {
+                    if (registered[r] && keys[r] == TKeyBinding{key, modifiers}) {
+                        ASSERT_TRUE(sight.Foreground && sight.ExchangeScreen && holds[r] == TKeyHold::Kept)
+                            << "a hotkey fired off the exchange screen: " << trace;
+                    }
+                }
+                if (RowOfBinding(keys, {key, modifiers}) < 0) {
+                    for (int r = 0; r < HotkeyCount; ++r)
+                        ASSERT_EQ(registered[r], before[r]) << "an unbound key changed a hotkey: " << trace;
+                }
+            }
+            down[k] = keyDown;
+        };
+        for (int step = 0; step < 120; ++step) {
+            TGameSight sight{random() % 2 == 0, random() % 2 == 0};
+            if (random() % 3 == 0) {
+                modifiers ^= modifierKeys[random() % 3];
+                continue;
+            }
+            int k = static_cast<int>(random() % 3);
+            event(k, !down[k] || random() % 2 == 0, sight);
+            if (HasFatalFailure())
+                return;
+        }
+        for (int k = 0; k < 3; ++k)
+            if (down[k])
+                event(k, false, {});
+        for (int r = 0; r < HotkeyCount; ++r) {
+            EXPECT_EQ(holds[r], TKeyHold::Up) << trace;
+            EXPECT_EQ(registered[r], keys[r] != KeyOff) << "row " << r << " not registered again: " << trace;
+        }
+    }
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "automation/Hotkeys.h"
+#include "shell/KeyBindings.h"
 #include "shell/OutcomeText.h"
 #include "shell/Texts.h"
 #include "tests/LanguageGuard.h"
@@ -387,5 +388,19 @@ INSTANTIATE_TEST_SUITE_P(Editions, OtherEditionWords, ::testing::Values(
         "Выберите издание игры",
         "Впереди игра «Heroes of Might and Magic III», а в списке Varnhold не выбрана игра. "
         "Щёлкните значок Varnhold и выберите в его списке «Heroes of Might and Magic III»."}));
+
+// A line begins with the key the player has for the action now, which a rebinding changes;
+// an action turned off is named by its default key.
+TEST(OutcomeKeyNames, TheKeyBoundNow)
+{
+    TKeyBindings saved = BoundKeys;
+    BoundKeys[0] = {0x75, ModControl};
+    BoundKeys[1] = KeyOff;
+    EXPECT_EQ(OutcomeText(Ended(1, E::Exchanged, 2, 2)), "Ctrl+F6: armies exchanged (2 clicks)");
+    EXPECT_EQ(OutcomeText(Ended(2, E::NothingToExchange)), "F11: nothing to exchange");
+    EXPECT_EQ(OtherEditionText(1, 0).substr(0, 9), "Ctrl+F6: ");
+    BoundKeys = saved;
+    EXPECT_EQ(OutcomeText(Ended(1, E::Exchanged, 2, 2)), "F10: armies exchanged (2 clicks)");
+}
 
 }  // namespace

@@ -160,22 +160,119 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsLoading, ::testing::Values(
     LoadCase{"", 0, {}},
     LoadCase{"1\r\n2\r\n3", 3, {1, 2, 3}}));
 
-TEST(SettingsFormat, WritesThreeDecimalLinesWithCarriageReturnLineFeed)
+// The keys' lines of a file with every action at its default.
+const std::string DefaultKeyLines = "121\r\n122\r\n117\r\n118\r\n119\r\n120\r\n113\r\n";
+
+TEST(SettingsFormat, WritesDecimalLinesWithCarriageReturnLineFeed)
 {
-    EXPECT_EQ(FormatSettings(800, 0, 1), "800\r\n0\r\n1\r\n");
-    EXPECT_EQ(FormatSettings(-20, -32000, -1), "-20\r\n-32000\r\n-1\r\n");
-    EXPECT_EQ(FormatSettings(INT32_MIN, INT32_MAX, 0), "-2147483648\r\n2147483647\r\n0\r\n");
+    EXPECT_EQ(FormatSettings(800, 0, 1, DefaultBindings()), "800\r\n0\r\n1\r\n" + DefaultKeyLines);
+    EXPECT_EQ(FormatSettings(-20, -32000, -1, DefaultBindings()), "-20\r\n-32000\r\n-1\r\n" + DefaultKeyLines);
+    EXPECT_EQ(FormatSettings(INT32_MIN, INT32_MAX, 0, DefaultBindings()),
+        "-2147483648\r\n2147483647\r\n0\r\n" + DefaultKeyLines);
+    TKeyBindings keys = DefaultBindings();
+    keys[0] = {0x75, ModControl};
+    keys[1] = KeyOff;
+    keys[6] = {0x41, ModAlt | ModShift};
+    EXPECT_EQ(FormatSettings(1, 2, 0, keys), "1\r\n2\r\n0\r\n629\r\n0\r\n117\r\n118\r\n119\r\n120\r\n1345\r\n");
 }
 
 TEST(SettingsFormat, ReadsBackWhatItWrites)
 {
+    TKeyBindings moved = DefaultBindings();
+    moved[0] = {0x7A, 0};
+    moved[1] = {0x79, 0};
+    moved[4] = KeyOff;
+    moved[5] = {0x77, ModControl | ModAlt};
     const int32_t cases[][3] = {{800, 0, 1}, {-20, 5, 0}, {INT32_MIN, INT32_MAX, -1}};
-    for (const auto& c : cases) {
-        int32_t values[3] = {};
-        ASSERT_EQ(ReadSettingsText(FormatSettings(c[0], c[1], c[2]), values), 3);
-        EXPECT_EQ(values[0], c[0]);
-        EXPECT_EQ(values[1], c[1]);
-        EXPECT_EQ(values[2], c[2]);
+    for (const auto& c : cases)
+        for (const TKeyBindings& keys : {DefaultBindings(), moved}) {
+            std::string text = FormatSettings(c[0], c[1], c[2], keys);
+            int32_t values[3] = {};
+            ASSERT_EQ(ReadSettingsText(text, values), 3);
+            EXPECT_EQ(values[0], c[0]);
+            EXPECT_EQ(values[1], c[1]);
+            EXPECT_EQ(values[2], c[2]);
+            EXPECT_EQ(ReadKeyLines(text), keys);
+        }
+}
+
+// The keys' lines: each stands alone, a file without them gives the defaults, and no key is
+// ever bound to two actions.
+struct KeyLinesCase {
+    const char* What;
+    std::string Text;
+    // The packed keys read, by row.
+    int32_t Keys[HotkeyCount];
+};
+
+void PrintTo(const KeyLinesCase& c, std::ostream* os) { *os << c.What; }
+
+class SettingsKeyLines : public ::testing::TestWithParam<KeyLinesCase> {};
+
+TEST_P(SettingsKeyLines, ReadsEachActionsKeyOrItsDefault)
+{
+    const KeyLinesCase& c = GetParam();
+    TKeyBindings keys = ReadKeyLines(c.Text);
+    for (int row = 0; row < HotkeyCount; ++row)
+        EXPECT_EQ(PackBinding(keys[row]), c.Keys[row]) << "row " << row;
+    // The first three lines mean what they always meant, whatever follows them.
+    std::string firstThree = SettingsLine(c.Text, 0) + "\n" + SettingsLine(c.Text, 1) + "\n" + SettingsLine(c.Text, 2);
+    int32_t values[3] = {}, alone[3] = {};
+    int read = ReadSettingsText(c.Text, values);
+    ASSERT_EQ(read, ReadSettingsText(firstThree, alone));
+    for (int i = 0; i < read; ++i)
+        EXPECT_EQ(values[i], alone[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsKeyLines, ::testing::Values(
+    KeyLinesCase{"no file", "", {121, 122, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"an older Varnhold's three lines", "800\r\n0\r\n1\r\n", {121, 122, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"every key written", "800\r\n0\r\n1\r\n629\r\n0\r\n117\r\n118\r\n119\r\n120\r\n1345\r\n",
+        {629, 0, 117, 118, 119, 120, 1345}},
+    KeyLinesCase{"line feeds alone", "1\n2\n3\n630\n631\n", {630, 631, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"some keys written, the rest missing", "1\r\n2\r\n3\r\n0\r\n", {0, 122, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"a damaged first line leaves the keys alone", "x\r\n2\r\n3\r\n629\r\n", {629, 122, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"the position lines empty", "\r\n\r\n\r\n629\r\n", {629, 122, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"hexadecimal as every line", "1\r\n2\r\n3\r\n$275\r\n0x276\r\n", {629, 630, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"a damaged line gives its default, the next lines are read",
+        "1\r\n2\r\n3\r\n629 \r\n0\r\nrubbish\r\n\r\n370\r\n",
+        {121, 0, 117, 118, 370, 120, 113}},
+    KeyLinesCase{"not a key: a modifier key, a mouse button, the Windows key, too large, negative",
+        "1\r\n2\r\n3\r\n16\r\n1\r\n2165\r\n65536\r\n-121\r\n" "4\r\n529\r\n",
+        {121, 122, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"lines after the last action's are not read",
+        "1\r\n2\r\n3\r\n121\r\n122\r\n117\r\n118\r\n119\r\n120\r\n113\r\n629\r\nnonsense\r\n",
+        {121, 122, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"a key named twice goes to the earlier line",
+        "1\r\n2\r\n3\r\n629\r\n629\r\n", {629, 0, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"keys exchanged between two actions", "1\r\n2\r\n3\r\n122\r\n121\r\n", {122, 121, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"a named key wins over another action's default",
+        "1\r\n2\r\n3\r\n122\r\n", {122, 0, 117, 118, 119, 120, 113}},
+    KeyLinesCase{"a named key wins over a damaged earlier line's default",
+        "1\r\n2\r\n3\r\nx\r\n0\r\n0\r\n0\r\n121\r\n", {0, 0, 0, 0, 121, 120, 113}}));
+
+TEST(SettingsKeyLines, FuzzyTextsNeverBindAKeyTwiceOrAnUnbindableOne)
+{
+    // Lines drawn from a few that matter: defaults, other keys, duplicates, damage.
+    const char* pieces[] = {"121", "122", "117", "629", "0", "x", "", "16", "-1", "$79", "113", "4096"};
+    unsigned seed = 12345;
+    auto next = [&](unsigned count) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % count;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = "1\r\n2\r\n3\r\n";
+        for (unsigned lines = next(12), i = 0; i < lines; ++i) {
+            text += pieces[next(std::size(pieces))];
+            text += "\r\n";
+        }
+        TKeyBindings keys = ReadKeyLines(text);
+        for (int row = 0; row < HotkeyCount; ++row) {
+            EXPECT_TRUE(keys[row] == KeyOff || Bindable(keys[row])) << Shown(text);
+            EXPECT_TRUE(keys[row] == KeyOff || RowOfBinding(keys, keys[row]) == row) << Shown(text) << " row " << row;
+        }
+        // What is written is read back the same.
+        EXPECT_EQ(ReadKeyLines(FormatSettings(1, 2, 3, keys)), keys) << Shown(text);
     }
 }
 

@@ -1,13 +1,16 @@
 // libFuzzer target for the settings file reader: it must never crash, and it must agree
-// with a slow, independent reading of the same rules, line by line and for a whole file.
+// with a slow, independent reading of the same rules, line by line and for a whole file, the
+// actions' key lines included.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "shell/Settings.h"
 
@@ -66,6 +69,42 @@ std::string SlowLine(const std::string& text, int index)
     return line;
 }
 
+// The key lines' rules read again: a number from 1 to 2047 (Alt, Ctrl and Shift above the
+// low byte) whose low byte is a key that may stand alone (no mouse button, no modifier key,
+// no stand-in) names a key; 0 is off.
+const std::set<int> NotKeys = {0x00, 0x01, 0x02, 0x04, 0x05, 0x06, 0x10, 0x11, 0x12, 0x5B, 0x5C,
+                               0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xE5, 0xE7, 0xFF};
+
+std::optional<int32_t> SlowKey(const std::string& line)
+{
+    std::optional<int32_t> value = SlowRead(line);
+    if (!value || *value == 0)
+        return value;
+    if (*value < 0 || *value > 2047 || NotKeys.count(*value % 256))
+        return std::nullopt;
+    return value;
+}
+
+// The packed keys of the actions: the named ones, each number to the first line naming it,
+// then the defaults of the others where no line named that number.
+std::vector<int32_t> SlowKeys(const std::string& input)
+{
+    std::vector<std::optional<int32_t>> named;
+    std::set<int32_t> claimed;
+    for (int row = 0; row < HotkeyCount; ++row) {
+        std::optional<int32_t> key = SlowKey(SlowLine(input, 3 + row));
+        if (key && *key != 0 && !claimed.insert(*key).second)
+            key = 0;
+        named.push_back(key);
+    }
+    std::vector<int32_t> keys;
+    for (int row = 0; row < HotkeyCount; ++row) {
+        int32_t fallback = static_cast<int32_t>(Hotkeys[row].Key + 256 * Hotkeys[row].Modifiers);
+        keys.push_back(named[row] ? *named[row] : claimed.count(fallback) ? 0 : fallback);
+    }
+    return keys;
+}
+
 void Disagree(const char* what, const std::string& input)
 {
     std::fprintf(stderr, "disagreement on %s for a %zu-byte input\n", what, input.size());
@@ -101,5 +140,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (count != slowCount)
         Disagree("lines read", input);
+
+    // The keys of the whole input as a file.
+    TKeyBindings keys = ReadKeyLines(input);
+    std::vector<int32_t> slowKeys = SlowKeys(input);
+    std::set<int32_t> bound;
+    for (int row = 0; row < HotkeyCount; ++row) {
+        if (SettingsLine(input, 3 + row) != SlowLine(input, 3 + row))
+            Disagree("key line splitting", input);
+        if (PackBinding(keys[row]) != slowKeys[row])
+            Disagree("key", input);
+        if (keys[row] != KeyOff && !bound.insert(PackBinding(keys[row])).second)
+            Disagree("a key bound twice", input);
+    }
+    // Written and read again, the values and the keys stay as they were.
+    std::string written = FormatSettings(values[0], values[1], values[2], keys);
+    int32_t again[3] = {};
+    if (ReadSettingsText(written, again) != 3 || ReadKeyLines(written) != keys)
+        Disagree("written and read again", input);
+    for (int i = 0; i < count; ++i)
+        if (again[i] != values[i])
+            Disagree("value written and read again", input);
     return 0;
 }

@@ -45,12 +45,23 @@
 //                                                    writes "ready", then each tooltip ("tip ...") and
 //                                                    notification ("notice <title>: <text>") it is given
 //   PracticeProbe hotkey <id>                        posts Varnhold the hotkey message of number <id>
+//   PracticeProbe taken <key>                        the key, a number as the settings file gives it
+//                                                    (code + 256 x modifier keys), is held by some
+//                                                    program; takes it for a moment
+//   PracticeProbe show-keys <seconds>                shows Varnhold's window as the tray icon's click does;
+//                                                    prints the screen point at the middle of each
+//                                                    action's key box, one row a line: "<row> <x> <y>"
+//   PracticeProbe key-line <text> <seconds>          the line under Varnhold's keys reads <text>
+//   PracticeProbe action-keys <seconds>              each action's key as Varnhold's window shows it, one
+//                                                    a line: "<hotkey number> <xdotool's name>", e.g.
+//                                                    "1 F10", "3 ctrl+F6"; actions turned off are left out
 //
 // A <title> may give bytes as "\xNN", as the practice screen's --title does.
 //
 // Exit status 0 when the condition holds (within the deadline), 1 when not, 2 on bad usage.
 #include <windows.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -376,7 +387,7 @@ int Started(double seconds)
     return 0;
 }
 
-int Hotkeys()
+int HotkeysHeld()
 {
     bool f10 = HotkeyTaken(VK_F10);
     bool f11 = HotkeyTaken(VK_F11);
@@ -406,7 +417,7 @@ int Box(const char* text, double seconds)
 int Ready(double seconds)
 {
     int status = Started(seconds);
-    return status != 0 ? status : Hotkeys();
+    return status != 0 ? status : HotkeysHeld();
 }
 
 int HoldF10(double seconds)
@@ -678,6 +689,83 @@ int TrayLog(const char* path, double seconds)
     return 0;
 }
 
+int Taken(long packed)
+{
+    return HotkeyTaken(static_cast<UINT>(packed % 256), static_cast<UINT>(packed / 256)) ? 0 : 1;
+}
+
+int ShowKeys(double seconds)
+{
+    HWND form = FindForm();
+    if (form == nullptr) {
+        std::printf("no Varnhold window\n");
+        return 1;
+    }
+    if (!IsWindowVisible(form))
+        PostMessageA(form, WM_TRAYICONNOTIFY, 1, WM_LBUTTONUP);
+    if (!WaitFor([&] { return IsWindowVisible(form) != FALSE; }, Milliseconds(seconds))) {
+        std::printf("Varnhold's window does not show\n");
+        return 1;
+    }
+    for (int row = 0; row < HotkeyCount; ++row) {
+        RECT box = WindowRect(KeyBox(form, row));
+        std::printf("%d %ld %ld\n", row, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    }
+    return 0;
+}
+
+int KeyLineReads(const char* text, double seconds)
+{
+    HWND form = FindForm();
+    bool reads = form != nullptr && WaitFor([&] { return KeyLine(form) == text; }, Milliseconds(seconds));
+    std::printf("%s\n", form != nullptr ? KeyLine(form).c_str() : "no Varnhold window");
+    return reads ? 0 : 1;
+}
+
+// The name xdotool gives a key with its modifier keys, or "" for a key it is not given here.
+std::string XdotoolName(WORD shown)
+{
+    unsigned key = LOBYTE(shown), flags = HIBYTE(shown);
+    char name[32] = {};
+    if (key >= VK_F1 && key <= VK_F24)
+        std::snprintf(name, sizeof name, "F%u", key - VK_F1 + 1);
+    else if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        std::snprintf(name, sizeof name, "%c", static_cast<char>(std::tolower(static_cast<int>(key))));
+    else if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
+        std::snprintf(name, sizeof name, "KP_%u", key - VK_NUMPAD0);
+    else
+        return "";
+    std::string modifiers;
+    if (flags & HOTKEYF_CONTROL)
+        modifiers += "ctrl+";
+    if (flags & HOTKEYF_SHIFT)
+        modifiers += "shift+";
+    if (flags & HOTKEYF_ALT)
+        modifiers += "alt+";
+    return modifiers + name;
+}
+
+int ActionKeys(double seconds)
+{
+    HWND form = nullptr;
+    if (!WaitFor([&] { return (form = FindForm()) != nullptr && KeyBox(form, 0) != nullptr; }, Milliseconds(seconds))) {
+        std::printf("no Varnhold window\n");
+        return 1;
+    }
+    for (int row = 0; row < HotkeyCount; ++row) {
+        WORD shown = BoxShows(form, row);
+        if (shown == 0)
+            continue;
+        std::string name = XdotoolName(shown);
+        if (name.empty()) {
+            std::fprintf(stderr, "action %d: key 0x%04X has no name here\n", Hotkeys[row].Id, shown);
+            return 1;
+        }
+        std::printf("%d %s\n", Hotkeys[row].Id, name.c_str());
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -717,7 +805,7 @@ int main(int argc, char** argv)
     if (command == "started" && argc == 3)
         return Started(std::atof(argv[2]));
     if (command == "hotkeys" && argc == 2)
-        return Hotkeys();
+        return HotkeysHeld();
     if (command == "ready" && argc == 3)
         return Ready(std::atof(argv[2]));
     if (command == "box" && argc == 4)
@@ -746,10 +834,18 @@ int main(int argc, char** argv)
         return TrayLog(argv[2], std::atof(argv[3]));
     if (command == "hotkey" && argc == 3)
         return PostHotkey(std::atoi(argv[2]));
+    if (command == "taken" && argc == 3)
+        return Taken(std::atol(argv[2]));
+    if (command == "show-keys" && argc == 3)
+        return ShowKeys(std::atof(argv[2]));
+    if (command == "key-line" && argc == 4)
+        return KeyLineReads(argv[2], std::atof(argv[3]));
+    if (command == "action-keys" && argc == 3)
+        return ActionKeys(std::atof(argv[2]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | "
                          "expect <position> <hotkey>... [--end <file>] | presses <state> <n> <s> | sources <s> | "
                          "started <s> | hotkeys | ready <s> | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left> | "
-                         "found <s> | tray <log> <s> | hotkey <id>\n");
+                         "found <s> | tray <log> <s> | hotkey <id> | taken <key> | show-keys <s> | key-line <text> <s> | action-keys <s>\n");
     return 2;
 }

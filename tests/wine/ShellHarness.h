@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -17,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "automation/Hotkeys.h"
+#include "shell/Main_win.h"
 #include "tests/wine/Check.h"
 
 const char EnglishTitle[] = "Heroes of Might and Magic III";
@@ -200,15 +203,70 @@ inline std::string MessageBoxText(HWND box)
     return {};
 }
 
-// Whether another thread already holds `key` as a hotkey without modifiers. It takes the
-// key for a moment, so a Varnhold starting meanwhile would fail to register it: call it
-// only once WaitStarted has said start-up is over, or when no Varnhold runs.
-inline bool HotkeyTaken(UINT key)
+// Whether another thread already holds `key` with the modifier keys `modifiers` (MOD_ALT
+// ...) as a hotkey. It takes the key for a moment, so a Varnhold starting meanwhile would
+// fail to register it: call it only once WaitStarted has said start-up is over, or when no
+// Varnhold runs.
+inline bool HotkeyTaken(UINT key, UINT modifiers = 0)
 {
-    if (!RegisterHotKey(nullptr, 0x3000 + key, 0, key))
+    if (!RegisterHotKey(nullptr, 0x3000 + key, modifiers, key))
         return true;
     UnregisterHotKey(nullptr, 0x3000 + key);
     return false;
+}
+
+// The keys' lines of a settings file with every action on its default key: F10, F11, F6,
+// F7, F8, F9, F2.
+const std::string DefaultKeyLines = "121\r\n122\r\n117\r\n118\r\n119\r\n120\r\n113\r\n";
+
+// Whether every action's default key is held (by Varnhold, once it has started), or with
+// `taken` false, none is.
+inline bool DefaultKeysTaken(bool taken = true)
+{
+    for (const THotkey& hotkey : Hotkeys)
+        if (HotkeyTaken(hotkey.Key, hotkey.Modifiers) != taken)
+            return false;
+    return true;
+}
+
+// The main window's controls of the action in row `row` of the action table, and the line
+// under them.
+inline HWND KeyBox(HWND form, int row)
+{
+    return GetDlgItem(form, KeyBoxId + row);
+}
+
+inline HWND OffButton(HWND form, int row)
+{
+    return GetDlgItem(form, KeyOffId + row);
+}
+
+inline std::string WindowText(HWND window)
+{
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return Utf8(text, wcslen(text));
+}
+
+inline std::string KeyLine(HWND form)
+{
+    return WindowText(GetDlgItem(form, KeyLineId));
+}
+
+// The key an action's box shows, as the hotkey control gives it: the virtual-key code in
+// the low byte, HOTKEYF_ flags in the high one.
+inline WORD BoxShows(HWND form, int row)
+{
+    return static_cast<WORD>(SendMessageW(KeyBox(form, row), HKM_GETHOTKEY, 0, 0));
+}
+
+// The box of row `row` shows `shown` as if the player had typed it, and tells the window
+// so as the control tells it of each key typed.
+inline void TypeIntoBox(HWND form, int row, WORD shown)
+{
+    SendMessageW(KeyBox(form, row), HKM_SETHOTKEY, shown, 0);
+    SendMessageW(form, WM_COMMAND, MAKEWPARAM(KeyBoxId + row, EN_CHANGE),
+        reinterpret_cast<LPARAM>(KeyBox(form, row)));
 }
 
 // Whether the notification area holds the icon of `form` with number 1: changing nothing

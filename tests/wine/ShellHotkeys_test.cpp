@@ -1,7 +1,8 @@
 // Tests of Varnhold's hotkeys through the real Varnhold.exe under Wine: a hotkey held by
 // another program, hotkey messages reaching the action on a stand-in game window (and the
-// tray icon's tooltip saying how each ended), no action without a title chosen, and a
-// system that refuses MOD_NOREPEAT.
+// tray icon's tooltip saying how each ended), no action without a title chosen, a system
+// that refuses MOD_NOREPEAT, and keys chosen in the window: taken at once, refused when
+// another program or action has them, turned off, kept across a restart.
 #include "tests/wine/ShellHarness.h"
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"
@@ -180,6 +181,14 @@ void TestHotkeyHeldElsewhere()
     }
     Check(HotkeyTaken(VK_F11) && IconPresent(shell.Form), "F11 is registered and the icon present after the box");
     Check(FindMessageBox() == nullptr, "the message box showed once");
+    Check(KeyLine(shell.Form) == "Unable to assign <F10> as HotKey!" && BoxShows(shell.Form, 0) == VK_F10,
+        "the window says so too, and \"Exchange armies\" keeps F10 (\"" + KeyLine(shell.Form) + "\")");
+    // Once the other program lets F10 go, F10 typed again into the action's box takes it.
+    UnregisterHotKey(nullptr, 1);
+    f10.Held = false;
+    TypeIntoBox(shell.Form, 0, VK_F10);
+    Check(KeyLine(shell.Form) == "\"Exchange armies\" is now on F10" && HotkeyTaken(VK_F10),
+        "F10 typed again once free is taken (\"" + KeyLine(shell.Form) + "\")");
     Close(shell, "F10 taken");
 }
 
@@ -362,6 +371,109 @@ void TestNoRepeatRefused()
     }
 }
 
+// A key chosen in the window is registered at once in place of the old one, which is free
+// again; the action answers to its number as before and the tooltip names the new key.
+// Modifier keys typed alone, another action's key and a key another program holds change
+// nothing but the line under the keys; Off and Backspace turn an action off, a key turns it
+// on again; the keys are saved and come back at the next start.
+void TestKeysChosenInTheWindow()
+{
+    RemoveSettings();
+    TAtEnd clean{RemoveSettings};
+    TGameStandIn english;
+    if (!OpenPainted(english, EnglishTitle))
+        return;
+    TTrayStandIn tray;
+    OpenTray(tray);
+    TShell shell;
+    if (!Start(shell))
+        return;
+    HWND form = shell.Form;
+    Tray(shell, WM_LBUTTONUP);
+    Check(WaitFor([&] { return Visible(form); }), "the window shows");
+
+    const WORD ctrlF6 = MAKEWORD(VK_F6, HOTKEYF_CONTROL);
+    TypeIntoBox(form, 0, ctrlF6);
+    Check(KeyLine(form) == "\"Exchange armies\" is now on Ctrl+F6", "the line says \"Exchange armies\" is now on Ctrl+F6 (\"" +
+        KeyLine(form) + "\")");
+    Check(HotkeyTaken(VK_F6, MOD_CONTROL), "Ctrl+F6 is registered at once");
+    Check(!HotkeyTaken(VK_F10), "F10 is free at once");
+    Check(HotkeyTaken(VK_F6), "F6 stays with its own action");
+    Check(BoxShows(form, 0) == ctrlF6, "the box shows Ctrl+F6");
+    bool acted = SendHotkeyUntilItActs(shell, english, 1);
+    Check(acted && english.Presses == 2, "the armies are swapped by the action's hotkey (" +
+        std::to_string(english.Presses) + " presses)");
+    CheckTip(tray, shell, "Ctrl+F6: armies exchanged (2 clicks)");
+
+    // The game reads Ctrl held during a click: with Ctrl still down the action waits, and runs
+    // once Ctrl is let go.
+    {
+        INPUT ctrl = {};
+        ctrl.type = INPUT_KEYBOARD;
+        ctrl.ki.wVk = VK_CONTROL;
+        SendInput(1, &ctrl, sizeof ctrl);
+        Check(WaitFor([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }), "Ctrl is down");
+        // The last press has ended, so the next hotkey message is a press of its own.
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(form, WM_USER + 124, 1, 0, SMTO_NORMAL, StartMilliseconds, &result);
+        int before = english.Presses;
+        SendHotkey(shell, 1);
+        Check(english.Presses == before, "with Ctrl held the action waits (" + std::to_string(english.Presses - before) +
+            " presses)");
+        ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(1, &ctrl, sizeof ctrl);
+        bool swapped = WaitFor([&] { return english.Presses == before + 2; }, StartMilliseconds);
+        Check(swapped, "and swaps the armies once Ctrl is let go (" + std::to_string(english.Presses - before) +
+            " presses)");
+    }
+
+    // Ctrl pressed in the box and let go without a key: the box shows the action's key again.
+    TypeIntoBox(form, 0, 0);
+    Check(BoxShows(form, 0) == ctrlF6 && HotkeyTaken(VK_F6, MOD_CONTROL),
+        "modifier keys alone change nothing, the box shows Ctrl+F6 again");
+
+    TypeIntoBox(form, 0, MAKEWORD(VK_F11, 0));
+    Check(KeyLine(form) == "F11 is already the key of \"Exchange artifacts\"",
+        "another action's key is refused: \"" + KeyLine(form) + "\"");
+    Check(BoxShows(form, 0) == ctrlF6 && HotkeyTaken(VK_F6, MOD_CONTROL), "and the action keeps Ctrl+F6");
+
+    {
+        bool held = RegisterHotKey(nullptr, 1, MOD_CONTROL, VK_F7) != FALSE;
+        Check(held, "this test can hold Ctrl+F7 itself");
+        TypeIntoBox(form, 1, MAKEWORD(VK_F7, HOTKEYF_CONTROL));
+        Check(KeyLine(form) == "Ctrl+F7 is taken by another program; \"Exchange artifacts\" keeps F11",
+            "a key another program holds is refused: \"" + KeyLine(form) + "\"");
+        Check(BoxShows(form, 1) == VK_F11, "the box shows F11 again");
+        if (held)
+            UnregisterHotKey(nullptr, 1);
+        Check(HotkeyTaken(VK_F11), "and Varnhold holds F11 still");
+    }
+
+    SendMessageW(OffButton(form, 6), BM_CLICK, 0, 0);
+    Check(KeyLine(form) == "\"Exchange armies and artifacts\" is off", "Off turns \"Exchange armies and artifacts\" off: \"" + KeyLine(form) + "\"");
+    Check(!HotkeyTaken(VK_F2) && BoxShows(form, 6) == 0, "F2 is free and the box empty");
+    SendMessageW(KeyBox(form, 5), WM_KEYDOWN, VK_BACK, 0);
+    Check(KeyLine(form) == "\"All artifacts to the right hero\" is off",
+        "Backspace in a box turns its action off: \"" + KeyLine(form) + "\"");
+    Check(!HotkeyTaken(VK_F9) && BoxShows(form, 5) == 0, "F9 is free and the box empty");
+    TypeIntoBox(form, 6, MAKEWORD(VK_F2, HOTKEYF_SHIFT));
+    Check(KeyLine(form) == "\"Exchange armies and artifacts\" is now on Shift+F2" && HotkeyTaken(VK_F2, MOD_SHIFT),
+        "a key turns an action on again: \"" + KeyLine(form) + "\"");
+
+    Close(shell, "keys chosen");
+    CheckIni("800\r\n0\r\n1\r\n629\r\n122\r\n117\r\n118\r\n119\r\n0\r\n1137\r\n", "the keys are saved");
+    Check(!HotkeyTaken(VK_F6, MOD_CONTROL) && !HotkeyTaken(VK_F2, MOD_SHIFT), "the chosen keys are free after close");
+
+    if (!Start(shell))
+        return;
+    Check(HotkeyTaken(VK_F6, MOD_CONTROL) && HotkeyTaken(VK_F2, MOD_SHIFT) && !HotkeyTaken(VK_F10) &&
+              !HotkeyTaken(VK_F9),
+        "after a restart the chosen keys are registered and the old ones free");
+    Check(BoxShows(shell.Form, 0) == ctrlF6 && BoxShows(shell.Form, 5) == 0, "and the boxes show them");
+    Close(shell, "restarted with chosen keys");
+    english.Close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -372,5 +484,6 @@ int main(int argc, char** argv)
         {"russian-title", TestRussianTitle},
         {"no-title", TestNoTitleNoLookup},
         {"no-repeat-refused", TestNoRepeatRefused},
+        {"keys-chosen", TestKeysChosenInTheWindow},
     });
 }

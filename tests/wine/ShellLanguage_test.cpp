@@ -1,6 +1,6 @@
 // Varnhold in Russian under Wine: run with a Russian user interface (CTest gives this program,
 // and so the Varnhold it starts, LC_ALL=ru_RU.UTF-8, from which Wine takes the language), the
-// tray icon's tooltip and the message when a key is taken are Russian.
+// tray icon's tooltip, the message when a key is taken and the window's keys are Russian.
 #include "tests/wine/ShellHarness.h"
 
 namespace {
@@ -47,6 +47,18 @@ void TestRussianUserInterface()
     WaitFor([&] { return tray.Tip(shell.Form) == expected; }, StartMilliseconds);
     std::string tip = tray.Tip(shell.Form);
     Check(tip == expected, "the tooltip reads \"" + Shown(expected) + "\" (\"" + Shown(tip) + "\")");
+
+    // The window's keys: the actions' names, the Off button, and a key another program holds.
+    std::string name = WindowText(GetDlgItem(shell.Form, KeyNameId));
+    Check(name == "Обмен армиями", "the first action is named in Russian (\"" + name + "\")");
+    std::string off = WindowText(OffButton(shell.Form, 0));
+    Check(off == "Выкл.", "the Off button reads \"Выкл.\" (\"" + off + "\")");
+    Check(RegisterHotKey(nullptr, 2, MOD_CONTROL, VK_F7) != FALSE, "this test can hold Ctrl+F7 itself");
+    TypeIntoBox(shell.Form, 1, MAKEWORD(VK_F7, HOTKEYF_CONTROL));
+    std::string line = KeyLine(shell.Form);
+    Check(line == "Клавиша Ctrl+F7 занята другой программой, для «Обмен артефактами» остаётся F11",
+        "a key another program holds is told in Russian (\"" + line + "\")");
+    UnregisterHotKey(nullptr, 2);
     Close(shell, "Russian");
 }
 

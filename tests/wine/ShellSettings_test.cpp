@@ -1,6 +1,7 @@
 // Tests of Varnhold's settings file through the real Varnhold.exe under Wine: read at
 // start, written whole at close and at the session's end, a failed save, the user's own
-// file where the Windows folder cannot be written, and a close that cannot save at all.
+// file where the Windows folder cannot be written, a close that cannot save at all, and
+// the actions' keys: an older Varnhold's three lines, a file with keys, damaged key lines.
 #include "tests/wine/ShellHarness.h"
 
 namespace {
@@ -14,7 +15,7 @@ void TestSettingsAcrossRestarts()
     SetWindowPos(shell.Form, nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(shell.Combo, CB_SETCURSEL, 0, 0);
     Close(shell, "moved");
-    CheckIni("123\r\n45\r\n0\r\n", "a moved window and the Russian title");
+    CheckIni("123\r\n45\r\n0\r\n" + DefaultKeyLines, "a moved window and the Russian title");
     if (!Start(shell))
         return;
     RECT rect = WindowRect(shell.Form);
@@ -25,15 +26,15 @@ void TestSettingsAcrossRestarts()
     struct Case {
         const char* Text;
         int Left, Top, Selected;
-        const char* Written;
+        std::string Written;
     };
     const Case cases[] = {
-        {"-20\r\n15\r\n1\r\n", -20, 15, 1, "-20\r\n15\r\n1\r\n"},
-        {"300\n40\n0\n", 300, 40, 0, "300\r\n40\r\n0\r\n"},
-        {"100\r\n\r\n0\r\n", 100, 0, 1, "100\r\n0\r\n1\r\n"},
-        {"100\r\n200\r\n5\r\n", 100, 200, -1, "100\r\n200\r\n-1\r\n"},
-        {"  $20\r\n-0x10\r\n0", 32, -16, 0, "32\r\n-16\r\n0\r\n"},
-        {"800 \r\n50\r\n0\r\n", 800, 0, 1, "800\r\n0\r\n1\r\n"},
+        {"-20\r\n15\r\n1\r\n", -20, 15, 1, "-20\r\n15\r\n1\r\n" + DefaultKeyLines},
+        {"300\n40\n0\n", 300, 40, 0, "300\r\n40\r\n0\r\n" + DefaultKeyLines},
+        {"100\r\n\r\n0\r\n", 100, 0, 1, "100\r\n0\r\n1\r\n" + DefaultKeyLines},
+        {"100\r\n200\r\n5\r\n", 100, 200, -1, "100\r\n200\r\n-1\r\n" + DefaultKeyLines},
+        {"  $20\r\n-0x10\r\n0", 32, -16, 0, "32\r\n-16\r\n0\r\n" + DefaultKeyLines},
+        {"800 \r\n50\r\n0\r\n", 800, 0, 1, "800\r\n0\r\n1\r\n" + DefaultKeyLines},
     };
     for (const Case& c : cases) {
         WriteIni(c.Text);
@@ -60,7 +61,7 @@ void TestSessionEnd()
     SendMessageA(shell.Form, WM_ENDSESSION, FALSE, 0);
     CheckIni("10\r\n20\r\n1\r\n", "a cancelled session end writes nothing");
     SendMessageA(shell.Form, WM_ENDSESSION, TRUE, 0);
-    CheckIni("77\r\n88\r\n0\r\n", "the session's end saves the settings");
+    CheckIni("77\r\n88\r\n0\r\n" + DefaultKeyLines, "the session's end saves the settings");
     Kill(shell);
 }
 
@@ -91,7 +92,7 @@ void TestFailedSave()
         CheckIni("11\r\n22\r\n1\r\n", std::string(c.What) + ": the old file stays as it was");
         // The settings went to the user's own file instead, which would be read in place of
         // the Windows folder's by the cases after this one.
-        CheckText(UserIniPath(), "300\r\n300\r\n1\r\n",
+        CheckText(UserIniPath(), "300\r\n300\r\n1\r\n" + DefaultKeyLines,
             std::string(c.What) + ": the settings are saved in the user's own file");
         Remove(UserIniPath());
         DWORD leftover = GetFileAttributesA(temporary.c_str());
@@ -116,7 +117,7 @@ void TestSettingsWhereTheWindowsFolderIsBlocked()
         SendMessageW(shell.Combo, CB_SETCURSEL, 0, 0);
         Close(shell, "blocked Windows folder");
     }
-    CheckText(UserIniPath(), "123\r\n45\r\n0\r\n", "a save the Windows folder refuses goes to the user's file");
+    CheckText(UserIniPath(), "123\r\n45\r\n0\r\n" + DefaultKeyLines, "a save the Windows folder refuses goes to the user's file");
     {
         TShell shell;
         if (!Start(shell))
@@ -130,7 +131,7 @@ void TestSettingsWhereTheWindowsFolderIsBlocked()
         SetWindowPos(shell.Form, nullptr, 130, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         Close(shell, "unblocked");
     }
-    CheckIni("130\r\n50\r\n0\r\n", "a save the Windows folder takes");
+    CheckIni("130\r\n50\r\n0\r\n" + DefaultKeyLines, "a save the Windows folder takes");
     CheckText(UserIniPath(), NoFile, "the user's file is removed once the Windows folder holds the settings");
 
     struct Case {
@@ -185,8 +186,68 @@ void TestUnsavedCloseStillCleansUp()
         Close(shell, "blocked save");
         Check(tray.Received(NIM_DELETE, form), "blocked save: Varnhold removes its tray icon at close");
     }
-    Check(!HotkeyTaken(VK_F10) && !HotkeyTaken(VK_F11), "blocked save: both hotkeys are free after close");
+    Check(DefaultKeysTaken(false), "blocked save: every hotkey is free after close");
     Check(ReadText(IniPath()) == NoFile && ReadText(UserIniPath()) == NoFile, "blocked save: no file written");
+}
+
+// The actions' keys from the file: an older Varnhold's three lines give every default; key
+// lines give their keys, 0 an action turned off, a damaged line its action's default, and a
+// key named twice goes to the earlier line. Each is registered as read, the old keys are
+// free, the boxes show the keys, and the file is written back with the keys as they are.
+void TestKeysFromTheFile()
+{
+    RemoveSettings();
+    TAtEnd clean{RemoveSettings};
+    struct Key {
+        UINT Key;
+        UINT Modifiers;  // MOD_
+    };
+    const Key defaults[HotkeyCount] = {{VK_F10, 0}, {VK_F11, 0}, {VK_F6, 0}, {VK_F7, 0}, {VK_F8, 0}, {VK_F9, 0}, {VK_F2, 0}};
+    const Key off = {0, 0};
+    struct Case {
+        const char* What;
+        std::string Text;
+        Key Keys[HotkeyCount];
+        std::string Written;
+    };
+    const Case cases[] = {
+        {"an older Varnhold's three lines", "810\r\n5\r\n1\r\n",
+            {defaults[0], defaults[1], defaults[2], defaults[3], defaults[4], defaults[5], defaults[6]},
+            "810\r\n5\r\n1\r\n" + DefaultKeyLines},
+        {"keys on every line: Ctrl+F10, off, Alt+Shift+A, the rest default",
+            "810\r\n5\r\n1\r\n633\r\n0\r\n1345\r\n118\r\n119\r\n120\r\n113\r\n",
+            {{VK_F10, MOD_CONTROL}, off, {'A', MOD_ALT | MOD_SHIFT}, defaults[3], defaults[4], defaults[5], defaults[6]},
+            "810\r\n5\r\n1\r\n633\r\n0\r\n1345\r\n118\r\n119\r\n120\r\n113\r\n"},
+        {"damaged lines give their defaults, a key named twice the earlier line, the first lines kept",
+            "810\r\n5 \r\n1\r\nrubbish\r\n$275\r\n16\r\n629\r\n\r\n0\r\n",
+            {defaults[0], {VK_F6, MOD_CONTROL}, defaults[2], off, defaults[4], off, defaults[6]},
+            "810\r\n0\r\n1\r\n121\r\n629\r\n117\r\n0\r\n119\r\n0\r\n113\r\n"},
+    };
+    for (const Case& c : cases) {
+        WriteIni(c.Text);
+        TShell shell;
+        if (!Start(shell))
+            return;
+        for (int row = 0; row < HotkeyCount; ++row) {
+            const Key& k = c.Keys[row];
+            std::string what = std::string(c.What) + ": row " + std::to_string(row);
+            if (k.Key != 0)
+                Check(HotkeyTaken(k.Key, k.Modifiers), what + "'s key is registered");
+            BYTE flags = ((k.Modifiers & MOD_CONTROL) ? HOTKEYF_CONTROL : 0) | ((k.Modifiers & MOD_SHIFT) ? HOTKEYF_SHIFT : 0) |
+                         ((k.Modifiers & MOD_ALT) ? HOTKEYF_ALT : 0);
+            WORD shown = k.Key == 0 ? 0 : MAKEWORD(k.Key, flags);
+            Check(BoxShows(shell.Form, row) == shown, what + "'s box shows its key");
+            // The default key, unless the action or another has it now, is free.
+            const Key& d = defaults[row];
+            bool heldNow = false;
+            for (const Key& any : c.Keys)
+                heldNow = heldNow || (any.Key == d.Key && any.Modifiers == d.Modifiers);
+            if (!heldNow)
+                Check(!HotkeyTaken(d.Key, d.Modifiers), what + "'s default key is free");
+        }
+        Close(shell, c.What);
+        CheckIni(c.Written, std::string(c.What) + ": written back");
+    }
 }
 
 }  // namespace
@@ -199,5 +260,6 @@ int main(int argc, char** argv)
         {"failed-save", TestFailedSave},
         {"settings-blocked", TestSettingsWhereTheWindowsFolderIsBlocked},
         {"unsaved-close", TestUnsavedCloseStillCleansUp},
+        {"keys-from-the-file", TestKeysFromTheFile},
     });
 }

@@ -14,7 +14,7 @@ void TestFirstStart()
         return;
     Check(!Visible(shell.Form), "starts with its window hidden");
     Check(shell.Owner != nullptr && !Visible(shell.Owner), "the owner window (taskbar button) is hidden too");
-    Check(HotkeyTaken(VK_F10) && HotkeyTaken(VK_F11), "F10 and F11 are registered");
+    Check(DefaultKeysTaken(), "every action's default key is registered");
     Check(IconPresent(shell.Form), "the tray icon is present");
     Check(FindMessageBox() == nullptr, "no message box when both keys are free");
 
@@ -31,7 +31,44 @@ void TestFirstStart()
     RECT rect = WindowRect(shell.Form), client = {};
     GetClientRect(shell.Form, &client);
     Check(rect.left == 800 && rect.top == 0, "designed position 800, 0 without a settings file");
-    Check(client.right == 172 && client.bottom == 22, "client area 172 x 22");
+    Check(client.right == 318 && client.bottom == 231, "client area 318 x 231 (" + std::to_string(client.right) +
+        " x " + std::to_string(client.bottom) + ")");
+    // The title list as designed, then per action its name, its key and its Off button, and
+    // the line under them, each inside the window and clear of the others.
+    std::vector<RECT> placed;
+    auto place = [&](HWND control, const std::string& what) {
+        RECT r = WindowRect(control);
+        MapWindowPoints(nullptr, shell.Form, reinterpret_cast<POINT*>(&r), 2);
+        bool inside = control != nullptr && r.left >= 0 && r.top >= 0 && r.right <= client.right &&
+                      r.bottom <= client.bottom;
+        bool clear = true;
+        for (const RECT& other : placed) {
+            RECT both;
+            clear = clear && !IntersectRect(&both, &r, &other);
+        }
+        placed.push_back(r);
+        Check(inside && clear, what + " lies in the window, clear of the other controls");
+        return r;
+    };
+    RECT combo = place(shell.Combo, "the title list");
+    Check(combo.left == 1 && combo.top == 1 && combo.right == 172, "the title list at 1, 1, 171 wide");
+    const char* names[] = {"Exchange armies", "Exchange artifacts", "All creatures to the left hero",
+        "All creatures to the right hero", "All artifacts to the left hero", "All artifacts to the right hero",
+        "Exchange armies and artifacts"};
+    const WORD keys[] = {VK_F10, VK_F11, VK_F6, VK_F7, VK_F8, VK_F9, VK_F2};
+    for (int row = 0; row < HotkeyCount; ++row) {
+        HWND name = GetDlgItem(shell.Form, KeyNameId + row);
+        place(name, names[row]);
+        Check(WindowText(name) == names[row], std::string("row ") + std::to_string(row) + " names \"" + names[row] +
+            "\" (\"" + WindowText(name) + "\")");
+        place(KeyBox(shell.Form, row), std::string(names[row]) + "'s key");
+        Check(BoxShows(shell.Form, row) == keys[row], std::string(names[row]) + "'s box shows its default key");
+        place(OffButton(shell.Form, row), std::string(names[row]) + "'s Off button");
+        Check(WindowText(OffButton(shell.Form, row)) == "Off", "the button reads \"Off\"");
+    }
+    place(GetDlgItem(shell.Form, KeyLineId), "the line under the keys");
+    Check(KeyLine(shell.Form) == "To change a key, click it and press the new one. Off turns the action off.",
+        "the line under the keys tells how to change one (\"" + KeyLine(shell.Form) + "\")");
 
     Check(shell.Combo != nullptr, "the title list exists");
     LONG comboStyle = GetWindowLongA(shell.Combo, GWL_STYLE);
@@ -45,8 +82,8 @@ void TestFirstStart()
     Check(std::wcscmp(item, L"Heroes of Might and Magic III") == 0, "the English title is item 1");
 
     Close(shell, "first start");
-    CheckIni("800\r\n0\r\n1\r\n", "closing after a first start");
-    Check(!HotkeyTaken(VK_F10) && !HotkeyTaken(VK_F11), "both hotkeys are free after close");
+    CheckIni("800\r\n0\r\n1\r\n" + DefaultKeyLines, "closing after a first start");
+    Check(DefaultKeysTaken(false), "every hotkey is free after close");
     Check(!IconPresent(shell.Form), "the tray icon is gone after close");
 }
 
@@ -302,8 +339,8 @@ void TestTrayMenu()
         bool exited = Exited(shell.Process, StartMilliseconds);
         Check(exited, "Exit ends Varnhold");
         if (exited) {
-            CheckIni("800\r\n0\r\n1\r\n", "after Exit");
-            Check(!HotkeyTaken(VK_F10) && !HotkeyTaken(VK_F11), "both hotkeys are free after Exit");
+            CheckIni("800\r\n0\r\n1\r\n" + DefaultKeyLines, "after Exit");
+            Check(DefaultKeysTaken(false), "every hotkey is free after Exit");
             Check(tray.Received(NIM_DELETE, form) && !tray.HasIcon(form), "the tray icon is removed at Exit");
         }
     }

@@ -1,0 +1,37 @@
+// The main window's key choice: judging a typed key, and saying what became of it.
+#include "shell/KeyChoice.h"
+
+#include "shell/ActionNames.h"
+
+TKeyRequest JudgeKeyRequest(const TKeyBindings& bindings, int row, TKeyBinding typed, bool modifierHeld)
+{
+    if (typed == bindings[row])
+        return TKeyRequest::Nothing;
+    if (typed.Key == 0)
+        return modifierHeld ? TKeyRequest::Nothing : TKeyRequest::Restore;
+    if (!Bindable(typed))
+        return TKeyRequest::Restore;
+    if (RowOfBinding(bindings, typed) >= 0)
+        return TKeyRequest::InUse;
+    return TKeyRequest::Take;
+}
+
+std::string KeyChangeText(const TKeyBindings& bindings, TKeyChange change, int row, TKeyBinding asked)
+{
+    const char* action = ActionName(Hotkeys[row]);
+    TKeyBinding kept = bindings[row];
+    switch (change) {
+    case TKeyChange::Set:
+        return FormatText(TText::KeySet, {action, KeyName(kept)});
+    case TKeyChange::TurnedOff:
+        return FormatText(TText::KeyTurnedOff, {action});
+    case TKeyChange::Taken:
+        if (kept == KeyOff)
+            return FormatText(TText::KeyTakenStaysOff, {KeyName(asked), action});
+        return FormatText(TText::KeyTakenKeeps, {KeyName(asked), action, KeyName(kept)});
+    case TKeyChange::InUse:
+        break;
+    }
+    int holder = RowOfBinding(bindings, asked);
+    return FormatText(TText::KeyInUse, {KeyName(asked), holder >= 0 ? ActionName(Hotkeys[holder]) : ""});
+}

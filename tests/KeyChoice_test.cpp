@@ -1,0 +1,74 @@
+// The main window's key choice: what a typed key asks for, and the line that says what
+// became of it, in both languages.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "shell/KeyChoice.h"
+#include "tests/LanguageGuard.h"
+
+namespace {
+
+struct RequestCase {
+    const char* What;
+    int Row;
+    TKeyBinding Typed;
+    bool ModifierHeld;
+    TKeyRequest Request;
+};
+
+TEST(KeyChoice, TypedKeysAskForWhatTheyShould)
+{
+    TKeyBindings keys = DefaultBindings();
+    keys[6] = KeyOff;
+    const RequestCase cases[] = {
+        {"the action's own key", 0, {0x79, 0}, false, TKeyRequest::Nothing},
+        {"Ctrl held, no key yet", 0, {0, 0}, true, TKeyRequest::Nothing},
+        {"a box cleared, or Ctrl let go without a key", 0, {0, 0}, false, TKeyRequest::Restore},
+        {"a key that cannot be a hotkey", 0, {0x10, ModControl}, false, TKeyRequest::Restore},
+        {"another action's key", 0, {0x7A, 0}, false, TKeyRequest::InUse},
+        {"another action's key, typed with a modifier held", 0, {0x75, 0}, true, TKeyRequest::InUse},
+        {"a free key", 0, {0x75, ModControl}, false, TKeyRequest::Take},
+        {"the old key with a modifier is free", 0, {0x79, ModShift}, false, TKeyRequest::Take},
+        {"a key for an action turned off", 6, {0x71, 0}, false, TKeyRequest::Take},
+        {"an action turned off, its box cleared", 6, {0, 0}, false, TKeyRequest::Nothing},
+    };
+    for (const RequestCase& c : cases)
+        EXPECT_EQ(JudgeKeyRequest(keys, c.Row, c.Typed, c.ModifierHeld), c.Request) << c.What;
+}
+
+struct ChangeCase {
+    TLanguage Language;
+    TKeyChange Change;
+    int Row;
+    TKeyBinding Asked;
+    const char* Text;
+};
+
+TEST(KeyChoice, SaysWhatBecameOfAChange)
+{
+    TKeyBindings keys = DefaultBindings();
+    keys[0] = {0x75, ModControl};
+    keys[6] = KeyOff;
+    const TLanguage E = TLanguage::English, R = TLanguage::Russian;
+    const ChangeCase cases[] = {
+        {E, TKeyChange::Set, 0, {0x75, ModControl}, "\"Exchange armies\" is now on Ctrl+F6"},
+        {E, TKeyChange::TurnedOff, 6, KeyOff, "\"Exchange armies and artifacts\" is off"},
+        {E, TKeyChange::Taken, 1, {0x76, ModControl}, "Ctrl+F7 is taken by another program; \"Exchange artifacts\" keeps F11"},
+        {E, TKeyChange::Taken, 6, {0x76, ModControl}, "Ctrl+F7 is taken by another program; \"Exchange armies and artifacts\" stays off"},
+        {E, TKeyChange::InUse, 1, {0x75, 0}, "F6 is already the key of \"All creatures to the left hero\""},
+        {R, TKeyChange::Set, 0, {0x75, ModControl}, "«Обмен армиями» теперь на клавише Ctrl+F6"},
+        {R, TKeyChange::TurnedOff, 6, KeyOff, "«Обмен армиями и артефактами» выключено"},
+        {R, TKeyChange::Taken, 1, {0x76, ModControl},
+            "Клавиша Ctrl+F7 занята другой программой, для «Обмен артефактами» остаётся F11"},
+        {R, TKeyChange::Taken, 6, {0x76, ModControl},
+            "Клавиша Ctrl+F7 занята другой программой, «Обмен армиями и артефактами» остаётся выключенным"},
+        {R, TKeyChange::InUse, 1, {0x75, ModControl}, "Клавиша Ctrl+F6 уже назначена действию «Обмен армиями»"},
+    };
+    for (const ChangeCase& c : cases) {
+        TLanguageGuard guard(c.Language);
+        EXPECT_EQ(KeyChangeText(keys, c.Change, c.Row, c.Asked), c.Text);
+    }
+}
+
+}  // namespace
