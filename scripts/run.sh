@@ -15,7 +15,7 @@
 # builds it), with its ddraw.ini settings given as "key=value,key=value", e.g.
 # --wrapper "renderer=opengl,shader=Nearest neighbor,windowed=true,width=1600,height=1200";
 # the wrapper passes clicks on only after a first click into its window.
-# On a working display ($DISPLAY) you press F10 and F11 yourself; closing the practice screen
+# On a working display ($DISPLAY) you press the keys yourself; closing the practice screen
 # ends the run. Without one, the run uses its own Xvfb, presses each action's key itself (as
 # Varnhold's window shows it) one after another in the action table's order, and saves a
 # screenshot before and after each (their folder is printed at the end).
@@ -151,7 +151,10 @@ varnhold_ready "$probe_exe" "$run" "$log" || { echo "Varnhold is not ready: $(ca
 if [ $headless -eq 0 ]; then
   echo "The practice screen (\"$title\") and Varnhold (in the notification area) are running."
   echo "Click the practice screen's title bar so it has the keyboard (under Wine the hotkeys reach"
-  echo "Varnhold only while a Wine window has it), then press F10 (armies) or F11 (artifacts)."
+  echo "Varnhold only while a Wine window has it), then press F10 (armies) or F11 (artifacts),"
+  echo "F6 or F7 (all creatures to the left or the right hero), F8 or F9 (all artifacts to the"
+  echo "left or the right hero), F2 (both swaps); Varnhold's window (click its tray icon) shows"
+  echo "the keys and lets you change them."
   [ -n "$wrapper" ] && echo "The wrapper passes clicks on only after you have clicked once into its picture."
   echo "Close the practice screen to end."
   while kill -0 "$screen_pid" 2>/dev/null; do sleep 0.5; done
@@ -180,16 +183,12 @@ if [ -n "$wrapper" ]; then
   probe state >/dev/null 2>&1
   presses_so_far=$(grep -c '^press ' "$state" || true)
 fi
-# The actions pressed: their numbers in the action table. The rest of the table's actions are
-# pressed once the model knows them.
-pressed_actions=" 1 2 "
 # Each action's key as Varnhold's window shows it, "<number> <key>" a line.
 probe action-keys 20 >"$work/keys.txt" 2>"$log" ||
   { echo "Varnhold's keys could not be read: $(cat "$log")" >&2; exit 1; }
 step=0
 echo "Screenshots:"
 while read -r -u 3 hotkey key; do
-  [[ $pressed_actions == *" $hotkey "* ]] || continue
   probe state >/dev/null 2>&1
   probe expect "Z:$state" $hotkey --end "Z:$work/end.txt" >"$log" 2>&1
   expected=$(tr -d '\r' <"$log")
