@@ -1,6 +1,8 @@
 #include "automation/ArtifactGroups.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "automation/ArmySlots.h"
 
@@ -59,24 +61,48 @@ const TPlainGroup PlainGroups[14] = {
 };
 
 // The probes of both heroes in groups `first` (0-based, markers first) to `last`.
-TRect GroupProbes(int first, int last)
+// Hands `use` every probe point of groups `first` to `last`, both sides.
+template <class Use>
+void ForEachProbe(int first, int last, Use&& use)
 {
-    TRect area;
     for (int g = first; g <= last; ++g) {
         if (g < 3) {
             const TMarkerGroup& m = MarkerGroups[g];
-            area.Include(m.Left.X, m.Left.Y);
-            area.Include(m.Right.X, m.Right.Y);
+            use(m.Left);
+            use(m.Right);
             continue;
         }
         const TPlainGroup& p = PlainGroups[g - 3];
         for (int i = 0; i < p.Probes; ++i) {
-            area.Include(p.Left[i].X, p.Left[i].Y);
-            area.Include(p.Right[i].X, p.Right[i].Y);
+            use(p.Left[i]);
+            use(p.Right[i]);
         }
     }
-    return area;
 }
+
+// Where the probes of groups `first` to `last` lie: the area that holds them and the rows
+// they lie on, for a screen that fetches only those rows of the area.
+struct TProbeArea {
+    TRect Area;
+    std::vector<int> Rows;
+
+    void Include(TClientPoint p)
+    {
+        Area.Include(p.X, p.Y);
+        auto at = std::lower_bound(Rows.begin(), Rows.end(), p.Y);
+        if (at == Rows.end() || *at != p.Y)
+            Rows.insert(at, p.Y);
+    }
+    void AnnounceTo(TScreen& screen) const { screen.WillReadRows(Area, Rows); }
+};
+
+TProbeArea ProbeArea(int first, int last)
+{
+    TProbeArea where;
+    ForEachProbe(first, last, [&](TClientPoint p) { where.Include(p); });
+    return where;
+}
+
 
 // Whether probe i of the group lies at the same place about the press point on both sides:
 // an item then shows the same colour there on either side. Group 13's right probes lie on
@@ -176,7 +202,7 @@ TClientPoint GroupPoint(int group, int side, bool pickUp)
 
 bool EveryArtifactProbeKnown(TScreen& view)
 {
-    view.WillRead(GroupProbes(0, ArtifactGroupCount - 1));
+    ProbeArea(0, ArtifactGroupCount - 1).AnnounceTo(view);
     bool known = true;
     for (const TMarkerGroup& m : MarkerGroups)
         known = view.PixelAt(m.Left.X, m.Left.Y) != CLR_UNKNOWN && view.PixelAt(m.Right.X, m.Right.Y) != CLR_UNKNOWN &&
@@ -198,11 +224,11 @@ bool EveryArtifactProbeKnown(TScreen& view)
 // fetched stale and a fetch costs by its size.
 void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& proof)>& pressGroup)
 {
-    struct TAreas { TRect All, Own; };
+    struct TAreas { TProbeArea All, Own; };
     static const auto Areas = [] {
         std::array<TAreas, ArtifactGroupCount> areas;
         for (int g = 0; g < ArtifactGroupCount; ++g)
-            areas[g] = {GroupProbes(g, ArtifactGroupCount - 1), GroupProbes(g, g)};
+            areas[g] = {ProbeArea(g, ArtifactGroupCount - 1), ProbeArea(g, g)};
         return areas;
     }();
     // Presses made before the pass (an army's, in the same action) were all made before its
@@ -210,17 +236,17 @@ void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& p
     const int takenBefore = run.Result.Taken;
     TProof proof;
     for (int g = 0; g < ArtifactGroupCount; ++g) {
-        TRect area = run.Result.Taken > takenBefore ? Areas[g].Own : Areas[g].All;
+        const TProbeArea& area = run.Result.Taken > takenBefore ? Areas[g].Own : Areas[g].All;
         if (proof.Count > 0) {
-            TRect both = proof.Area();
-            both.Include(area.Left, area.Top);
-            both.Include(area.Right - 1, area.Bottom - 1);
-            run.Screen.WillRead(both);
+            TProbeArea both = area;
+            for (int i = 0; i < proof.Count; ++i)
+                both.Include(proof.Points[i].Point);
+            both.AnnounceTo(run.Screen);
             if (!run.AwaitProof(proof))
                 return;
             proof.Count = 0;
         }
-        run.Screen.WillRead(area);
+        area.AnnounceTo(run.Screen);
         TProof pressed;
         if (!pressGroup(g, pressed))
             return;

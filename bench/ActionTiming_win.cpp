@@ -12,7 +12,8 @@
 //   ActionTiming parts <position-file> <repeats>
 //       prints pacing_us (the pause after a press alone) with pause_means (how it waits),
 //       send_us and pacing_after_send_us (in an action's rhythm),
-//       pixel_us, copy_army_us and copy_equipment_us (one copy of that area) and setup_us,
+//       pixel_us, copy_army_us and copy_equipment_us (one copy of that area),
+//       copy_equipment_rows_us (the bands of its rows that hold probes, as F11 copies it) and setup_us,
 //       each a mean over <repeats> or more samples; the position must be the one with a
 //       single stack in left slot 2 and right slot 5
 //   ActionTiming decide <repeats>
@@ -78,6 +79,12 @@ public:
     {
         double start = Now();
         View.WillRead(area);
+        ReadUs += Now() - start;
+    }
+    void WillReadRows(const TRect& area, const std::vector<int>& rows) override
+    {
+        double start = Now();
+        View.WillReadRows(area, rows);
         ReadUs += Now() - start;
     }
     COLORREF PixelAt(int x, int y) override
@@ -162,7 +169,7 @@ int Action(const char* path, int hotkey, int repeats)
         setupUs += view.SetupUs;
         if ((reads >= 0 && reads != view.Reads) || (systemReads >= 0 && systemReads != view.SystemReads()) ||
             (presses >= 0 && presses != view.Presses)) {
-            std::fprintf(stderr, "the action read or pressed differently from one run to the next\n");
+            std::fprintf(stderr, "the action read or pressed differently from one run to the next (%ld %ld %ld, then %ld %ld %ld)\n", reads, systemReads, presses, view.Reads, view.SystemReads(), view.Presses);
             return 1;
         }
         reads = view.Reads;
@@ -241,15 +248,26 @@ int Parts(const char* path, int repeats)
         army.Include(points[i].X, points[i].Y);
     for (size_t i = points.size(); i < all.size(); ++i)
         equipment.Include(all[i].X, all[i].Y);
-    const std::pair<const char*, TRect> areas[] = {{"copy_army_us", army}, {"copy_equipment_us", equipment}};
-    for (const auto& [name, area] : areas) {
+    // F11 copies only the rows of the equipment area that hold probes, in bands.
+    std::vector<int> equipmentRows;
+    for (size_t i = points.size(); i < all.size(); ++i)
+        equipmentRows.push_back(all[i].Y);
+    std::sort(equipmentRows.begin(), equipmentRows.end());
+    equipmentRows.erase(std::unique(equipmentRows.begin(), equipmentRows.end()), equipmentRows.end());
+    struct TTimedCopy { const char* Name; TRect Area; const std::vector<int>* Rows; };
+    const TTimedCopy areas[] = {{"copy_army_us", army, nullptr}, {"copy_equipment_us", equipment, nullptr},
+                                {"copy_equipment_rows_us", equipment, &equipmentRows}};
+    for (const auto& [name, area, rows] : areas) {
         double copied = 0;
         for (int r = 0; r < repeats / 10 + 1; ++r) {
             TGameView view;
             view.Attach(GameTitle);
             view.BeginRead();
             start = Now();
-            view.WillRead(area);
+            if (rows != nullptr)
+                view.WillReadRows(area, *rows);
+            else
+                view.WillRead(area);
             copied += Now() - start;
             sink ^= view.PixelAt(area.Left, area.Top);
             view.EndRead();

@@ -55,12 +55,13 @@ timing() {  # <name> <position> <hotkey> <most reads from the window> <design pr
   echo "$1|$4|$5|$(tr '\n' ' ' <"$tmp/action.txt")" >>"$tmp/actions.txt"
 }
 # At most: F10 the signature strip, the army strip and one look at the first pair it pressed,
-# to see it taken; F11 the signature strip, the equipment area once before the first press,
-# then each group read after a press on its own (groups 2 to 17 here, as group 1 presses; the
-# look at group 1 goes with group 2's read). A picture that shows a press late costs more.
+# to see it taken; F11 the signature strip, the equipment once before the first press (its
+# rows that hold probes, in seven bands), then each group read after a press on its own
+# (groups 2 to 17 here, as group 1 presses; the look at group 1 goes with group 2's read).
+# A picture that shows a press late costs more.
 timing "F10, light army (one stack a side)" single-stacks.txt 1 3 2
 timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 3 22
-timing "F11, full equipment and three marker items" full-equipment.txt 2 18 48
+timing "F11, full equipment and three marker items" full-equipment.txt 2 24 48
 "$run" "$probe" close "$title" 20 >/dev/null || true
 
 # The keyboard hook's decision at 1600 x 1200 with the screen fitted (found through a scaled
@@ -191,7 +192,7 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   awk '{ v[$1] = $2 } END {
     printf "the pause after a press (`Sleep(0)`, then 1 ms by %s) %.0f µs alone, %.0f µs right after a press (used below); ", v["pause_means"], v["pacing_us"], v["pacing_after_send_us"]
     printf "the round trip of one press sent to the practice screen %.0f µs; ", v["send_us"]
-    printf "one `GetPixel` on it %.1f µs; one copy of the army strip %.0f µs, of the equipment area %.0f µs; ", v["pixel_us"], v["copy_army_us"], v["copy_equipment_us"]
+    printf "one `GetPixel` on it %.1f µs; one copy of the army strip %.0f µs, of the equipment area %.0f µs, of its rows that hold probes (in bands, as F11 copies it) %.0f µs; ", v["pixel_us"], v["copy_army_us"], v["copy_equipment_us"], v["copy_equipment_rows_us"]
     printf "window lookup + taking and giving back its device context %.0f µs.\n", v["setup_us"] }' "$tmp/parts.txt"
   echo
   echo "Whole actions: means of $repeats runs after one warm-up run, the practice screen reset to the position before each."
