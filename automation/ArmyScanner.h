@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "automation/ArmySlots.h"
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 
 struct TArmyScan {
     // Probes A, B, C, D of slots 1..7; index 0 is unused so slot numbers index directly.

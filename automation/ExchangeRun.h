@@ -2,7 +2,7 @@
 // presses the game took and keeps how the exchange ended, for the action to tell.
 #pragma once
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 
 // How an exchange ended.
 enum class TExchangeEnd {

@@ -1,7 +1,7 @@
 #include "automation/ExchangeScreen.h"
 
-#include "automation/ReadRecord.h"
-#include "automation/ScaledScreen.h"
+#include "picture/ReadRecord.h"
+#include "picture/ScaledScreen.h"
 
 namespace {
 

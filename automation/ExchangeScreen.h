@@ -3,9 +3,9 @@
 // action before it exchanges, the benchmark to time the hook's decision: all the same way.
 #pragma once
 
-#include "automation/ScaledScreen.h"
-#include "automation/Screen.h"
-#include "automation/ScreenPlacement.h"
+#include "picture/ScaledScreen.h"
+#include "picture/Screen.h"
+#include "picture/ScreenPlacement.h"
 
 // The ten-probe signature of the exchange screen; up to two mismatches are tolerated.
 bool IsExchangeScreen(TScreen& view);

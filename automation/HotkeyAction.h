@@ -4,7 +4,7 @@
 #pragma once
 
 #include "automation/ExchangeRun.h"
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 
 // How an action ended, as the player is told of it.
 enum class TActionEnd {

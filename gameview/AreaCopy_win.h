@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 #include "gameview/VisiblePart.h"
 
 class TAreaCopy {

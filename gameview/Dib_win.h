@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "automation/Colour.h"
+#include "picture/Colour.h"
 
 // A 32-bit top-down bitmap of `width` x `height`: row 0 is the top row.
 inline BITMAPINFO TopDownDib32(int width, int height)

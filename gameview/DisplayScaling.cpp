@@ -1,6 +1,6 @@
 #include "gameview/DisplayScaling.h"
 
-#include "automation/ScreenScaling.h"
+#include "picture/ScreenScaling.h"
 
 int WindowPixelOf(int physical, int physicalSize, int logicalSize)
 {

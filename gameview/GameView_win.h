@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 #include "gameview/AreaCopy_win.h"
 #include "gameview/PressPause_win.h"
 #include "gameview/ScreenCopy_win.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 
 // A copy costs about as much as copying this many more rows of an area as wide as the
 // equipment's (measured under Wine: 0.06 ms against 5 µs a row of 675 pixels).

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 
 // The part of `area` (a rectangle in screen coordinates) that `monitors` (in the same
 // coordinates) show, in the area's own coordinates (its top-left corner at (0, 0)). Only the

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 
 // One creature stack; Creature 0 means the slot is empty.
 struct TStack {

@@ -1,6 +1,6 @@
 #include "practice/PracticeProbes.h"
 
-#include "automation/PictureFilter.h"
+#include "picture/PictureFilter.h"
 #include "practice/ArmyModel.h"
 #include "practice/EquipmentModel.h"
 

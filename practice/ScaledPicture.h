@@ -5,9 +5,9 @@
 // wrappers do.
 #pragma once
 
-#include "automation/Colour.h"
-#include "automation/PictureFilter.h"
-#include "automation/ScreenScaling.h"
+#include "picture/Colour.h"
+#include "picture/PictureFilter.h"
+#include "picture/ScreenScaling.h"
 
 struct TScaling {
     bool On = false;

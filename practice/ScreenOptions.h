@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "automation/Colour.h"
+#include "picture/Colour.h"
 #include "practice/ScaledPicture.h"
 
 // Exact: the colours as listed (each 5-6-5 value widened by repeating its top bits).

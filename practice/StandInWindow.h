@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 #include "automation/TitleMatch.h"
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "automation/BandedCholesky.h"
+#include "picture/BandedCholesky.h"
 
 namespace {
 

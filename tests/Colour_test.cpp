@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "automation/Colour.h"
+#include "picture/Colour.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "automation/PictureFilter.h"
+#include "picture/PictureFilter.h"
 
 namespace EightBitSampler {
 

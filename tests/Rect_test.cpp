@@ -2,7 +2,7 @@
 // in its own coordinates, within the screen's rectangle given in those coordinates.
 #include <gtest/gtest.h>
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 
 namespace {
 

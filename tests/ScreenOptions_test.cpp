@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "automation/Colour.h"
+#include "picture/Colour.h"
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"
 #include "practice/ScreenOptions.h"

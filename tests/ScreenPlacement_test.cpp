@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "automation/HotkeyAction.h"
-#include "automation/ScreenPlacement.h"
+#include "picture/ScreenPlacement.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 

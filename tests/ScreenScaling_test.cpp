@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "automation/ScaledScreen.h"
-#include "automation/ScreenScaling.h"
+#include "picture/ScaledScreen.h"
+#include "picture/ScreenScaling.h"
 #include "practice/ScaledPicture.h"
 #include "tests/EightBitSampler.h"
 

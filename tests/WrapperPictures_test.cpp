@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "automation/ScaledScreen.h"
+#include "picture/ScaledScreen.h"
 
 namespace {
 

@@ -74,7 +74,7 @@
 
 #include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
-#include "automation/ScaledScreen.h"
+#include "picture/ScaledScreen.h"
 #include "gameview/GameView_win.h"
 #include "practice/ExchangeModel.h"
 #include "practice/KeyMessageName_win.h"

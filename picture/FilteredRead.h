@@ -4,8 +4,8 @@
 // client area shows, within rounding, and no other colour of the game would fit there.
 #pragma once
 
-#include "automation/PictureFilter.h"
-#include "automation/Screen.h"
+#include "picture/PictureFilter.h"
+#include "picture/Screen.h"
 
 // How far, in levels of the 0 .. 255 scale, a client pixel may lie from the filter's exact
 // value over the game's widened levels. A renderer's texture unit rounds as it samples: its

@@ -1,4 +1,4 @@
-#include "automation/ScreenScaling.h"
+#include "picture/ScreenScaling.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "automation/BandedCholesky.h"
+#include "picture/BandedCholesky.h"
 
 #include <cmath>
 

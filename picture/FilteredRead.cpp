@@ -1,4 +1,4 @@
-#include "automation/FilteredRead.h"
+#include "picture/FilteredRead.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "automation/BandedCholesky.h"
+#include "picture/BandedCholesky.h"
 
 namespace {
 

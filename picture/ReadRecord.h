@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "automation/Screen.h"
+#include "picture/Screen.h"
 
 // Passes every read on to `Source` and keeps the areas announced. A read outside every
 // announced area makes the record incomplete, and nothing is then known from it.

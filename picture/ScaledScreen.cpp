@@ -1,8 +1,8 @@
-#include "automation/ScaledScreen.h"
+#include "picture/ScaledScreen.h"
 
 #include <vector>
 
-#include "automation/FilteredRead.h"
+#include "picture/FilteredRead.h"
 
 TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureFilter filter)
 {

@@ -1,4 +1,4 @@
-#include "automation/PictureFilter.h"
+#include "picture/PictureFilter.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 // where the picture is even around it), else as CLR_UNKNOWN.
 #pragma once
 
-#include "automation/PictureFilter.h"
-#include "automation/Screen.h"
-#include "automation/ScreenScaling.h"
+#include "picture/PictureFilter.h"
+#include "picture/Screen.h"
+#include "picture/ScreenScaling.h"
 
 struct TGamePoint {
     int X;

@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "automation/Colour.h"
+#include "picture/Colour.h"
 
 // A rectangle of client points: left and top included, right and bottom excluded.
 struct TRect {

@@ -1,11 +1,11 @@
 // Where the exchange screen lies in the game's client area: at the top-left corner, or, when
 // the game runs at a larger resolution, unscaled at the centre of the larger area; or scaled
-// into it (automation/ScreenScaling.h).
+// into it (picture/ScreenScaling.h).
 #pragma once
 
-#include "automation/PictureFilter.h"
-#include "automation/Screen.h"
-#include "automation/ScreenScaling.h"
+#include "picture/PictureFilter.h"
+#include "picture/Screen.h"
+#include "picture/ScreenScaling.h"
 
 // The top-left corner of the 800 x 600 exchange screen in client coordinates.
 struct TScreenOrigin {

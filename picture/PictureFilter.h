@@ -4,8 +4,8 @@
 // kernel's corners). Both sample at the client pixel's centre.
 #pragma once
 
-#include "automation/Colour.h"
-#include "automation/ScreenScaling.h"
+#include "picture/Colour.h"
+#include "picture/ScreenScaling.h"
 
 // How a scaled picture is read: its sharp pixels one by one, through one of the filters
 // whose arithmetic is known, or, smoothed some other way, only where the picture is even.

@@ -1,4 +1,4 @@
-#include "automation/ScreenPlacement.h"
+#include "picture/ScreenPlacement.h"
 
 int ScreenOrigins(int width, int height, TScreenOrigin origins[2])
 {

@@ -1,4 +1,4 @@
-#include "automation/ReadRecord.h"
+#include "picture/ReadRecord.h"
 
 namespace {
 
