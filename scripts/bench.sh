@@ -62,6 +62,13 @@ timing() {  # <name> <position> <hotkey> <most reads from the window> <design pr
 timing "F10, light army (one stack a side)" single-stacks.txt 1 3 2
 timing "F10, full armies, two same-creature pairs" full-armies-same-pairs.txt 1 3 22
 timing "F11, full equipment and three marker items" full-equipment.txt 2 24 48
+# The gathers on everything one hero has (the creature gathers read as F10 does, the artifact
+# gathers as F11), and both swaps on full equipment, which reads as F10 and then F11 do.
+timing "F6, all creatures to the left hero (six stacks move)" one-sided-right.txt 3 3 12
+timing "F7, all creatures to the right hero (six stacks move)" one-sided.txt 4 3 12
+timing "F8, all artifacts to the left hero (every item moves)" one-sided-right.txt 5 24 32
+timing "F9, all artifacts to the right hero (every item moves)" one-sided.txt 6 24 32
+timing "F2, both swaps, full equipment" full-equipment.txt 7 33 50
 "$run" "$probe" close "$title" 20 >/dev/null || true
 
 # The keyboard hook's decision at 1600 x 1200 with the screen fitted (found through a scaled
