@@ -276,19 +276,14 @@ private:
     TSample MakeSample(const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown) const
     {
         TSample s;
-        double total = 0;
+        TKernel k = KernelOf(tx, ty);
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i < 4; ++i) {
-                bool corner = (i == 0 || i == 3) && (j == 0 || j == 3);
-                double w = corner ? 0.0 : tx.Weight[i] * ty.Weight[j];
-                total += w;
-                if (w == 0)
+                if (k.Weight[j][i] == 0)
                     continue;
-                s.Index[s.Taps] = (ty.First + j - Y.Low) * X.Count + (tx.First + i - X.Low);
-                s.Weight[s.Taps++] = w;
+                s.Index[s.Taps] = (k.Y + j - Y.Low) * X.Count + (k.X + i - X.Low);
+                s.Weight[s.Taps++] = k.Weight[j][i];
             }
-        for (int t = 0; t < s.Taps; ++t)
-            s.Weight[t] /= total;
         for (int ch = 0; ch < 3; ++ch)
             s.Channel[ch] = static_cast<int>((shown >> (8 * ch)) & 0xFF);
         return s;

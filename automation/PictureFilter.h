@@ -29,6 +29,8 @@ struct TKernel {
     double Weight[4][4] = {};  // [row][column]
 };
 
+// The kernel of the client pixel whose taps are `tx` across and `ty` down.
+TKernel KernelOf(const TAxisTaps& tx, const TAxisTaps& ty);
 TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter, int x, int y);
 
 // The bits the game gives each channel (red, green, blue, by the shift of its byte in a
