@@ -56,7 +56,7 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
         // signature passes through it and not through the other. Failing both, the picture
         // is read where it is even.
         bool sharp = ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
-        TPictureFilter found = sharp ? TPictureFilter::Sharp : TPictureFilter::Blurred;
+        TPictureFilter found = sharp ? TPictureFilter::Sharp : TPictureFilter::UnknownSmoothing;
         if (!sharp && placements[i].X.Mapping == TPixelMapping::Centre) {
             TScaledScreen bilinear(source, placements[i], TPictureFilter::Bilinear);
             TScaledScreen catmullRom(source, placements[i], TPictureFilter::CatmullRom);
@@ -64,7 +64,7 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
             if (throughBilinear != throughCatmullRom)
                 found = throughBilinear ? TPictureFilter::Bilinear : TPictureFilter::CatmullRom;
         }
-        if (found == TPictureFilter::Sharp || found == TPictureFilter::Blurred) {
+        if (found == TPictureFilter::Sharp || found == TPictureFilter::UnknownSmoothing) {
             TScaledScreen screen(source, placements[i], found);
             if (!IsExchangeScreen(screen))
                 continue;

@@ -9,7 +9,7 @@
 
 // How a scaled picture is read: its sharp pixels one by one, through one of the filters
 // whose arithmetic is known, or, smoothed some other way, only where the picture is even.
-enum class TPictureFilter { Sharp, CatmullRom, Bilinear, Blurred };
+enum class TPictureFilter { Sharp, CatmullRom, Bilinear, UnknownSmoothing };
 
 // The game pixels of one direction that feed a client pixel: First .. First + 3, weighted.
 struct TAxisTaps {

@@ -227,7 +227,7 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                     EXPECT_EQ(sharp, shown == TPictureFilter::Sharp && evidence) << w << "x" << h;
                     // Read through every filter, the one that made the picture and the others:
                     // the game's own colour or unknown, never another colour.
-                    for (TPictureFilter read : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear, TPictureFilter::Blurred}) {
+                    for (TPictureFilter read : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear, TPictureFilter::UnknownSmoothing}) {
                         TScaledScreen screen(window, placement, sharp ? TPictureFilter::Sharp : read);
                         int known = 0, wrong = 0;
                         for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
@@ -235,7 +235,7 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                             if (colour == CLR_UNKNOWN)
                                 continue;
                             ++known;
-                            if (!sharp && read != shown && read != TPictureFilter::Blurred) {
+                            if (!sharp && read != shown && read != TPictureFilter::UnknownSmoothing) {
                                 wrong += SameColour(colour, picture.ProbeColours[i]) ? 0 : 1;
                                 continue;
                             }
@@ -250,7 +250,7 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                         // (at exactly 2 a bilinear picture read as Catmull-Rom gives some wrong
                         // ones), so a signature, which needs eight probes right, never passes
                         // through it: an action reads through the filter that made the picture.
-                        if (!sharp && read != shown && read != TPictureFilter::Blurred) {
+                        if (!sharp && read != shown && read != TPictureFilter::UnknownSmoothing) {
                             EXPECT_LE(known - wrong, 3) << w << "x" << h << " shown " << static_cast<int>(shown)
                                                         << " read " << static_cast<int>(read) << ", " << known
                                                         << " read, " << wrong << " of them wrongly";
