@@ -11,6 +11,13 @@
 // whose arithmetic is known, or, smoothed some other way, only where the picture is even.
 enum class TPictureFilter { Sharp, CatmullRom, Bilinear, UnknownSmoothing };
 
+// Whether a picture read this way is read through a filter whose arithmetic is known, by
+// solving for the game's pixels from the client pixels they make.
+inline bool IsSolvedFilter(TPictureFilter filter)
+{
+    return filter == TPictureFilter::CatmullRom || filter == TPictureFilter::Bilinear;
+}
+
 // The game pixels of one direction that feed a client pixel: First .. First + 3, weighted.
 struct TAxisTaps {
     int First = 0;

@@ -9,7 +9,7 @@ TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureF
     TRect client;
     // A filter's taps reach two game pixels beyond the farthest game pixel solved for; the
     // even area a blurred picture is read over, two game pixels around the probe.
-    bool solved = filter == TPictureFilter::CatmullRom || filter == TPictureFilter::Bilinear;
+    bool solved = IsSolvedFilter(filter);
     int before = solved ? FilterReach + 2 : 2, after = solved ? FilterReach + 2 : 2;
     client.Left = ClientPixelsOf(placement.X, area.Left - before).First;
     client.Top = ClientPixelsOf(placement.Y, area.Top - before).First;
@@ -20,7 +20,7 @@ TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureF
 
 COLORREF TScaledScreen::PixelAt(int x, int y)
 {
-    if (Filter == TPictureFilter::CatmullRom || Filter == TPictureFilter::Bilinear)
+    if (IsSolvedFilter(Filter))
         return ReadThroughFilter(Window, Placement, Filter, x, y);
     COLORREF colour = Window.PixelAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
     if (Filter == TPictureFilter::Sharp)
