@@ -221,9 +221,16 @@ private:
     // well, and the pixel read stays unknown (ReadLevel).
     TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& level)
     {
-        bool leftOut = false;
+        // Where every client pixel of the window shows the same end of the range, black or
+        // white in this channel, none was limited: a game pixel off that end would show in
+        // the client pixels sampling near it unless pixels beside it, under the filter's
+        // small negative lobes, made up for it, and those would have to lie ever further
+        // beyond the range.
+        bool even = true, leftOut = false;
+        for (const TSample& s : Samples)
+            even = even && s.Channel[ch] == Samples.front().Channel[ch];
         Dropped.assign(Samples.size(), 0);
-        for (std::size_t k = 0; k < Samples.size(); ++k)
+        for (std::size_t k = 0; k < Samples.size() && !even; ++k)
             leftOut = (Dropped[k] = Extreme(Samples[k], ch)) || leftOut;
         TSolve s = ReadChannel(ch, windowValues, level);
         if (s != TSolve::Undetermined || !leftOut)
