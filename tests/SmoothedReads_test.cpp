@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "automation/FilteredRead.h"
 #include "tests/SmoothedPictures.h"
@@ -177,20 +178,21 @@ TEST(HandBuiltPictures, OffByMoreThanTheRenderersRoundingReadsUnknown)
         }
 }
 
-// A black patch of 3 x 3 game pixels in white, and a white one in black, in the blue channel,
-// smoothed by Catmull-Rom: the client pixels around the patch are limited at the range's end,
-// the solution of the pixels within lies levels away from the game's, and two neighbouring
-// levels fit the picture there. The middle pixel reads as unknown, not as either of them.
+// A black patch of 3 x 3 game pixels in white or in the middle of the range, and a white one
+// in black, in the blue channel, smoothed by Catmull-Rom: the client pixels around the patch
+// are limited at the range's end, the solution of the pixels within lies a level or two away
+// from the game's, and two neighbouring levels fit the picture there (levels 1 and 2, 1 and
+// 0, 29 and 30). The middle pixel reads as unknown, not as either of them.
 TEST(HandBuiltPictures, TwoNeighbouringLevelsThatFitReadUnknown)
 {
-    for (double patch : {0.0, 255.0}) {
-        THandBuiltWindow window(Double, TPictureFilter::CatmullRom, [patch](int x, int y, int channel) {
+    for (auto [patch, around] : {std::pair{0.0, 255.0}, std::pair{0.0, 132.0}, std::pair{255.0, 0.0}}) {
+        THandBuiltWindow window(Double, TPictureFilter::CatmullRom, [patch, around](int x, int y, int channel) {
             if (channel != 2)
                 return MiddleLevels(channel);
-            return std::abs(x - 400) <= 1 && std::abs(y - 300) <= 1 ? patch : 255 - patch;
+            return std::abs(x - 400) <= 1 && std::abs(y - 300) <= 1 ? patch : around;
         });
         TScaledScreen screen(window, Double, TPictureFilter::CatmullRom);
-        EXPECT_EQ(screen.PixelAt(400, 300), CLR_UNKNOWN) << "patch " << patch;
+        EXPECT_EQ(screen.PixelAt(400, 300), CLR_UNKNOWN) << "patch " << patch << " in " << around;
     }
 }
 
