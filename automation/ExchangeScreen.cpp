@@ -60,8 +60,8 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
         // through both filters whose arithmetic is known, as graphics cards sample at the
         // pixels' centres: read through the other filter, a few colours come out wrong (as
         // measured on the wrapper's own pictures), so a filter is taken only when the
-        // signature passes through it and not through the other. Failing both, the picture
-        // is read where it is even.
+        // signature passes through it, none of its probes read as another colour, and not
+        // through the other. Failing both, the picture is read where it is even.
         bool sharp = ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
         TPictureFilter found = sharp ? TPictureFilter::Sharp : TPictureFilter::UnknownSmoothing;
         if (!sharp && placements[i].X.Mapping == TPixelMapping::Centre) {
@@ -71,7 +71,7 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
             if (throughBilinear != throughCatmullRom)
                 found = throughBilinear ? TPictureFilter::Bilinear : TPictureFilter::CatmullRom;
         }
-        if (found == TPictureFilter::Sharp || found == TPictureFilter::UnknownSmoothing) {
+        if (!IsSolvedFilter(found)) {
             TScaledScreen screen(source, placements[i], found);
             if (!IsExchangeScreen(screen))
                 continue;
