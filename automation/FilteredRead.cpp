@@ -214,11 +214,10 @@ private:
     // limited): it says only that the filter's value lies there or beyond, so such pixels are
     // left out first. Where that leaves the pixel read undetermined (dark or bright art,
     // where many are), they are taken as they stand, then left out again where that solution
-    // puts them beyond the range, which the filter did limit. Taken as they stand, pixels
-    // the filter did limit, beside art at the other end of the range, pull the solution away
-    // from the game's levels, levels apart where a black patch is small (tests/
-    // SmoothedReads_test.cpp): there the levels beside the one solved fit the picture as
-    // well, and the pixel read stays unknown (ReadLevel).
+    // puts them beyond the range, which the filter did limit. Beside art at the other end of
+    // the range, pixels the filter did limit and the solution does not put beyond it pull the
+    // solution a level or two away from the game's (a small black patch in white): there the
+    // level beside the one solved fits the picture as well, and the pixel read stays unknown.
     TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& level)
     {
         // Where every client pixel of the window shows the same end of the range, black or
@@ -564,9 +563,9 @@ COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, T
     // Where the smallest window worth solving is already the widest (Catmull-Rom below a
     // factor of about 1.3), there are too few client pixels per game pixel to settle its
     // inverse: nothing is read there. Elsewhere a pixel that settles at all does so at its
-    // first window or within two more (of many thousand generated pictures' probes, about one
-    // in a hundred settles later): wider ones would only cost time, above all on a picture
-    // that is not of this filter.
+    // first window or within two more (of many thousand generated pictures' probes, hardly
+    // one in a hundred settles later): wider ones would only cost time, above all on a
+    // picture that is not of this filter.
     if (first >= FilterReach)
         return CLR_UNKNOWN;
     int last = first + 2 < FilterReach ? first + 2 : FilterReach;
