@@ -16,8 +16,10 @@ const Probe Signature[10] = {
 // Whether the signature shows, up to two probes amiss. Every probe is read, even once the
 // verdict is settled: the reads are part of the action's fixed shape and cost the same on
 // every screen. Read through a filter the probes cost time, not reads (the area is copied
-// at once), and a screen that is not the exchange screen may be given up at the third.
-bool SignatureShows(TScreen& view, bool giveUpEarly)
+// at once), and a screen that is not the exchange screen may be given up at the third probe
+// amiss; there a probe may be amiss only by reading as unknown: read through the wrong
+// filter, a few colours come out as others, and one such rejects the filter.
+bool SignatureShows(TScreen& view, bool throughFilter)
 {
     static const TRect Strip = [] {
         TRect area;
@@ -27,9 +29,14 @@ bool SignatureShows(TScreen& view, bool giveUpEarly)
     }();
     view.WillRead(Strip);
     int mismatches = 0;
-    for (const Probe& p : Signature)
-        if (!SameColour(view.PixelAt(p.X, p.Y), p.Expected) && ++mismatches > 2 && giveUpEarly)
+    for (const Probe& p : Signature) {
+        COLORREF read = view.PixelAt(p.X, p.Y);
+        if (SameColour(read, p.Expected))
+            continue;
+        ++mismatches;
+        if (throughFilter && (!Unreadable(read) || mismatches > 2))
             return false;
+    }
     return mismatches <= 2;
 }
 
@@ -54,18 +61,18 @@ bool FindIn(TScreen& source, TClientSize size, TScreenPlacement& where)
         // through both filters whose arithmetic is known, as graphics cards sample at the
         // pixels' centres: read through the other filter, a few colours come out wrong (as
         // measured on the wrapper's own pictures), so a filter is taken only when the
-        // signature passes through it and not through the other. Failing both, the picture
-        // is read where it is even.
+        // signature passes through it, none of its probes read as another colour, and not
+        // through the other. Failing both, the picture is read where it is even.
         bool sharp = ShowsSharpPixels(source, placements[i], {Signature[0].X, Signature[0].Y});
-        TPictureFilter found = sharp ? TPictureFilter::Sharp : TPictureFilter::Blurred;
+        TPictureFilter found = sharp ? TPictureFilter::Sharp : TPictureFilter::UnknownSmoothing;
         if (!sharp && placements[i].X.Mapping == TPixelMapping::Centre) {
             TScaledScreen bilinear(source, placements[i], TPictureFilter::Bilinear);
             TScaledScreen catmullRom(source, placements[i], TPictureFilter::CatmullRom);
-            bool throughBilinear = SignatureShows(bilinear, true), throughCatmullRom = SignatureShows(catmullRom, true);
+            bool throughBilinear = SignatureShowsThrough(bilinear), throughCatmullRom = SignatureShowsThrough(catmullRom);
             if (throughBilinear != throughCatmullRom)
                 found = throughBilinear ? TPictureFilter::Bilinear : TPictureFilter::CatmullRom;
         }
-        if (found == TPictureFilter::Sharp || found == TPictureFilter::Blurred) {
+        if (!IsSolvedFilter(found)) {
             TScaledScreen screen(source, placements[i], found);
             if (!IsExchangeScreen(screen))
                 continue;
@@ -105,6 +112,11 @@ bool FindInShown(TScreen& source, TClientSize size, const TRect& shown, TScreenP
 bool IsExchangeScreen(TScreen& view)
 {
     return SignatureShows(view, false);
+}
+
+bool SignatureShowsThrough(TScreen& filtered)
+{
+    return SignatureShows(filtered, true);
 }
 
 bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)

@@ -9,6 +9,9 @@
 
 // The ten-probe signature of the exchange screen; up to two mismatches are tolerated.
 bool IsExchangeScreen(TScreen& view);
+// The signature read through a filter whose arithmetic is known (a TScaledScreen reading
+// through it): up to two probes unknown, and not one read as another colour.
+bool SignatureShowsThrough(TScreen& filtered);
 
 // Looks for the exchange screen in the opened window: at the client area's top-left corner,
 // then centred in a larger client area, then scaled into it (ScaledPlacements); when none

@@ -19,6 +19,13 @@ typedef std::uint32_t COLORREF;
 // it is no colour of the game, and an action that needs it presses nothing.
 constexpr COLORREF CLR_UNKNOWN = 0xFFFFFFFE;
 
+// Whether a read gave no colour of the game: the pixel could not be read, or it blends the
+// game's colours.
+inline bool Unreadable(COLORREF colour)
+{
+    return colour == CLR_INVALID || colour == CLR_UNKNOWN;
+}
+
 // The bits of a colour that the game itself sets. The game draws in 16-bit colour (5 bits
 // red, 6 green, 5 blue); whatever shows that on a 32-bit screen fills the low bits its own
 // way (repeating the top bits, shifting, or drawing the original true-colour art), so only
@@ -30,6 +37,5 @@ constexpr COLORREF GameColourBits = 0xF8FCF8;
 // (CLR_UNKNOWN) is the same as nothing.
 inline bool SameColour(COLORREF a, COLORREF b)
 {
-    return a != CLR_INVALID && b != CLR_INVALID && a != CLR_UNKNOWN && b != CLR_UNKNOWN &&
-           (a & GameColourBits) == (b & GameColourBits);
+    return !Unreadable(a) && !Unreadable(b) && (a & GameColourBits) == (b & GameColourBits);
 }

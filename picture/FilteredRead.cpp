@@ -55,12 +55,14 @@ struct TFactored {
     std::vector<double> Variance;
 };
 
-// The factored system of a window's unsettled game pixels in one channel.
+// The factored system of a window's unsettled game pixels in one channel, and the spread of
+// the pixel read's solved value when it is one of them.
 struct TRefit {
     std::vector<int> Slot;  // per game pixel of the window, its place in the system or -1
     int Count = 0;
     bool Solvable = false;
     TCholesky Factor;
+    double ReadSpread = 0;
 };
 
 // Windows whose client pixels sit alike on their game pixels have one system: at the factors
@@ -114,6 +116,41 @@ struct TSample {
     int Channel[3];
 };
 
+// Client pixels left out at either end of the range can leave a few of a window's pixels, or
+// a pattern of them, undetermined. A ridge far below any weight the client pixels give keeps
+// the system solvable: what the client pixels determine is solved as before, and what they
+// do not comes out with a spread so large that it never settles, nor does a pixel read that
+// depends on it.
+void AddRidge(std::vector<double>& gram, int n)
+{
+    for (int i = 0; i < n; ++i)
+        gram[static_cast<std::size_t>(i) * n + i] += 1e-6;
+}
+
+// The level of a channel with `bits` bits nearest a solved value.
+int NearestLevel(double value, int bits)
+{
+    int top = (1 << bits) - 1;
+    int level = static_cast<int>(std::floor(value * top / 255.0 + 0.5));
+    return level < 0 ? 0 : level > top ? top : level;
+}
+
+// Whether a solved value of a channel with `bits` bits, of spread `spread` (the deviation it
+// has for client pixels each off by 1 at random), lies at a level the game could have
+// drawn, `level`: well inside its half of the way to either neighbour, so that for another
+// level to be the game's the client pixels would have to be off by more than three times
+// their spread (FilterSpread). The level's value is taken as the renderer may hold it: its
+// exact fraction of the range or its widened byte.
+bool SettlesAt(double value, double spread, int bits, int& level)
+{
+    int top = (1 << bits) - 1;
+    level = NearestLevel(value, bits);
+    double exact = LevelValue(level, bits), stored = WidenedLevel(level, bits);
+    double low = std::fmin(exact, stored), high = std::fmax(exact, stored);
+    double off = value < low ? low - value : value > high ? value - high : 0.0;
+    return off + 3 * FilterSpread * spread < 0.5 * 255.0 / top;
+}
+
 class TWindowSolver {
 public:
     TWindowSolver(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy, int half)
@@ -122,11 +159,11 @@ public:
         X = WindowAxis(placement.X, filter, gx, half);
         Y = WindowAxis(placement.Y, filter, gy, half);
         Unknowns = X.Count * Y.Count;
-        Probe = (gy - Y.Low) * X.Count + (gx - X.Low);
+        ReadIndex = (gy - Y.Low) * X.Count + (gx - X.Low);
         for (std::size_t r = 0; r < Y.Clients.size(); ++r)
             for (std::size_t c = 0; c < X.Clients.size(); ++c) {
                 COLORREF shown = window.PixelAt(X.Clients[c], Y.Clients[r]);
-                if (shown == CLR_INVALID || shown == CLR_UNKNOWN) {
+                if (Unreadable(shown)) {
                     Readable = false;
                     return;
                 }
@@ -141,27 +178,7 @@ public:
         std::vector<double> windowValues(Unknowns * 3);
         Settled.assign(Unknowns * 3, false);
         for (int ch = 0; ch < 3; ++ch) {
-            // Without the client pixels at either end of the range first. Where that leaves
-            // the pixel unsettled (dark or bright art, where many are), with them taken as
-            // they stand, then without those that the solution puts beyond the range, which
-            // the filter did limit.
-            TSolve s = SolveChannel(ch, windowValues, levels[ch], true);
-            if (s == TSolve::Undetermined && LeftOut) {
-                Dropped.assign(Samples.size(), 0);
-                SolveChannel(ch, windowValues, levels[ch], false);
-                if (Solved) {
-                    for (std::size_t k = 0; k < Samples.size(); ++k) {
-                        const TSample& sample = Samples[k];
-                        if (!Extreme(sample, ch))
-                            continue;
-                        double v = 0;
-                        for (int t = 0; t < sample.Taps; ++t)
-                            v += sample.Weight[t] * Solution[sample.Index[t]];
-                        Dropped[k] = sample.Channel[ch] == 0 ? v < 0 : v > 255;
-                    }
-                    s = SolveChannel(ch, windowValues, levels[ch], false);
-                }
-            }
+            TSolve s = SolveChannel(ch, windowValues, levels[ch]);
             if (s != TSolve::Known)
                 return s;
         }
@@ -174,18 +191,174 @@ public:
     }
 
 private:
+    TPictureFilter Filter;
+    TWindowAxis X, Y;
+    int Unknowns = 0;
+    // The pixel read: its index in the window's order (row * X.Count + column).
+    int ReadIndex = 0;
+    bool Readable = true;
+    std::vector<TSample> Samples;
+    // Per client pixel, for the channel being solved: whether it is left out of the equations.
+    std::vector<char> Dropped;
+    // The solution of the window's pixels in the channel being solved.
+    std::vector<double> Solution;
+    // Per game pixel of the window and channel: whether its level is settled.
+    std::vector<bool> Settled;
+    // The last system factored, for the client pixels left out then, and the spreads.
+    std::shared_ptr<const TFactored> System;
+    std::vector<char> FactoredDropped;
+
+    // Channel `ch` of the window solved, its pixels near the pixel read settled at levels, and
+    // the level of the pixel read. A client pixel at either end of the range may have been
+    // limited there (the Catmull-Rom filter's negative lobes overshoot, and the sum is
+    // limited): it says only that the filter's value lies there or beyond, so such pixels are
+    // left out first. Where that leaves the pixel read undetermined (dark or bright art,
+    // where many are), they are taken as they stand, then left out again where that solution
+    // puts them beyond the range, which the filter did limit. Beside art at the other end of
+    // the range, pixels the filter did limit and the solution does not put beyond it pull the
+    // solution a level or two away from the game's (a small black patch in white): there the
+    // level beside the one solved fits the picture as well, and the pixel read stays unknown.
+    TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& level)
+    {
+        // Where every client pixel of the window shows the same end of the range, black or
+        // white in this channel, none was limited: a game pixel off that end would show in
+        // the client pixels sampling near it unless pixels beside it, under the filter's
+        // small negative lobes, made up for it, and those would have to lie ever further
+        // beyond the range.
+        bool even = true, leftOut = false;
+        for (const TSample& s : Samples)
+            even = even && s.Channel[ch] == Samples.front().Channel[ch];
+        Dropped.assign(Samples.size(), 0);
+        for (std::size_t k = 0; k < Samples.size() && !even; ++k)
+            leftOut = (Dropped[k] = Extreme(Samples[k], ch)) || leftOut;
+        TSolve s = ReadChannel(ch, windowValues, level);
+        if (s != TSolve::Undetermined || !leftOut)
+            return s;
+        Dropped.assign(Samples.size(), 0);
+        if (!SolveWindow(ch))
+            return s;
+        for (std::size_t k = 0; k < Samples.size(); ++k)
+            if (Extreme(Samples[k], ch)) {
+                double v = Filtered(Samples[k], Solution, 0, 1);
+                Dropped[k] = Samples[k].Channel[ch] == 0 ? v < 0 : v > 255;
+            }
+        return ReadChannel(ch, windowValues, level);
+    }
+
+    // The window solved from the client pixels not left out, its pixels settled, and the
+    // level of the pixel read.
+    TSolve ReadChannel(int ch, std::vector<double>& windowValues, int& level)
+    {
+        if (!SolveWindow(ch))
+            return TSolve::Undetermined;
+        SettleWindow(ch, windowValues);
+        return ReadLevel(ch, windowValues, level);
+    }
+
+    // The window's values of channel `ch` solved from the client pixels not left out
+    // (Solution); false when they do not determine the window's pixels. The system depends
+    // only on which client pixels are left out: the channels that leave out the same ones
+    // share it, and windows of one shape that leave out none share it too.
+    bool SolveWindow(int ch)
+    {
+        if (System == nullptr || Dropped != FactoredDropped) {
+            System = nullptr;
+            FactoredDropped = Dropped;
+            bool whole = std::find(Dropped.begin(), Dropped.end(), 1) == Dropped.end();
+            if (whole)
+                System = FactoredSystems().Find(Shape());
+            if (System == nullptr) {
+                auto factored = std::make_shared<TFactored>();
+                if (!Factorise(*factored))
+                    return false;
+                System = factored;
+                if (whole)
+                    FactoredSystems().Keep(Shape(), System);
+            }
+        }
+        Solution.assign(Unknowns, 0.0);
+        for (std::size_t k = 0; k < Samples.size(); ++k)
+            if (!Dropped[k])
+                for (int a = 0; a < Samples[k].Taps; ++a)
+                    Solution[Samples[k].Index[a]] += Samples[k].Weight[a] * Samples[k].Channel[ch];
+        System->Factor.Solve(Solution);
+        return true;
+    }
+
+    // The game pixels near the pixel read that the solution puts at a level
+    // (SettlesAt) taken at that level, as the OpenGL renderer stores a level, an 8-bit texel
+    // (Direct3D 9 samples the 16-bit texture itself, within half a level of it); the others
+    // as solved.
+    void SettleWindow(int ch, std::vector<double>& windowValues)
+    {
+        int bits = ChannelBits(8 * ch);
+        for (int i = 0; i < Unknowns; ++i) {
+            int level = 0;
+            bool settled = SettlesAt(Solution[i], std::sqrt(System->Variance[i]), bits, level);
+            Settled[i * 3 + ch] = settled;
+            windowValues[i * 3 + ch] = settled ? WidenedLevel(level, bits) : Solution[i];
+        }
+    }
+
+    // The level of the pixel read, known only where the evidence separates it from
+    // both neighbouring levels (green's lie 4 byte-steps apart, red's and blue's 8). The
+    // solved value must settle at the level: as solved with the window, or else solved again
+    // with the settled pixels at their levels, which leaves fewer unknowns and a surer value.
+    // And with the pixel at that level and the other unsettled pixels solved again around it,
+    // the window, filtered again, must show what the client shows within the renderer's
+    // rounding (FilterTolerance), and at either level beside it must not: a neighbouring level
+    // that fits as well is one the renderer's rounding could have made of the picture.
+    TSolve ReadLevel(int ch, std::vector<double>& windowValues, int& level)
+    {
+        int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
+        std::vector<double> tried;
+        bool settledAtOnce = Settled[ReadIndex * 3 + ch];
+        if (settledAtOnce) {
+            level = NearestLevel(Solution[ReadIndex], bits);
+        } else {
+            std::shared_ptr<const TRefit> free = PrepareRefit(ch);
+            if (!free->Solvable)
+                return TSolve::Undetermined;
+            tried = windowValues;
+            Refit(*free, ch, tried);
+            if (!SettlesAt(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
+                return TSolve::Undetermined;
+        }
+        Settled[ReadIndex * 3 + ch] = true;
+        std::shared_ptr<const TRefit> refit = PrepareRefit(ch);
+        bool fits[3] = {};
+        for (int d = -1; d <= 1; ++d) {
+            if (level + d < 0 || level + d > top)
+                continue;
+            tried = windowValues;
+            tried[ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
+            Refit(*refit, ch, tried);
+            fits[d + 1] = Matches(ch, tried);
+        }
+        if (!fits[0] && !fits[1] && !fits[2]) {
+            // The window's levels do not show what the client shows: a larger window may
+            // settle more of its pixels. But where even the value solved again around the
+            // settled pixels fits at no level beside it, the client pixels were not made by
+            // this filter, and a larger window, which holds them, does not help.
+            return settledAtOnce ? TSolve::Mismatch : TSolve::NoFit;
+        }
+        if (!fits[1] || fits[0] || fits[2])
+            return TSolve::Undetermined;
+        windowValues[ReadIndex * 3 + ch] = WidenedLevel(level, bits);
+        Refit(*refit, ch, windowValues);
+        return TSolve::Known;
+    }
+
     // Whether the window's values of channel `ch`, filtered again, show what the client
     // shows. A client pixel at either end of the range says only that the filter's value
     // lies there or beyond, and unsettled pixels, solved without it, need not heed it.
     bool Matches(int ch, const std::vector<double>& windowValues) const
     {
         for (const TSample& s : Samples) {
-            double v = 0;
+            double v = Filtered(s, windowValues, ch, 3);
             bool settled = true;
-            for (int t = 0; t < s.Taps; ++t) {
-                v += s.Weight[t] * windowValues[s.Index[t] * 3 + ch];
+            for (int t = 0; t < s.Taps; ++t)
                 settled = settled && Settled[s.Index[t] * 3 + ch];
-            }
             bool limited = Extreme(s, ch);
             if (limited && !settled)
                 continue;
@@ -197,24 +370,15 @@ private:
         return true;
     }
 
-    TPictureFilter Filter;
-    TWindowAxis X, Y;
-    int Unknowns = 0;
-    int Probe = 0;
-    bool Readable = true;
-    std::vector<TSample> Samples;
-    // Per client pixel, for the channel being solved: whether it is left out of the equations.
-    std::vector<char> Dropped;
-    // Whether the strict solution of the channel left any out; whether the last solution
-    // was had, and the solution.
-    bool LeftOut = false;
-    bool Solved = false;
-    std::vector<double> Solution;
-    // Per game pixel of the window and channel: whether its level is settled.
-    std::vector<bool> Settled;
-    // The last system factored, for the client pixels left out then, and the spreads.
-    std::shared_ptr<const TFactored> System;
-    std::vector<char> FactoredDropped;
+    // The filter's value at client pixel `s` over `values`, the window's pixel i's value at
+    // values[i * stride + offset].
+    static double Filtered(const TSample& s, const std::vector<double>& values, int offset, int stride)
+    {
+        double v = 0;
+        for (int t = 0; t < s.Taps; ++t)
+            v += s.Weight[t] * values[s.Index[t] * stride + offset];
+        return v;
+    }
 
     // How far apart in the window's order two game pixels that share a client pixel lie.
     int Band() const { return Filter == TPictureFilter::CatmullRom ? 3 * X.Count + 3 : X.Count + 1; }
@@ -243,17 +407,19 @@ private:
                 gram[i * n + i] = 1;
                 --used;
             }
-        if (used < 0 || !into.Factor.Factor(gram, n, Band()))
+        if (used < 0)
+            return false;
+        AddRidge(gram, n);
+        if (!into.Factor.Factor(gram, n, Band()))
             return false;
         // The spread of each solved value near the pixel read, for client pixels that
-        // each lie off by FilterSpread at random: the norm of its row of the solving
-        // matrix (W^T W)^-1 W^T, which is the square root of that diagonal element of
-        // (W^T W)^-1. Farther ones are left unsettled.
+        // each lie off by 1 at random: the norm of its row of the solving matrix
+        // (W^T W)^-1 W^T, which is the square root of that diagonal element of (W^T W)^-1.
+        // Farther ones are left unsettled.
         into.Variance.assign(n, 1e30);
-        int probeColumn = Probe % X.Count, probeRow = Probe / X.Count;
+        int readColumn = ReadIndex % X.Count, readRow = ReadIndex / X.Count;
         for (int i = 0; i < n; ++i)
-            if (std::abs(i % X.Count - probeColumn) <= SettleReach &&
-                std::abs(i / X.Count - probeRow) <= SettleReach)
+            if (std::abs(i % X.Count - readColumn) <= SettleReach && std::abs(i / X.Count - readRow) <= SettleReach)
                 into.Variance[i] = into.Factor.InverseDiagonal(i);
         return true;
     }
@@ -276,19 +442,14 @@ private:
     TSample MakeSample(const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown) const
     {
         TSample s;
-        double total = 0;
+        TKernel k = KernelOf(tx, ty);
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i < 4; ++i) {
-                bool corner = (i == 0 || i == 3) && (j == 0 || j == 3);
-                double w = corner ? 0.0 : tx.Weight[i] * ty.Weight[j];
-                total += w;
-                if (w == 0)
+                if (k.Weight[j][i] == 0)
                     continue;
-                s.Index[s.Taps] = (ty.First + j - Y.Low) * X.Count + (tx.First + i - X.Low);
-                s.Weight[s.Taps++] = w;
+                s.Index[s.Taps] = (k.Y + j - Y.Low) * X.Count + (k.X + i - X.Low);
+                s.Weight[s.Taps++] = k.Weight[j][i];
             }
-        for (int t = 0; t < s.Taps; ++t)
-            s.Weight[t] /= total;
         for (int ch = 0; ch < 3; ++ch)
             s.Channel[ch] = static_cast<int>((shown >> (8 * ch)) & 0xFF);
         return s;
@@ -299,106 +460,6 @@ private:
     bool Extreme(const TSample& s, int ch) const
     {
         return Filter == TPictureFilter::CatmullRom && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
-    }
-
-    // `strict`: every client pixel at either end of the range left out; otherwise those
-    // marked Dropped.
-    TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& probeLevel, bool strict)
-    {
-        int n = Unknowns;
-        if (strict) {
-            Dropped.assign(Samples.size(), 0);
-            LeftOut = false;
-            for (std::size_t k = 0; k < Samples.size(); ++k)
-                if (Extreme(Samples[k], ch)) {
-                    Dropped[k] = 1;
-                    LeftOut = true;
-                }
-        }
-        Solved = false;
-        std::vector<double> rhs(n, 0.0);
-        for (std::size_t k = 0; k < Samples.size(); ++k)
-            if (!Dropped[k])
-                for (int a = 0; a < Samples[k].Taps; ++a)
-                    rhs[Samples[k].Index[a]] += Samples[k].Weight[a] * Samples[k].Channel[ch];
-        // The system depends only on which client pixels are left out: the channels that
-        // leave out the same ones share it.
-        if (System == nullptr || Dropped != FactoredDropped) {
-            System = nullptr;
-            FactoredDropped = Dropped;
-            bool whole = std::find(Dropped.begin(), Dropped.end(), 1) == Dropped.end();
-            if (whole)
-                System = FactoredSystems().Find(Shape());
-            if (System == nullptr) {
-                auto factored = std::make_shared<TFactored>();
-                if (!Factorise(*factored))
-                    return TSolve::Undetermined;
-                System = factored;
-                if (whole)
-                    FactoredSystems().Keep(Shape(), System);
-            }
-        }
-        System->Factor.Solve(rhs);
-        Solved = true;
-        Solution = rhs;
-        const std::vector<double>& variance = System->Variance;
-        int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
-        // A value is settled at the nearest level when it lies well inside its half of the
-        // way to either neighbour: for another level to be the game's, the client pixels
-        // would have to be off by more than three times their spread.
-        auto settled = [&](int i, int& level) {
-            level = static_cast<int>(std::floor(rhs[i] * top / 255.0 + 0.5));
-            level = level < 0 ? 0 : level > top ? top : level;
-            double exact = LevelValue(level, bits), stored = WidenedLevel(level, bits);
-            double low = std::fmin(exact, stored), high = std::fmax(exact, stored);
-            double off = rhs[i] < low ? low - rhs[i] : rhs[i] > high ? rhs[i] - high : 0.0;
-            return off + 3 * FilterSpread * std::sqrt(variance[i]) < 0.5 * 255.0 / top;
-        };
-        // The game pixels settled at their levels, the others as solved, to be filtered again.
-        for (int i = 0; i < n; ++i) {
-            int level;
-            Settled[i * 3 + ch] = settled(i, level);
-            // As the OpenGL renderer stores a level: an 8-bit texel. Direct3D 9 samples the
-            // 16-bit texture itself, within half a level of it.
-            windowValues[i * 3 + ch] = Settled[i * 3 + ch] ? WidenedLevel(level, bits) : rhs[i];
-        }
-        if (settled(Probe, probeLevel)) {
-            RefitUnsettled(ch, windowValues);
-            return TSolve::Known;
-        }
-        // Too near the middle between two levels to settle by the spread (or put off by the
-        // renderer's rounding in art of high contrast), the pixel read is still the game's
-        // where exactly one level fits: the pixel at that level, the other pixels solved again
-        // around it, filtered again, shows what the client shows, and at the levels beside it
-        // does not. How far a client pixel lies from its filtered value changes evenly with
-        // the pixel's level, so the levels that fit lie next to each other: the two levels on
-        // either side of the solution and one beyond each are all that need trying.
-        int below = static_cast<int>(std::floor(rhs[Probe] * top / 255.0));
-        int fitting = -1, fits = 0;
-        std::vector<double> tried;
-        Settled[Probe * 3 + ch] = true;
-        std::shared_ptr<const TRefit> refit = PrepareRefit(ch);
-        for (int level = below - 1; level <= below + 2; ++level) {
-            if (level < 0 || level > top)
-                continue;
-            tried = windowValues;
-            tried[Probe * 3 + ch] = WidenedLevel(level, bits);
-            Refit(*refit, ch, tried);
-            if (Matches(ch, tried)) {
-                fitting = level;
-                ++fits;
-            }
-        }
-        // The level that fits must have a level tried on either side, or none there at all.
-        bool flanked = (fitting > below - 1 || fitting == 0) && (fitting < below + 2 || fitting == top);
-        if (fits == 0)
-            return TSolve::NoFit;
-        if (fits != 1 || !flanked)
-            return TSolve::Undetermined;
-        probeLevel = fitting;
-        windowValues[Probe * 3 + ch] = WidenedLevel(fitting, bits);
-        Refit(*refit, ch, windowValues);
-        return TSolve::Known;
     }
 
     // The system of channel `ch`'s unsettled game pixels, the settled ones at their levels.
@@ -439,7 +500,10 @@ private:
         for (int i = 0; i < m; ++i)
             if (gram[i * m + i] == 0)
                 gram[i * m + i] = 1;
+        AddRidge(gram, m);
         refit->Solvable = refit->Factor.Factor(gram, m, Band());
+        if (refit->Solvable && refit->Slot[ReadIndex] >= 0)
+            refit->ReadSpread = std::sqrt(refit->Factor.InverseDiagonal(refit->Slot[ReadIndex]));
         if (whole)
             RefitSystems().Keep(shape, refit);
         return refit;
@@ -469,11 +533,6 @@ private:
             if (refit.Slot[i] >= 0)
                 windowValues[i * 3 + ch] = rhs[refit.Slot[i]];
     }
-
-    void RefitUnsettled(int ch, std::vector<double>& windowValues) const
-    {
-        Refit(*PrepareRefit(ch), ch, windowValues);
-    }
 };
 
 // The smallest window worth solving at a factor: enough client pixels for its game pixels.
@@ -501,9 +560,15 @@ double FilterTolerance(TPictureFilter filter)
 COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy)
 {
     int first = FirstHalf(placement, filter);
-    // A bilinear picture settles at its first window from a factor of 1.5 on, and within two
-    // more below: wider ones would only cost time on a picture that is not bilinear.
-    int last = filter == TPictureFilter::Bilinear && first + 2 < FilterReach ? first + 2 : FilterReach;
+    // Where the smallest window worth solving is already the widest (Catmull-Rom below a
+    // factor of about 1.3), there are too few client pixels per game pixel to settle its
+    // inverse: nothing is read there. Elsewhere a pixel that settles at all does so at its
+    // first window or within two more (of many thousand generated pictures' probes, hardly
+    // one in a hundred settles later): wider ones would only cost time, above all on a
+    // picture that is not of this filter.
+    if (first >= FilterReach)
+        return CLR_UNKNOWN;
+    int last = first + 2 < FilterReach ? first + 2 : FilterReach;
     int mismatches = 0;
     for (int half = first; half <= last; ++half) {
         if (gx - half < 0 || gy - half < 0 || gx + half >= placement.X.Game || gy + half >= placement.Y.Game)

@@ -1,7 +1,8 @@
 // Reading a game pixel back through a smoothing filter whose arithmetic is known: the game
 // pixels around it are solved for from the client pixels they feed, rounded to the game's
-// 5-6-5 levels and filtered again; the pixel is known only when that picture shows what the
-// client area shows, within rounding, and no other colour of the game would fit there.
+// 5-6-5 levels and filtered again; the pixel is known only when its solved value lies clearly
+// at a level, that picture shows what the client area shows, within rounding, and with the
+// pixel at either level beside it, it does not.
 #pragma once
 
 #include "picture/PictureFilter.h"

@@ -22,9 +22,8 @@ TAxisTaps AxisTaps(const TScaledAxis& axis, int d, TPictureFilter filter)
     return taps;
 }
 
-TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter, int x, int y)
+TKernel KernelOf(const TAxisTaps& tx, const TAxisTaps& ty)
 {
-    TAxisTaps tx = AxisTaps(placement.X, x, filter), ty = AxisTaps(placement.Y, y, filter);
     TKernel k;
     k.X = tx.First;
     k.Y = ty.First;
@@ -41,6 +40,11 @@ TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter, int x
         for (double& w : row)
             w /= total;
     return k;
+}
+
+TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter, int x, int y)
+{
+    return KernelOf(AxisTaps(placement.X, x, filter), AxisTaps(placement.Y, y, filter));
 }
 
 int ChannelBits(int shift)

@@ -9,7 +9,14 @@
 
 // How a scaled picture is read: its sharp pixels one by one, through one of the filters
 // whose arithmetic is known, or, smoothed some other way, only where the picture is even.
-enum class TPictureFilter { Sharp, CatmullRom, Bilinear, Blurred };
+enum class TPictureFilter { Sharp, CatmullRom, Bilinear, UnknownSmoothing };
+
+// Whether a picture read this way is read through a filter whose arithmetic is known, by
+// solving for the game's pixels from the client pixels they make.
+inline bool IsSolvedFilter(TPictureFilter filter)
+{
+    return filter == TPictureFilter::CatmullRom || filter == TPictureFilter::Bilinear;
+}
 
 // The game pixels of one direction that feed a client pixel: First .. First + 3, weighted.
 struct TAxisTaps {
@@ -29,6 +36,8 @@ struct TKernel {
     double Weight[4][4] = {};  // [row][column]
 };
 
+// The kernel of the client pixel whose taps are `tx` across and `ty` down.
+TKernel KernelOf(const TAxisTaps& tx, const TAxisTaps& ty);
 TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter, int x, int y);
 
 // The bits the game gives each channel (red, green, blue, by the shift of its byte in a

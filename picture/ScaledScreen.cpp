@@ -7,20 +7,20 @@
 TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureFilter filter)
 {
     TRect client;
-    // A filter's taps reach two game pixels beyond the farthest game pixel solved for; the
-    // even area a blurred picture is read over, two game pixels around the probe.
-    bool solved = filter == TPictureFilter::CatmullRom || filter == TPictureFilter::Bilinear;
-    int before = solved ? FilterReach + 2 : 2, after = solved ? FilterReach + 2 : 2;
-    client.Left = ClientPixelsOf(placement.X, area.Left - before).First;
-    client.Top = ClientPixelsOf(placement.Y, area.Top - before).First;
-    client.Right = ClientPixelsOf(placement.X, area.Right - 1 + after).Last + 1;
-    client.Bottom = ClientPixelsOf(placement.Y, area.Bottom - 1 + after).Last + 1;
+    // A read through a filter takes in the client pixels of the game pixels up to FilterReach
+    // around the probe; the even area a picture smoothed otherwise is read over, those of the
+    // game pixels two around it.
+    int reach = IsSolvedFilter(filter) ? FilterReach : 2;
+    client.Left = ClientPixelsOf(placement.X, area.Left - reach).First;
+    client.Top = ClientPixelsOf(placement.Y, area.Top - reach).First;
+    client.Right = ClientPixelsOf(placement.X, area.Right - 1 + reach).Last + 1;
+    client.Bottom = ClientPixelsOf(placement.Y, area.Bottom - 1 + reach).Last + 1;
     return client;
 }
 
 COLORREF TScaledScreen::PixelAt(int x, int y)
 {
-    if (Filter == TPictureFilter::CatmullRom || Filter == TPictureFilter::Bilinear)
+    if (IsSolvedFilter(Filter))
         return ReadThroughFilter(Window, Placement, Filter, x, y);
     COLORREF colour = Window.PixelAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
     if (Filter == TPictureFilter::Sharp)

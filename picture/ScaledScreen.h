@@ -21,9 +21,9 @@ TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureF
 class TScaledScreen : public TScreen {
 public:
     // `filter`: Sharp reads the pixel standing for the game pixel; CatmullRom and Bilinear
-    // read through that filter (ReadThroughFilter); Blurred reads over the client pixels a
-    // bilinear filter fills from its 3 x 3 game pixels, known only when all of them show one
-    // colour of the game.
+    // read through that filter (ReadThroughFilter); UnknownSmoothing reads over the client
+    // pixels a bilinear filter fills from its 3 x 3 game pixels, known only when all of them
+    // show one colour of the game.
     TScaledScreen(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter)
         : Window(window), Placement(placement), Filter(filter)
     {

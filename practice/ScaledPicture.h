@@ -30,7 +30,7 @@ bool GamePointOf(const TScaledPlacement& picture, int x, int y, int& gameX, int&
 template <class GameColour>
 COLORREF ScaledPixel(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour)
 {
-    if (filter == TPictureFilter::CatmullRom || filter == TPictureFilter::Bilinear)
+    if (IsSolvedFilter(filter))
         return FilteredPixel(picture, filter, x, y, gameColour);
     if (!InPicture(picture, x, y))
         return 0x000000;

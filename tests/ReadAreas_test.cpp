@@ -11,6 +11,7 @@
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 #include "tests/CaseName.h"
+#include "tests/SmoothedPictures.h"
 
 namespace {
 
@@ -43,7 +44,13 @@ public:
         if (Announced && Presses > 0)
             ++ReadsAfterPress;
         Announced = false;
-        return TStandInWindow::PixelAt(x, y);
+        COLORREF shown = TStandInWindow::PixelAt(x, y);
+        if (Renderer == TRenderer::Exact || !IsSolvedFilter(Scaling.Filter) || Unreadable(shown))
+            return shown;
+        if (Renderer == TRenderer::LevelOff)
+            return SmoothedPictures::LevelOff(shown, 1, x, y);
+        return EightBitFilteredPixel(PictureIn(Scaling, Client.Width, Client.Height), Scaling.Filter, x, y,
+                                     [this](int gx, int gy) { return GameColour(gx, gy); });
     }
     TPressResult PressAt(int x, int y) override
     {
@@ -52,6 +59,8 @@ public:
         return TStandInWindow::PressAt(x, y);
     }
     int Presses = 0;
+    // How a smoothed picture's arithmetic is done (tests/SmoothedPictures.h).
+    TRenderer Renderer = TRenderer::Exact;
 
 private:
     TRect Area;
@@ -102,27 +111,50 @@ INSTANTIATE_TEST_SUITE_P(Positions, ReadAreas, testing::ValuesIn(AreaCases),
     [](const testing::TestParamInfo<TAreaCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
 
 // A picture the wrapper smoothed is read through its filter from the same fetches as the
-// same picture shown sharp: larger ones (the client pixels around each probe), no more.
+// same picture shown sharp: larger ones (the client pixels around each probe), no more, and
+// every client pixel a read through the filter takes in lies inside them, from the widest
+// windows at a factor of 1.1 to the smallest at 2, with each renderer's arithmetic. Where
+// every probe reads, the same presses are made.
+struct TSmoothedAreaCase {
+    TClientSize Client;
+    TRenderer Renderer;
+    bool EveryProbeReads;
+};
+
+const TSmoothedAreaCase SmoothedAreaCases[] = {
+    {{1600, 1200}, TRenderer::Exact, true},
+    {{880, 660}, TRenderer::Exact, false},
+    {{1200, 900}, TRenderer::EightBit, false},
+    {{1280, 960}, TRenderer::LevelOff, false},
+};
+
 TEST(SmoothedReadAreas, AsManyFetchesAsTheSharpPicture)
 {
     std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
-    for (const TAreaCase& c : AreaCases)
-        for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
-            TAreaCheckingWindow sharp, smoothed;
-            for (TAreaCheckingWindow* window : {&sharp, &smoothed}) {
-                std::string error;
-                ASSERT_TRUE(LoadPosition((dir / c.Position).string().c_str(), window->Model, error)) << error;
-                window->Logging = false;
-                window->Client = {1600, 1200};
-                window->Scaling = {true, false, TPixelMapping::Centre,
-                                   window == &sharp ? TPictureFilter::Sharp : filter};
-                RunHotkeyAction(*window, window->Title.c_str(), c.Hotkey);
-                EXPECT_TRUE(window->Uncovered.empty()) << c.Position << " first uncovered read at " << window->Uncovered.front();
+    for (const TSmoothedAreaCase& setup : SmoothedAreaCases)
+        for (const TAreaCase& c : AreaCases)
+            for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
+                TAreaCheckingWindow sharp, smoothed;
+                for (TAreaCheckingWindow* window : {&sharp, &smoothed}) {
+                    std::string error;
+                    ASSERT_TRUE(LoadPosition((dir / c.Position).string().c_str(), window->Model, error)) << error;
+                    window->Logging = false;
+                    window->Client = setup.Client;
+                    window->Scaling = {true, false, TPixelMapping::Centre,
+                                       window == &sharp ? TPictureFilter::Sharp : filter};
+                    window->Renderer = setup.Renderer;
+                    RunHotkeyAction(*window, window->Title.c_str(), c.Hotkey);
+                    EXPECT_TRUE(window->Uncovered.empty())
+                        << setup.Client.Width << "x" << setup.Client.Height << " renderer "
+                        << static_cast<int>(setup.Renderer) << " filter " << static_cast<int>(filter) << " "
+                        << c.Position << " first uncovered read at " << window->Uncovered.front();
+                }
+                if (!setup.EveryProbeReads)
+                    continue;
+                EXPECT_EQ(smoothed.Model.Presses, sharp.Model.Presses) << c.Position << " filter " << static_cast<int>(filter);
+                EXPECT_EQ(smoothed.Fetches, sharp.Fetches) << c.Position << " F1" << c.Hotkey - 1 << " filter "
+                                                           << static_cast<int>(filter);
             }
-            EXPECT_EQ(smoothed.Model.Presses, sharp.Model.Presses) << c.Position << " filter " << static_cast<int>(filter);
-            EXPECT_EQ(smoothed.Fetches, sharp.Fetches) << c.Position << " F1" << c.Hotkey - 1 << " filter "
-                                                       << static_cast<int>(filter);
-        }
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ const TSetup Setups[] = {
     {"stretched 1280 x 720 (1.6 x 1.2), edge", {1280, 720}, true, Edge, Sharp, TColourMode::Exact},
     {"stretched 1025 x 769, edge", {1025, 769}, true, Edge, Sharp, TColourMode::Exact},
     // The wrapper's filters over the practice screen's textured art, its probes lone pixels.
-    {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, Centre, CatmullRom, TColourMode::Exact, false},
-    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, Centre, CatmullRom, TColourMode::Exact},
+    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, Centre, CatmullRom, TColourMode::Exact},
     {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, Centre, CatmullRom, TColourMode::True},
     {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, Centre, CatmullRom, TColourMode::Exact},
     {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, Centre, CatmullRom, TColourMode::Shift},

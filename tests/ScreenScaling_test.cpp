@@ -227,7 +227,7 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                     EXPECT_EQ(sharp, shown == TPictureFilter::Sharp && evidence) << w << "x" << h;
                     // Read through every filter, the one that made the picture and the others:
                     // the game's own colour or unknown, never another colour.
-                    for (TPictureFilter read : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear, TPictureFilter::Blurred}) {
+                    for (TPictureFilter read : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear, TPictureFilter::UnknownSmoothing}) {
                         TScaledScreen screen(window, placement, sharp ? TPictureFilter::Sharp : read);
                         int known = 0, wrong = 0;
                         for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
@@ -235,7 +235,7 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                             if (colour == CLR_UNKNOWN)
                                 continue;
                             ++known;
-                            if (!sharp && read != shown && read != TPictureFilter::Blurred) {
+                            if (!sharp && read != shown && read != TPictureFilter::UnknownSmoothing) {
                                 wrong += SameColour(colour, picture.ProbeColours[i]) ? 0 : 1;
                                 continue;
                             }
@@ -250,7 +250,7 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                         // (at exactly 2 a bilinear picture read as Catmull-Rom gives some wrong
                         // ones), so a signature, which needs eight probes right, never passes
                         // through it: an action reads through the filter that made the picture.
-                        if (!sharp && read != shown && read != TPictureFilter::Blurred) {
+                        if (!sharp && read != shown && read != TPictureFilter::UnknownSmoothing) {
                             EXPECT_LE(known - wrong, 3) << w << "x" << h << " shown " << static_cast<int>(shown)
                                                         << " read " << static_cast<int>(read) << ", " << known
                                                         << " read, " << wrong << " of them wrongly";
@@ -273,16 +273,21 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
 TEST_P(ScaledReads, ArithmeticALevelOffReadsExactlyOrUnknown)
 {
     const TReadCase& c = GetParam();
-    TTestPicture picture(3);
     TScaledPlacement placement = FittedPlacement(c.Width, c.Width * 3 / 4, TPixelMapping::Centre);
-    for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
-        TScaledTestWindow window(picture, placement, filter);
-        window.Jitter = true;
-        TScaledScreen screen(window, placement, filter);
-        for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
-            COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
-            ASSERT_TRUE(colour == CLR_UNKNOWN || SameColour(colour, picture.ProbeColours[i]))
-                << c.Width << " filter " << static_cast<int>(filter) << " probe " << i;
+    // Seed 6: at 1600 x 1200 an earlier reader took probe 34 through Catmull-Rom for a green
+    // level one below the game's.
+    for (unsigned seed : {3u, 6u}) {
+        TTestPicture picture(seed);
+        for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
+            TScaledTestWindow window(picture, placement, filter);
+            window.Jitter = true;
+            TScaledScreen screen(window, placement, filter);
+            for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
+                COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
+                ASSERT_TRUE(colour == CLR_UNKNOWN || SameColour(colour, picture.ProbeColours[i]))
+                    << c.Width << " seed " << seed << " filter " << static_cast<int>(filter) << " probe " << i
+                    << std::hex << " read " << colour << " is " << picture.ProbeColours[i];
+            }
         }
     }
 }
@@ -292,27 +297,31 @@ TEST_P(ScaledReads, ArithmeticALevelOffReadsExactlyOrUnknown)
 TEST_P(ScaledReads, EightBitSamplingReadsExactlyOrUnknown)
 {
     const TReadCase& c = GetParam();
-    TTestPicture picture(4);
-    for (bool stretch : {false, true}) {
-        int w = stretch ? c.Width + 101 : c.Width, h = c.Width * 3 / 4;
-        TScaledPlacement placement = stretch ? StretchedPlacement(w, h, TPixelMapping::Centre)
-                                             : FittedPlacement(w, h, TPixelMapping::Centre);
-        for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
-            TScaledTestWindow window(picture, placement, filter);
-            window.EightBit = true;
-            TScaledScreen screen(window, placement, filter);
-            int known = 0;
-            for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
-                COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
-                if (colour == CLR_UNKNOWN)
-                    continue;
-                ++known;
-                ASSERT_TRUE(SameColour(colour, picture.ProbeColours[i]))
-                    << w << "x" << h << " filter " << static_cast<int>(filter) << " probe " << i << std::hex
-                    << " read " << colour << " is " << picture.ProbeColours[i];
+    // Seed 1: at 1200 x 900 an earlier reader took probe 38 through the bilinear filter for a
+    // green level one above the game's.
+    for (unsigned seed : {4u, 1u}) {
+        TTestPicture picture(seed);
+        for (bool stretch : {false, true}) {
+            int w = stretch ? c.Width + 101 : c.Width, h = c.Width * 3 / 4;
+            TScaledPlacement placement = stretch ? StretchedPlacement(w, h, TPixelMapping::Centre)
+                                                 : FittedPlacement(w, h, TPixelMapping::Centre);
+            for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
+                TScaledTestWindow window(picture, placement, filter);
+                window.EightBit = true;
+                TScaledScreen screen(window, placement, filter);
+                int known = 0;
+                for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
+                    COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
+                    if (colour == CLR_UNKNOWN)
+                        continue;
+                    ++known;
+                    ASSERT_TRUE(SameColour(colour, picture.ProbeColours[i]))
+                        << w << "x" << h << " seed " << seed << " filter " << static_cast<int>(filter) << " probe "
+                        << i << std::hex << " read " << colour << " is " << picture.ProbeColours[i];
+                }
+                EXPECT_GE(known, filter == TPictureFilter::CatmullRom ? c.CatmullRomKnown : c.BilinearKnown)
+                    << w << "x" << h << " seed " << seed << " filter " << static_cast<int>(filter);
             }
-            EXPECT_GE(known, filter == TPictureFilter::CatmullRom ? c.CatmullRomKnown : c.BilinearKnown)
-                << w << "x" << h << " filter " << static_cast<int>(filter);
         }
     }
 }
@@ -320,9 +329,10 @@ TEST_P(ScaledReads, EightBitSamplingReadsExactlyOrUnknown)
 INSTANTIATE_TEST_SUITE_P(Factors, ScaledReads, ::testing::Values(
     // At a factor of 1 there are no more client pixels than game pixels to solve from.
     TReadCase{800, 0, 0},
-    // Catmull-Rom's inverse is too unsure of itself below about 1.6 to settle most pixels.
-    TReadCase{1000, 0, 57}, TReadCase{1024, 0, 59}, TReadCase{1200, 0, 59}, TReadCase{1280, 36, 60},
-    TReadCase{1440, 58, 59}, TReadCase{1600, 59, 60}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
+    // Below about 1.3 Catmull-Rom's smallest window worth solving is already the widest, and
+    // its inverse too unsure of itself to settle anything.
+    TReadCase{1000, 0, 36}, TReadCase{1024, 0, 42}, TReadCase{1200, 48, 52}, TReadCase{1280, 58, 58},
+    TReadCase{1440, 59, 59}, TReadCase{1600, 60, 55}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
     [](const auto& info) { return std::to_string(info.param.Width); });
 
 }  // namespace

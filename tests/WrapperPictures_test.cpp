@@ -1,8 +1,9 @@
 // Pictures the wrapper itself made of the practice screen (cnc-ddraw under Wine, its
 // renderer Mesa's OpenGL), cut out around some probes (tests/fixtures/*.ppm): read through
-// the wrapper's filter, every probe shows the colour the game drew there. They hold the
-// places where the exact filter is furthest from the renderer's rounding, and one where the
-// solved level lies nearer the wrong level of two.
+// the wrapper's filter, every probe shows the colour the game drew there, or, where the
+// picture does not separate that colour from the one beside it, reads as unknown. They hold
+// the places where the exact filter is furthest from the renderer's rounding, and one where
+// the solved level lies nearer the wrong level of two.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +60,8 @@ private:
 struct TProbe {
     int X, Y;
     COLORREF Drawn;
+    // The picture does not separate the drawn colour from another: the probe reads as unknown.
+    bool Unknown = false;
 };
 
 struct TWrapperPicture {
@@ -89,7 +92,7 @@ TEST_P(WrapperPictures, ReadThroughTheFilterAsTheGameDrewThem)
     for (const TProbe& p : c.Probes) {
         screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
         COLORREF read = screen.PixelAt(p.X, p.Y);
-        EXPECT_TRUE(SameColour(read, p.Drawn))
+        EXPECT_TRUE(p.Unknown ? read == CLR_UNKNOWN : SameColour(read, p.Drawn))
             << c.File << " (" << p.X << ", " << p.Y << ") read " << std::hex << read << ", drawn " << p.Drawn;
     }
 }
@@ -98,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(CncDdraw, WrapperPictures, ::testing::Values(
     // Slot 6's probes of the left army: (304, 142) lies in white and dark art, where the
     // renderer's rounding puts its solved green level nearer the one above.
     TWrapperPicture{"bilinear-2x-army.ppm", TPictureFilter::Bilinear, Viewport(0, 0, 1600, 1200),
-                    {{304, 145, 0xd679bd}, {301, 145, 0x738aef}, {304, 142, 0xe7c373}, {296, 150, 0xd66d4a}}},
+                    {{304, 145, 0xd679bd}, {301, 145, 0x738aef}, {304, 142, 0xe7c373, true}, {296, 150, 0xd66d4a}}},
     // Slot 5's: around (232, 142) the picture lies 1.56 levels off the exact filter.
     TWrapperPicture{"catmull-rom-2x-army.ppm", TPictureFilter::CatmullRom, Viewport(0, 0, 1600, 1200),
                     {{232, 145, 0xe70cad}, {229, 145, 0x9cf710}, {232, 142, 0x7b6508}, {224, 150, 0x2996ef}}},

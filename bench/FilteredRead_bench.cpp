@@ -1,0 +1,97 @@
+// Reading the exchange screen through the wrapper's smoothing filters: the ten signature
+// probes (what the hook's decision reads through each filter, the right one and the other)
+// and every probe point an action reads, on the stand-in's full armies and equipment
+// smoothed at 1.8 (fitted to a full-HD screen) and at 2. The picture is rendered before the
+// timing starts, so a read costs what a read from a copied frame costs.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "picture/ScaledScreen.h"
+#include "practice/PracticeProbes.h"
+#include "practice/StandInWindow.h"
+
+namespace {
+
+// The client area the stand-in shows, each pixel rendered once, on the warm-up read.
+class TFrame : public TScreen {
+public:
+    explicit TFrame(TStandInWindow& window)
+        : Window(window), Pixels(static_cast<std::size_t>(window.Client.Width) * window.Client.Height, Unrendered)
+    {
+    }
+    COLORREF PixelAt(int x, int y) override
+    {
+        if (x < 0 || y < 0 || x >= Window.Client.Width || y >= Window.Client.Height)
+            return CLR_INVALID;
+        COLORREF& pixel = Pixels[static_cast<std::size_t>(y) * Window.Client.Width + x];
+        if (pixel == Unrendered)
+            pixel = Window.PixelAt(x, y);
+        return pixel;
+    }
+    TPressResult PressAt(int, int) override { return TPressResult::Taken; }
+
+private:
+    static constexpr COLORREF Unrendered = 0xFFFFFFFD;
+    TStandInWindow& Window;
+    std::vector<COLORREF> Pixels;
+};
+
+enum class TProbes { Signature, Action };
+
+void ReadThrough(benchmark::State& state, TClientSize client, TPictureFilter shown, TPictureFilter read, TProbes which)
+{
+    TStandInWindow window;
+    window.Logging = false;
+    for (int i = 1; i <= 7; ++i) {
+        window.Model.Left[i] = {i, 10 * i};
+        window.Model.Right[i] = {20 + i, 100 * i};
+    }
+    for (int g = 1; g <= 17; ++g) {
+        window.Model.LeftItem[g] = 100 * g + 1;
+        window.Model.RightItem[g] = g > 3 ? 100 * g + 2 : 0;
+    }
+    window.Client = client;
+    window.Scaling = {true, false, TPixelMapping::Centre, shown};
+    window.Attach(window.Title.c_str());
+    window.BeginRead();
+    std::vector<TPress> points;
+    if (which == TProbes::Signature) {
+        for (const TSignatureProbe& p : ExchangeSignature)
+            points.push_back({p.X, p.Y});
+    } else {
+        points = AllProbePoints();
+    }
+    TFrame frame(window);
+    TScaledScreen screen(frame, PictureIn(window.Scaling, client.Width, client.Height), read);
+    int known = 0;
+    for (const TPress& p : points)
+        known += screen.PixelAt(p.X, p.Y) != CLR_UNKNOWN ? 1 : 0;
+    for (auto _ : state)
+        for (const TPress& p : points)
+            benchmark::DoNotOptimize(screen.PixelAt(p.X, p.Y));
+    state.counters["probes"] = static_cast<double>(points.size());
+    state.counters["known"] = known;
+}
+
+const TClientSize FullHd = {1920, 1080}, Double = {1600, 1200};
+const TPictureFilter CatmullRom = TPictureFilter::CatmullRom, Bilinear = TPictureFilter::Bilinear;
+
+BENCHMARK_CAPTURE(ReadThrough, SignatureCatmullRom18, FullHd, CatmullRom, CatmullRom, TProbes::Signature)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadThrough, SignatureBilinear18, FullHd, Bilinear, Bilinear, TProbes::Signature)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadThrough, SignatureBilinearAsCatmullRom18, FullHd, Bilinear, CatmullRom, TProbes::Signature)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadThrough, SignatureCatmullRomAsBilinear18, FullHd, CatmullRom, Bilinear, TProbes::Signature)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadThrough, ActionCatmullRom18, FullHd, CatmullRom, CatmullRom, TProbes::Action)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadThrough, ActionBilinear18, FullHd, Bilinear, Bilinear, TProbes::Action)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadThrough, ActionCatmullRom2, Double, CatmullRom, CatmullRom, TProbes::Action)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadThrough, ActionBilinear2, Double, Bilinear, Bilinear, TProbes::Action)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Generated game pictures and the renderers that smooth them, for reading probes back
+// through the wrapper's filters over many seeds: art of fine detail, of large flat areas and
+// of colours clipped at black and white; rendered with the filter's exact arithmetic, with a
+// renderer's up to one level off it, and with one that rounds each sample to a byte as Mesa
+// does (tests/EightBitSampler.h). A picture is made pixel by pixel from its seed as it is
+// read, so a sweep pays only for the pixels around its probes.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "picture/ScaledScreen.h"
+#include "practice/ScaledPicture.h"
+#include "tests/EightBitSampler.h"
+
+enum class TArt {
+    Fine,     // blocks of 2 x 3 pixels, every other pixel a level or two lighter or darker
+    Flat,     // large flat areas, some lightly textured
+    Clipped,  // fine blocks whose channels lie mostly at black or at white
+};
+
+enum class TRenderer {
+    Exact,     // the filter over the widened levels, rounded
+    LevelOff,  // that, each channel up to one level off, differently from pixel to pixel
+    EightBit,  // a texture unit's 8-bit steps
+};
+
+namespace SmoothedPictures {
+
+inline std::uint32_t Hash(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+    std::uint64_t h = (static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull) ^
+                      (static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full) ^
+                      (static_cast<std::uint64_t>(c) * 0x165667B19E3779F9ull);
+    h ^= h >> 31;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    return static_cast<std::uint32_t>(h);
+}
+
+// A channel byte of the game's levels, mostly at either end of its range.
+inline COLORREF ClippedColour(std::uint32_t h)
+{
+    COLORREF out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        std::uint32_t channel = Hash(h, shift, 5);
+        std::uint32_t pick = channel % 5;
+        COLORREF level = pick < 2 ? 0x00 : pick < 4 ? 0xFF : (channel >> 8) & 0xFF;
+        out |= level << shift;
+    }
+    return out & GameColourBits;
+}
+
+// Client pixel (x, y) of colour `c` as a renderer whose arithmetic differs from the exact
+// filter's shows it: each channel up to one level off, differently from pixel to pixel.
+inline COLORREF LevelOff(COLORREF c, unsigned seed, int x, int y)
+{
+    std::uint32_t h = Hash(seed, x, y);
+    COLORREF out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        int v = static_cast<int>((c >> shift) & 0xFF) + static_cast<int>((h >> shift) % 3) - 1;
+        out |= static_cast<COLORREF>(v < 0 ? 0 : v > 255 ? 255 : v) << shift;
+    }
+    return out;
+}
+
+}  // namespace SmoothedPictures
+
+// An 800 x 600 picture of one kind of art with lone probe pixels (and, in flat art, some
+// probes that are plain points of an area) at random places at least 12 pixels inside.
+class TGeneratedPicture {
+public:
+    TGeneratedPicture(unsigned seed, TArt art, int probes) : Seed(seed), Art(art)
+    {
+        using SmoothedPictures::Hash;
+        Block = 16 + Hash(seed, 1, 0) % 33;
+        for (int i = 0; i < probes; ++i) {
+            std::uint32_t h = Hash(seed, 2, i);
+            TGamePoint p = {static_cast<int>(12 + h % 776), static_cast<int>(12 + (h >> 12) % 576)};
+            std::uint32_t c = Hash(seed, 3, i);
+            bool lone = Art != TArt::Flat || (c & 1);
+            Probes.push_back(p);
+            ProbeColours.push_back(!lone                  ? ArtAt(p.X, p.Y)
+                                   : Art == TArt::Clipped ? SmoothedPictures::ClippedColour(c)
+                                                          : c & GameColourBits);
+            Lone.push_back(lone);
+        }
+    }
+
+    COLORREF At(int x, int y) const
+    {
+        for (std::size_t i = 0; i < Probes.size(); ++i)
+            if (Lone[i] && Probes[i].X == x && Probes[i].Y == y)
+                return ProbeColours[i];
+        return ArtAt(x, y);
+    }
+
+    std::vector<TGamePoint> Probes;
+    std::vector<COLORREF> ProbeColours;
+
+private:
+    unsigned Seed;
+    TArt Art;
+    int Block;
+    std::vector<bool> Lone;
+
+    COLORREF ArtAt(int x, int y) const
+    {
+        using SmoothedPictures::Hash;
+        switch (Art) {
+        case TArt::Fine: {
+            COLORREF c = Hash(Seed, 4 + y / 3, x / 2) & GameColourBits;
+            return x % 2 == 0 ? c ^ (Hash(Seed, 1000 + y, x) & 0x081008) : c;
+        }
+        case TArt::Flat: {
+            // Areas of Block x Block pixels, each shifted by its own amount, half of them
+            // with a light texture.
+            int bx = x / Block, by = y / Block;
+            std::uint32_t h = Hash(Seed, 2000 + by, bx);
+            COLORREF c = h & GameColourBits;
+            return (h >> 24) & 1 ? c : c ^ (Hash(Seed, 3000 + y, x) & 0x080408);
+        }
+        case TArt::Clipped:
+            return SmoothedPictures::ClippedColour(Hash(Seed, 4000 + y / 3, x / 2));
+        }
+        return 0;
+    }
+};
+
+// A generated picture scaled into the client area and smoothed by `filter`, as `renderer`
+// computes it (each client pixel once), noting the reads outside the area announced last.
+class TSmoothedWindow : public TScreen {
+public:
+    TSmoothedWindow(const TGeneratedPicture& picture, TScaledPlacement placement, TPictureFilter filter,
+                    TRenderer renderer, unsigned seed = 0)
+        : Picture(picture), Placement(placement), Filter(filter), Renderer(renderer), Seed(seed)
+    {
+    }
+    void WillRead(const TRect& area) override
+    {
+        Announced = area;
+        Announcing = true;
+    }
+    COLORREF PixelAt(int x, int y) override
+    {
+        if (Announcing && !Announced.Contains(x, y))
+            ++Outside;
+        std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+        auto known = Rendered.find(key);
+        if (known != Rendered.end())
+            return known->second;
+        return Rendered[key] = Render(x, y);
+    }
+    TPressResult PressAt(int, int) override { return TPressResult::Taken; }
+    int Uncovered() const { return Outside; }
+
+private:
+    const TGeneratedPicture& Picture;
+    TScaledPlacement Placement;
+    TPictureFilter Filter;
+    TRenderer Renderer;
+    unsigned Seed;
+    TRect Announced;
+    bool Announcing = false;
+    int Outside = 0;
+    std::unordered_map<std::uint64_t, COLORREF> Rendered;
+
+    COLORREF Render(int x, int y)
+    {
+        auto game = [this](int gx, int gy) { return Picture.At(gx, gy); };
+        if (Renderer == TRenderer::EightBit)
+            return EightBitFilteredPixel(Placement, Filter, x, y, game);
+        COLORREF c = ScaledPixel(Placement, Filter, x, y, game);
+        return Renderer == TRenderer::Exact ? c : SmoothedPictures::LevelOff(c, Seed, x, y);
+    }
+};

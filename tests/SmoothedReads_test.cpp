@@ -1,0 +1,212 @@
+// Reading through the wrapper's smoothing filters: every probe of a smoothed picture reads as
+// the colour the game drew or as unknown, never as another colour. A property over many
+// generated pictures (tests/SmoothedPictures.h) at every factor, fitted and stretched,
+// through both filters, with exact, one-level-off and 8-bit arithmetic; the pictures where
+// an earlier reader told another colour; and the windows where the reader must give up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "picture/FilteredRead.h"
+#include "tests/SmoothedPictures.h"
+
+namespace {
+
+const TRenderer Renderers[] = {TRenderer::Exact, TRenderer::LevelOff, TRenderer::EightBit};
+const TPictureFilter Filters[] = {TPictureFilter::CatmullRom, TPictureFilter::Bilinear};
+
+std::string Describe(const TScaledPlacement& placement, TPictureFilter filter, TRenderer renderer, unsigned seed)
+{
+    return std::to_string(placement.X.Size) + "x" + std::to_string(placement.Y.Size) + " filter " +
+           std::to_string(static_cast<int>(filter)) + " renderer " + std::to_string(static_cast<int>(renderer)) +
+           " seed " + std::to_string(seed);
+}
+
+// Reads every probe of `picture` as `renderer` shows it through `filter`, each after
+// announcing it as an action does: none reads as another colour, and every client pixel
+// read lies inside the area announced. Returns how many read.
+int ReadProbes(const TGeneratedPicture& picture, const TScaledPlacement& placement, TPictureFilter filter,
+               TRenderer renderer, unsigned seed)
+{
+    TSmoothedWindow window(picture, placement, filter, renderer, seed);
+    TScaledScreen screen(window, placement, filter);
+    int known = 0;
+    for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
+        TGamePoint p = picture.Probes[i];
+        screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
+        COLORREF read = screen.PixelAt(p.X, p.Y);
+        EXPECT_TRUE(read == CLR_UNKNOWN || SameColour(read, picture.ProbeColours[i]))
+            << Describe(placement, filter, renderer, seed) << " probe (" << p.X << ", " << p.Y << ") read " << std::hex
+            << read << ", drawn " << picture.ProbeColours[i];
+        EXPECT_EQ(window.Uncovered(), 0) << Describe(placement, filter, renderer, seed) << " probe (" << p.X << ", "
+                                         << p.Y << "): client pixels read outside the area announced";
+        known += read != CLR_UNKNOWN ? 1 : 0;
+    }
+    return known;
+}
+
+class ManySmoothedPictures : public ::testing::TestWithParam<int> {};
+
+// A hundred pictures for each factor, placement, filter and renderer, art of each kind in
+// turn; a probe or two of each, so that the run stays short (tests/SmoothedReadSweep.cpp
+// reads many more).
+TEST_P(ManySmoothedPictures, EveryProbeReadsAsItsColourOrUnknown)
+{
+    int width = GetParam(), height = width * 3 / 4;
+    for (bool stretch : {false, true}) {
+        TScaledPlacement placement = stretch ? StretchedPlacement(width + 101, height, TPixelMapping::Centre)
+                                             : FittedPlacement(width, height, TPixelMapping::Centre);
+        for (TPictureFilter filter : Filters)
+            for (TRenderer renderer : Renderers)
+                for (unsigned seed = 1; seed <= 100; ++seed) {
+                    TGeneratedPicture picture(seed, static_cast<TArt>(seed % 3), filter == TPictureFilter::Bilinear ? 2 : 1);
+                    ReadProbes(picture, placement, filter, renderer, seed);
+                    if (HasFailure())
+                        return;
+                }
+    }
+}
+
+// 880 x 660 (1.1): the widest windows, which take in client pixels up to FilterReach away.
+INSTANTIATE_TEST_SUITE_P(Factors, ManySmoothedPictures, ::testing::Values(800, 880, 1000, 1024, 1200, 1280, 1440, 1600, 1920, 2400),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+// Generated pictures of ten probes each in which an earlier reader told a probe as another
+// colour: a level the solved value did not point at, found by the search for the one level
+// that fits, and a red level 31 read as 0 in art clipped at black and white.
+struct TEarlierWrongRead {
+    int Width;  // of a fitted 4:3 picture; stretched, 101 pixels wider
+    bool Stretch;
+    TPictureFilter Filter;
+    TRenderer Renderer;
+    unsigned Seed;
+};
+
+void PrintTo(const TEarlierWrongRead& c, std::ostream* os)
+{
+    *os << c.Width << (c.Stretch ? " stretched" : " fitted") << " seed " << c.Seed;
+}
+
+class EarlierWrongReads : public ::testing::TestWithParam<TEarlierWrongRead> {};
+
+TEST_P(EarlierWrongReads, ReadAsTheirColourOrUnknown)
+{
+    const TEarlierWrongRead& c = GetParam();
+    int height = c.Width * 3 / 4;
+    TScaledPlacement placement = c.Stretch ? StretchedPlacement(c.Width + 101, height, TPixelMapping::Centre)
+                                           : FittedPlacement(c.Width, height, TPixelMapping::Centre);
+    ReadProbes(TGeneratedPicture(c.Seed, static_cast<TArt>(c.Seed % 3), 10), placement, c.Filter, c.Renderer, c.Seed);
+}
+
+const TPictureFilter CatmullRom = TPictureFilter::CatmullRom, Bilinear = TPictureFilter::Bilinear;
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
+    TEarlierWrongRead{1000, false, Bilinear, TRenderer::LevelOff, 40},
+    TEarlierWrongRead{1000, false, Bilinear, TRenderer::LevelOff, 85},
+    TEarlierWrongRead{1024, false, Bilinear, TRenderer::LevelOff, 79},
+    TEarlierWrongRead{1024, true, Bilinear, TRenderer::LevelOff, 73},
+    TEarlierWrongRead{1200, false, Bilinear, TRenderer::LevelOff, 70},
+    TEarlierWrongRead{1200, false, Bilinear, TRenderer::EightBit, 65},
+    TEarlierWrongRead{1200, true, Bilinear, TRenderer::EightBit, 44},
+    TEarlierWrongRead{1280, true, Bilinear, TRenderer::LevelOff, 49},
+    TEarlierWrongRead{1440, false, CatmullRom, TRenderer::EightBit, 97},
+    TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// Client pixels as the filter makes them of texels given per channel as any value, not only
+// the game's levels, rounded to bytes and then moved by `Offset` in each channel, up and down
+// in turn like the squares of a chessboard.
+class THandBuiltWindow : public TScreen {
+public:
+    THandBuiltWindow(TScaledPlacement placement, TPictureFilter filter, std::function<double(int, int, int)> texel)
+        : Placement(placement), Filter(filter), Texel(std::move(texel))
+    {
+    }
+    COLORREF PixelAt(int x, int y) override
+    {
+        TKernel k = KernelAt(Placement, Filter, x, y);
+        COLORREF out = 0;
+        for (int ch = 0; ch < 3; ++ch) {
+            double v = 0;
+            for (int j = 0; j < 4; ++j)
+                for (int i = 0; i < 4; ++i)
+                    if (k.Weight[j][i] != 0)
+                        v += k.Weight[j][i] * Texel(k.X + i, k.Y + j, ch);
+            v = std::floor((v < 0 ? 0 : v > 255 ? 255 : v) + 0.5) + ((x + y) % 2 == 0 ? Offset[ch] : -Offset[ch]);
+            out |= static_cast<COLORREF>(v < 0 ? 0 : v > 255 ? 255 : v) << (8 * ch);
+        }
+        return out;
+    }
+    TPressResult PressAt(int, int) override { return TPressResult::Taken; }
+
+    int Offset[3] = {};
+
+private:
+    TScaledPlacement Placement;
+    TPictureFilter Filter;
+    std::function<double(int, int, int)> Texel;
+};
+
+const TScaledPlacement Double = FittedPlacement(1600, 1200, TPixelMapping::Centre);
+
+// Red and blue at level 16, green at level 32, each widened to a byte.
+double MiddleLevels(int channel)
+{
+    return channel == 1 ? 130 : 132;
+}
+
+// An even picture whose red and blue lie a byte-step or two off the filter's value, up and
+// down in turn: within the renderer's rounding it reads as its colour, a little beyond it as
+// unknown, not as the colour a looser tolerance would take it for.
+TEST(HandBuiltPictures, OffByMoreThanTheRenderersRoundingReadsUnknown)
+{
+    for (TPictureFilter filter : Filters)
+        for (int off : {1, 2}) {
+            THandBuiltWindow window(Double, filter, [](int, int, int channel) { return MiddleLevels(channel); });
+            window.Offset[0] = window.Offset[2] = off;
+            TScaledScreen screen(window, Double, filter);
+            COLORREF read = screen.PixelAt(400, 300);
+            if (off < FilterTolerance(filter)) {
+                EXPECT_TRUE(SameColour(read, 0x848284)) << "filter " << static_cast<int>(filter) << std::hex << " read " << read;
+            } else {
+                EXPECT_EQ(read, CLR_UNKNOWN) << "filter " << static_cast<int>(filter) << " off by " << off << std::hex
+                                             << " read " << read;
+            }
+        }
+}
+
+// A black patch of 3 x 3 game pixels in white or in the middle of the range, and a white one
+// in black, in the blue channel, smoothed by Catmull-Rom: the client pixels around the patch
+// are limited at the range's end, the solution of the pixels within lies a level or two away
+// from the game's, and two neighbouring levels fit the picture there (levels 1 and 2, 1 and
+// 0, 29 and 30). The middle pixel reads as unknown, not as either of them.
+TEST(HandBuiltPictures, TwoNeighbouringLevelsThatFitReadUnknown)
+{
+    for (auto [patch, around] : {std::pair{0.0, 255.0}, std::pair{0.0, 132.0}, std::pair{255.0, 0.0}}) {
+        THandBuiltWindow window(Double, TPictureFilter::CatmullRom, [patch, around](int x, int y, int channel) {
+            if (channel != 2)
+                return MiddleLevels(channel);
+            return std::abs(x - 400) <= 1 && std::abs(y - 300) <= 1 ? patch : around;
+        });
+        TScaledScreen screen(window, Double, TPictureFilter::CatmullRom);
+        EXPECT_EQ(screen.PixelAt(400, 300), CLR_UNKNOWN) << "patch " << patch << " in " << around;
+    }
+}
+
+// An even area at the range's end, black or white in a channel, reads as its colour: every
+// client pixel of the window shows that end, so none was limited there.
+TEST(HandBuiltPictures, EvenBlackOrWhiteReadsAsItsColour)
+{
+    for (TPictureFilter filter : Filters)
+        for (double end : {0.0, 255.0}) {
+            THandBuiltWindow window(Double, filter, [end](int, int, int channel) { return channel == 2 ? end : MiddleLevels(channel); });
+            TScaledScreen screen(window, Double, filter);
+            EXPECT_TRUE(SameColour(screen.PixelAt(400, 300), end == 0 ? 0x008284 : 0xFF8284))
+                << "filter " << static_cast<int>(filter) << " blue " << end;
+        }
+}
+
+}  // namespace
