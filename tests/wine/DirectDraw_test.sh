@@ -102,11 +102,26 @@ exchange() {
   press_key "$window" "$state" "$key" "$@"
 }
 
+# unreadable WINDOW STATE: F10 where the filter leaves colours the exchange needs unknown (the
+# wrapper's bilinear pictures at 2x, whose renderer rounds too coarsely for some levels to be
+# told from their neighbours): nothing is pressed, and the tooltip says why.
+unreadable() {
+  local window=$1 state=$2 told
+  told=$(grep -c '^F10: the picture is too smooth to read' "$tray_log")
+  focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
+  xdotool key F10
+  wait_until 30 eval '[ "$(grep -c "^F10: the picture is too smooth to read" "$tray_log")" -gt "$told" ]' ||
+    { echo "no tooltip said the picture is too smooth to read: $(tr '\n' '|' <"$tray_log" | tail -c 300)"; return 1; }
+  "$run" "$probe" state >/dev/null 2>&1
+  [ -z "$(presses_in "$state")" ] || { echo "F10 pressed on a picture it cannot read: $(presses_in "$state")"; return 1; }
+}
+
 # setup_case BUILD NAME DLL UNLOCK INI...: the practice screen in a folder of its own with
 # ddraw.ini (and the wrapper's DLL when DLL is "wrapper"), F10 on one position, then F11 on
 # another. UNLOCK "click": a real click at a point that presses nothing first, which the
 # wrapper needs before it passes presses on (it locks the mouse in its window); "ignored":
-# F10 before that click, and the click after it.
+# F10 before that click, and the click after it; "unreadable": the click, then F10 on a
+# picture it cannot read, which presses nothing (and no F11).
 setup_case() {
   local build_name=$1 name=$2 dll=$3 unlock=$4 folder state problem= window started=$SECONDS
   shift 4
@@ -129,8 +144,13 @@ setup_case() {
   window=$(xdotool search --onlyvisible --pid "$screen_pid" --name "^$title\$" | head -n1)
   [ -z "$problem" ] && [ -z "$window" ] && problem="no X window of the practice screen"
   [ -z "$problem" ] && [ "$unlock" = ignored ] && problem=$(ignored "$window" "$state")
-  [ -z "$problem" ] && problem=$(exchange "$window" "$state" "$unlock" F10 "$f10_position" "$f10_count" "$f10_presses" "$work/f10-end.txt")
-  [ -z "$problem" ] && problem=$(exchange "$window" "$state" "$unlock" F11 "$f11_position" "$f11_count" "$f11_presses" "$work/f11-end.txt")
+  if [ -z "$problem" ] && [ "$unlock" = unreadable ]; then
+    focus_window "$title" "$probe" "$run" "$window" && click_game "$window"
+    problem=$(unreadable "$window" "$state")
+    unlock=done
+  fi
+  [ -z "$problem" ] && [ "$unlock" != done ] && problem=$(exchange "$window" "$state" "$unlock" F10 "$f10_position" "$f10_count" "$f10_presses" "$work/f10-end.txt")
+  [ -z "$problem" ] && [ "$unlock" != done ] && problem=$(exchange "$window" "$state" "$unlock" F11 "$f11_position" "$f11_count" "$f11_presses" "$work/f11-end.txt")
   "$run" "$probe" close "$title" 20 >/dev/null 2>&1
   stop_program "$screen_pid"
   report "$build_name Varnhold, $name ($((SECONDS - started)) s, $(head -n1 "$work/found.txt" | tr -d '\r'))" "$problem"
@@ -167,9 +187,11 @@ table() {
     renderer=opengl windowed=false fullscreen=true maintas=true
   setup_case "$b" "cnc-ddraw OpenGL default shader, full screen stretched" wrapper click \
     renderer=opengl windowed=false fullscreen=true
-  setup_case "$b" "cnc-ddraw OpenGL shader=Bilinear, windowed 1600 x 1200" wrapper click renderer=opengl \
-    shader=Bilinear windowed=true width=1600 height=1200 $at
-  setup_case "$b" "cnc-ddraw Direct3D 9 d3d9_filter=1 (bilinear), windowed 1600 x 1200" wrapper click \
+  # Its bilinear filters at 2x: too coarsely rounded to tell some levels from their neighbours,
+  # so F10 on full armies presses nothing and says so.
+  setup_case "$b" "cnc-ddraw OpenGL shader=Bilinear, windowed 1600 x 1200, F10 unreadable" wrapper unreadable \
+    renderer=opengl shader=Bilinear windowed=true width=1600 height=1200 $at
+  setup_case "$b" "cnc-ddraw Direct3D 9 d3d9_filter=1 (bilinear), windowed 1600 x 1200, F10 unreadable" wrapper unreadable \
     renderer=direct3d9 d3d9_filter=1 windowed=true width=1600 height=1200 $at
   setup_case "$b" "cnc-ddraw Direct3D 9 d3d9_filter=2 (Catmull-Rom), windowed 1600 x 1200" wrapper click \
     renderer=direct3d9 d3d9_filter=2 windowed=true width=1600 height=1200 $at
