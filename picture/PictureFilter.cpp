@@ -42,11 +42,6 @@ TKernel KernelOf(const TAxisTaps& tx, const TAxisTaps& ty)
     return k;
 }
 
-TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter, int x, int y)
-{
-    return KernelOf(AxisTaps(placement.X, x, filter), AxisTaps(placement.Y, y, filter));
-}
-
 int ChannelBits(int shift)
 {
     return shift == 8 ? 6 : 5;

@@ -38,7 +38,6 @@ struct TKernel {
 
 // The kernel of the client pixel whose taps are `tx` across and `ty` down.
 TKernel KernelOf(const TAxisTaps& tx, const TAxisTaps& ty);
-TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter, int x, int y);
 
 // The bits the game gives each channel (red, green, blue, by the shift of its byte in a
 // colour) and the value the filters see for a channel level: the level as a fraction of its
@@ -56,33 +55,3 @@ inline int LevelOf(COLORREF colour, int shift)
 int WidenedLevel(int level, int bits);
 // The colour of the three levels, each widened.
 COLORREF ColourOfLevels(const int levels[3]);
-
-// The client pixel (x, y) as the wrapper shows it: black outside the picture, as the
-// texture is beyond the game's pixels; inside, the kernel over the game's colours
-// (`gameColour(gx, gy)`, of which only the 5-6-5 bits count), each level first stored as an
-// 8-bit texel (widened), the sum limited to 0 .. 255 and rounded.
-template <class GameColour>
-COLORREF FilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour)
-{
-    if (!InPicture(picture, x, y))
-        return 0x000000;
-    TKernel k = KernelAt(picture, filter, x, y);
-    double sum[3] = {};
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) {
-            int gx = k.X + i, gy = k.Y + j;
-            if (k.Weight[j][i] == 0 || gx < 0 || gy < 0 || gx >= picture.X.Game || gy >= picture.Y.Game)
-                continue;
-            COLORREF c = gameColour(gx, gy);
-            for (int ch = 0; ch < 3; ++ch) {
-                double texel = WidenedLevel(LevelOf(c, 8 * ch), ChannelBits(8 * ch));
-                sum[ch] += k.Weight[j][i] * texel;
-            }
-        }
-    COLORREF out = 0;
-    for (int ch = 0; ch < 3; ++ch) {
-        double v = sum[ch] < 0 ? 0 : sum[ch] > 255 ? 255 : sum[ch];
-        out |= static_cast<COLORREF>(v + 0.5) << (8 * ch);
-    }
-    return out;
-}

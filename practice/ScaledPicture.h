@@ -6,7 +6,7 @@
 #pragma once
 
 #include "picture/Colour.h"
-#include "picture/PictureFilter.h"
+#include "practice/FilterRenderer.h"
 #include "picture/ScreenScaling.h"
 
 struct TScaling {

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "picture/PictureFilter.h"
+#include "practice/FilterRenderer.h"
 
 namespace EightBitSampler {
 

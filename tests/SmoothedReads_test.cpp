@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "picture/FilteredRead.h"
+#include "practice/FilterRenderer.h"
 #include "tests/SmoothedPictures.h"
 
 namespace {
