@@ -9,7 +9,6 @@
 # set.
 set -uo pipefail
 source "$(dirname "$0")/preamble.sh"
-other_title="Another program"
 state=$work/state.txt
 other_log=$work/other.txt
 tray_log=$work/tray.txt
@@ -21,15 +20,9 @@ keys=6
 
 # The practice screen throws away every press, as a wrapper does until it has the mouse; the
 # other program and the stand-in notification area beside it.
-"$run" "$screen_exe" --ignore-presses "Z:$positions/single-stacks.txt" "Z:$state" >/dev/null 2>&1 &
-pids+=($!)
-"$run" "$probe" keys "$other_title" 830 >"$other_log" 2>&1 &
-pids+=($!)
 "$run" "$probe" tray "Z:$tray_log" 600 >/dev/null 2>&1 &
 pids+=($!)
-"$run" "$probe" pixels "Z:$positions/single-stacks.txt" 60 >"$log" 2>&1 ||
-  { echo "FAIL the practice screen does not show the model's colours: $(cat "$log")"; exit 1; }
-wait_until 60 grep -q '^ready' "$other_log" || { echo "FAIL the other program's window never opened"; exit 1; }
+beside_other_program single-stacks.txt --ignore-presses
 wait_line "$tray_log" '^ready' 30 || { echo "FAIL the stand-in notification area did not start"; exit 1; }
 
 printf '800\r\n0\r\n1\r\n' >"$ini"

@@ -9,7 +9,6 @@
 # Run as: bash KeyChoice_test.sh <build-dir> <source-dir> with DISPLAY and WINEPREFIX set.
 set -uo pipefail
 source "$(dirname "$0")/preamble.sh"
-other_title="Another program"
 state=$work/state.txt
 other_log=$work/other.txt
 
@@ -27,15 +26,7 @@ other_keys() { tail -n +"$((other_mark + 1))" "$other_log" | grep -E '^(F1[01]|v
 other_keys_match() { grep -qE "$1" <<<"$(other_keys)"; }
 screen_keys_match() { "$run" "$probe" state >/dev/null 2>&1; grep -qE "$1" <<<"$(screen_keys)"; }
 
-"$run" "$screen_exe" "Z:$positions/single-stacks.txt" "Z:$state" >/dev/null 2>&1 &
-pids+=($!)
-"$run" "$probe" keys "$other_title" 830 >"$other_log" 2>&1 &
-pids+=($!)
-if ! "$run" "$probe" pixels "Z:$positions/single-stacks.txt" 60 >"$log" 2>&1; then
-  echo "FAIL the practice screen does not show the model's colours: $(cat "$log")"
-  exit 1
-fi
-wait_until 60 grep -q '^ready' "$other_log" || { echo "FAIL the other program's window never opened"; exit 1; }
+beside_other_program single-stacks.txt
 
 name=
 problem=

@@ -7,7 +7,6 @@
 # Run as: bash KeyPassing_test.sh <build-dir> <source-dir> with DISPLAY and WINEPREFIX set.
 set -uo pipefail
 source "$(dirname "$0")/preamble.sh"
-other_title="Another program"
 state=$work/state.txt
 other_log=$work/other.txt
 
@@ -30,15 +29,7 @@ downs_reach() { [ "$(other_keys | tr ' ' '\n' | grep -cE "^$2:(sys)?down$")" -ge
 # It stops answering for a second after its tenth press of a position, so that a key can be
 # pressed while an action is under way; the cases with fewer presses never meet that.
 hang_after=10
-"$run" "$screen_exe" --hang-after $hang_after --hang-seconds 1 "Z:$positions/single-stacks.txt" "Z:$state" >/dev/null 2>&1 &
-pids+=($!)
-"$run" "$probe" keys "$other_title" 830 >"$other_log" 2>&1 &
-pids+=($!)
-if ! "$run" "$probe" pixels "Z:$positions/single-stacks.txt" 60 >"$log" 2>&1; then
-  echo "FAIL the practice screen does not show the model's colours: $(cat "$log")"
-  exit 1
-fi
-wait_until 60 grep -q '^ready' "$other_log" || { echo "FAIL the other program's window never opened"; exit 1; }
+beside_other_program single-stacks.txt --hang-after $hang_after --hang-seconds 1
 
 # A case runs in one Varnhold: begin, then steps, then end with the presses the game got in
 # the case's last step.
