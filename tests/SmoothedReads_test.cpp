@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Factors, ManySmoothedPictures, ::testing::Values(800, 8
 
 // Generated pictures of ten probes each in which an earlier reader told a probe as another
 // colour: a level the solved value did not point at, found by the search for the one level
-// that fits, and a red level 31 read as 0 in art clipped at black and white.
+// that fits; a red level 31 read as 0 in art clipped at black and white; and there, levels
+// one or two off where client pixels limited at an end were taken as they stand.
 struct TEarlierWrongRead {
     int Width;  // of a fitted 4:3 picture; stretched, 101 pixels wider
     bool Stretch;
@@ -113,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
     TEarlierWrongRead{1200, true, Bilinear, TRenderer::EightBit, 44},
     TEarlierWrongRead{1280, true, Bilinear, TRenderer::LevelOff, 49},
     TEarlierWrongRead{1440, false, CatmullRom, TRenderer::EightBit, 97},
-    TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80}),
+    TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80},
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 215},
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 287},
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::EightBit, 290}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Client pixels as the filter makes them of texels given per channel as any value, not only
