@@ -122,6 +122,46 @@ struct TSmoothedAreaCase {
     TRenderer Renderer;
 };
 
+void PrintTo(const TSmoothedAreaCase& c, std::ostream* os)
+{
+    *os << c.Client.Width << " x " << c.Client.Height << ", renderer " << static_cast<int>(c.Renderer);
+}
+
+class SmoothedReadAreas : public testing::TestWithParam<TSmoothedAreaCase> {};
+
+TEST_P(SmoothedReadAreas, AsManyFetchesAsTheSharpPicture)
+{
+    const TSmoothedAreaCase& setup = GetParam();
+    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    for (const TAreaCase& c : AreaCases)
+        for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
+            TAreaCheckingWindow sharp, smoothed;
+            for (TAreaCheckingWindow* window : {&sharp, &smoothed}) {
+                std::string error;
+                ASSERT_TRUE(LoadPosition((dir / c.Position).string().c_str(), window->Model, error)) << error;
+                window->Logging = false;
+                window->Client = setup.Client;
+                window->Scaling = {true, false, TPixelMapping::Centre,
+                                   window == &sharp ? TPictureFilter::Sharp : filter};
+                window->Renderer = setup.Renderer;
+                RunHotkeyAction(*window, window->Title.c_str(), c.Hotkey);
+                EXPECT_TRUE(window->Uncovered.empty())
+                    << setup.Client.Width << "x" << setup.Client.Height << " renderer "
+                    << static_cast<int>(setup.Renderer) << " filter " << static_cast<int>(filter) << " "
+                    << c.Position << " first uncovered read at " << window->Uncovered.front();
+            }
+            const std::vector<TPress>& pressed = smoothed.Model.Presses;
+            bool all = !pressed.empty() && pressed == sharp.Model.Presses;
+            ASSERT_TRUE(pressed.size() <= sharp.Model.Presses.size() &&
+                        std::equal(pressed.begin(), pressed.end(), sharp.Model.Presses.begin()))
+                << c.Position << " filter " << static_cast<int>(filter) << ": other presses than the sharp picture's";
+            if (all) {
+                EXPECT_EQ(smoothed.Fetches, sharp.Fetches) << c.Position << " F1" << c.Hotkey - 1 << " filter "
+                                                           << static_cast<int>(filter);
+            }
+        }
+}
+
 const TSmoothedAreaCase SmoothedAreaCases[] = {
     {{1600, 1200}, TRenderer::Exact},
     {{880, 660}, TRenderer::Exact},
@@ -129,37 +169,12 @@ const TSmoothedAreaCase SmoothedAreaCases[] = {
     {{1280, 960}, TRenderer::LevelOff},
 };
 
-TEST(SmoothedReadAreas, AsManyFetchesAsTheSharpPicture)
+std::string SmoothedAreaCaseName(const testing::TestParamInfo<TSmoothedAreaCase>& info)
 {
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
-    for (const TSmoothedAreaCase& setup : SmoothedAreaCases)
-        for (const TAreaCase& c : AreaCases)
-            for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
-                TAreaCheckingWindow sharp, smoothed;
-                for (TAreaCheckingWindow* window : {&sharp, &smoothed}) {
-                    std::string error;
-                    ASSERT_TRUE(LoadPosition((dir / c.Position).string().c_str(), window->Model, error)) << error;
-                    window->Logging = false;
-                    window->Client = setup.Client;
-                    window->Scaling = {true, false, TPixelMapping::Centre,
-                                       window == &sharp ? TPictureFilter::Sharp : filter};
-                    window->Renderer = setup.Renderer;
-                    RunHotkeyAction(*window, window->Title.c_str(), c.Hotkey);
-                    EXPECT_TRUE(window->Uncovered.empty())
-                        << setup.Client.Width << "x" << setup.Client.Height << " renderer "
-                        << static_cast<int>(setup.Renderer) << " filter " << static_cast<int>(filter) << " "
-                        << c.Position << " first uncovered read at " << window->Uncovered.front();
-                }
-                const std::vector<TPress>& pressed = smoothed.Model.Presses;
-                bool all = !pressed.empty() && pressed == sharp.Model.Presses;
-                ASSERT_TRUE(pressed.size() <= sharp.Model.Presses.size() &&
-                            std::equal(pressed.begin(), pressed.end(), sharp.Model.Presses.begin()))
-                    << c.Position << " filter " << static_cast<int>(filter) << ": other presses than the sharp picture's";
-                if (all) {
-                    EXPECT_EQ(smoothed.Fetches, sharp.Fetches) << c.Position << " F1" << c.Hotkey - 1 << " filter "
-                                                               << static_cast<int>(filter);
-                }
-            }
+    const char* const renderers[] = {"Exact", "LevelOff", "EightBit"};
+    return std::to_string(info.param.Client.Width) + renderers[static_cast<int>(info.param.Renderer)];
 }
+
+INSTANTIATE_TEST_SUITE_P(Setups, SmoothedReadAreas, testing::ValuesIn(SmoothedAreaCases), SmoothedAreaCaseName);
 
 }  // namespace
