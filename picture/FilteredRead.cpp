@@ -207,52 +207,38 @@ private:
     // The last system factored, for the client pixels left out then, and the spreads.
     std::shared_ptr<const TFactored> System;
     std::vector<char> FactoredDropped;
+    // Per channel: whether every client pixel of the window shows the same value in it.
+    bool Even[3] = {};
 
     // Channel `ch` of the window solved, its pixels near the pixel read settled at levels, and
-    // the level of the pixel read. A client pixel at either end of the range may have been
-    // limited there (the Catmull-Rom filter's negative lobes overshoot, and the sum is
-    // limited): it says only that the filter's value lies there or beyond, so such pixels are
-    // left out first. Where that leaves the pixel read undetermined (dark or bright art,
-    // where many are), they are taken as they stand, then left out again where that solution
-    // puts them beyond the range, which the filter did limit. Beside art at the other end of
-    // the range, pixels the filter did limit and the solution does not put beyond it pull the
-    // solution a level or two away from the game's (a small black patch in white): there the
-    // level beside the one solved fits the picture as well, and the pixel read stays unknown.
+    // the level of the pixel read.
     TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& level)
     {
-        // Where every client pixel of the window shows the same end of the range, black or
-        // white in this channel, none was limited: a game pixel off that end would show in
-        // the client pixels sampling near it unless pixels beside it, under the filter's
-        // small negative lobes, made up for it, and those would have to lie ever further
-        // beyond the range.
-        bool even = true, leftOut = false;
-        for (const TSample& s : Samples)
-            even = even && s.Channel[ch] == Samples.front().Channel[ch];
-        Dropped.assign(Samples.size(), 0);
-        for (std::size_t k = 0; k < Samples.size() && !even; ++k)
-            leftOut = (Dropped[k] = Extreme(Samples[k], ch)) || leftOut;
-        TSolve s = ReadChannel(ch, windowValues, level);
-        if (s != TSolve::Undetermined || !leftOut)
-            return s;
-        Dropped.assign(Samples.size(), 0);
-        if (!SolveWindow(ch))
-            return s;
-        for (std::size_t k = 0; k < Samples.size(); ++k)
-            if (Extreme(Samples[k], ch)) {
-                double v = Filtered(Samples[k], Solution, 0, 1);
-                Dropped[k] = Samples[k].Channel[ch] == 0 ? v < 0 : v > 255;
-            }
-        return ReadChannel(ch, windowValues, level);
-    }
-
-    // The window solved from the client pixels not left out, its pixels settled, and the
-    // level of the pixel read.
-    TSolve ReadChannel(int ch, std::vector<double>& windowValues, int& level)
-    {
+        LeaveOutLimited(ch);
         if (!SolveWindow(ch))
             return TSolve::Undetermined;
         SettleWindow(ch, windowValues);
         return ReadLevel(ch, windowValues, level);
+    }
+
+    // A client pixel at either end of the range may have been limited there (the Catmull-Rom
+    // filter's negative lobes overshoot, and the sum is limited): it says only that the
+    // filter's value lies there or beyond, and is left out of the equations. Taken as it
+    // stands beside art at the other end of the range, it pulls the solution a level or two
+    // away from the game's (a small black patch in white), which no check can be sure to
+    // catch: dark or bright art whose pixel read it leaves undetermined reads as unknown. But
+    // where every client pixel of the window shows the same end, black or white in this
+    // channel, none was limited: a game pixel off that end would show in the client pixels
+    // sampling near it unless pixels beside it, under the filter's small negative lobes, made
+    // up for it, and those would have to lie ever further beyond the range.
+    void LeaveOutLimited(int ch)
+    {
+        Even[ch] = true;
+        for (const TSample& s : Samples)
+            Even[ch] = Even[ch] && s.Channel[ch] == Samples.front().Channel[ch];
+        Dropped.assign(Samples.size(), 0);
+        for (std::size_t k = 0; k < Samples.size(); ++k)
+            Dropped[k] = Limited(Samples[k], ch);
     }
 
     // The window's values of channel `ch` solved from the client pixels not left out
@@ -359,7 +345,7 @@ private:
             bool settled = true;
             for (int t = 0; t < s.Taps; ++t)
                 settled = settled && Settled[s.Index[t] * 3 + ch];
-            bool limited = Extreme(s, ch);
+            bool limited = Limited(s, ch);
             if (limited && !settled)
                 continue;
             if (limited)
@@ -399,14 +385,12 @@ private:
                 for (int b = 0; b < s.Taps; ++b)
                     gram[s.Index[a] * n + s.Index[b]] += s.Weight[a] * s.Weight[b];
         }
-        // The window's corners feed only the kernel's corners, which the Catmull-Rom
-        // filter leaves out: no client pixel says anything of them, and they are left
-        // out in turn.
+        // No client pixel says anything of the window's corners, which feed only the kernel's
+        // corners that the Catmull-Rom filter leaves out, nor of a pixel whose client pixels
+        // were all left out: they are no unknowns to count, and the ridge gives them a
+        // spread that never settles.
         for (int i = 0; i < n; ++i)
-            if (gram[i * n + i] == 0) {
-                gram[i * n + i] = 1;
-                --used;
-            }
+            used -= gram[i * n + i] == 0 ? 1 : 0;
         if (used < 0)
             return false;
         AddRidge(gram, n);
@@ -455,11 +439,12 @@ private:
         return s;
     }
 
-    // A client value at either end of the range may have been limited there (the
-    // Catmull-Rom filter's negative lobes overshoot).
-    bool Extreme(const TSample& s, int ch) const
+    // Whether a client value may have been limited at its end of the range (the Catmull-Rom
+    // filter's negative lobes overshoot): one at either end, but for a window that shows that
+    // end all over in the channel (LeaveOutLimited).
+    bool Limited(const TSample& s, int ch) const
     {
-        return Filter == TPictureFilter::CatmullRom && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
+        return Filter == TPictureFilter::CatmullRom && !Even[ch] && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
     }
 
     // The system of channel `ch`'s unsettled game pixels, the settled ones at their levels.
@@ -497,9 +482,6 @@ private:
                         gram[ia * m + refit->Slot[s.Index[b]]] += s.Weight[a] * s.Weight[b];
             }
         }
-        for (int i = 0; i < m; ++i)
-            if (gram[i * m + i] == 0)
-                gram[i * m + i] = 1;
         AddRidge(gram, m);
         refit->Solvable = refit->Factor.Factor(gram, m, Band());
         if (refit->Solvable && refit->Slot[ReadIndex] >= 0)

@@ -3,6 +3,7 @@
 // never serves a pixel from before a press, nor misses one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,48 +114,67 @@ INSTANTIATE_TEST_SUITE_P(Positions, ReadAreas, testing::ValuesIn(AreaCases),
 // A picture the wrapper smoothed is read through its filter from the same fetches as the
 // same picture shown sharp: larger ones (the client pixels around each probe), no more, and
 // every client pixel a read through the filter takes in lies inside them, from the widest
-// windows at a factor of 1.1 to the smallest at 2, with each renderer's arithmetic. Where
-// every probe reads, the same presses are made.
+// windows at a factor of 1.1 to the smallest at 2, with each renderer's arithmetic. An action
+// that reads every probe it needs makes the same presses from as many fetches; one that meets
+// a probe it cannot read stops there, after the presses before it.
 struct TSmoothedAreaCase {
     TClientSize Client;
     TRenderer Renderer;
-    bool EveryProbeReads;
 };
 
-const TSmoothedAreaCase SmoothedAreaCases[] = {
-    {{1600, 1200}, TRenderer::Exact, true},
-    {{880, 660}, TRenderer::Exact, false},
-    {{1200, 900}, TRenderer::EightBit, false},
-    {{1280, 960}, TRenderer::LevelOff, false},
-};
-
-TEST(SmoothedReadAreas, AsManyFetchesAsTheSharpPicture)
+void PrintTo(const TSmoothedAreaCase& c, std::ostream* os)
 {
+    *os << c.Client.Width << " x " << c.Client.Height << ", renderer " << static_cast<int>(c.Renderer);
+}
+
+class SmoothedReadAreas : public testing::TestWithParam<TSmoothedAreaCase> {};
+
+TEST_P(SmoothedReadAreas, AsManyFetchesAsTheSharpPicture)
+{
+    const TSmoothedAreaCase& setup = GetParam();
     std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
-    for (const TSmoothedAreaCase& setup : SmoothedAreaCases)
-        for (const TAreaCase& c : AreaCases)
-            for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
-                TAreaCheckingWindow sharp, smoothed;
-                for (TAreaCheckingWindow* window : {&sharp, &smoothed}) {
-                    std::string error;
-                    ASSERT_TRUE(LoadPosition((dir / c.Position).string().c_str(), window->Model, error)) << error;
-                    window->Logging = false;
-                    window->Client = setup.Client;
-                    window->Scaling = {true, false, TPixelMapping::Centre,
-                                       window == &sharp ? TPictureFilter::Sharp : filter};
-                    window->Renderer = setup.Renderer;
-                    RunHotkeyAction(*window, window->Title.c_str(), c.Hotkey);
-                    EXPECT_TRUE(window->Uncovered.empty())
-                        << setup.Client.Width << "x" << setup.Client.Height << " renderer "
-                        << static_cast<int>(setup.Renderer) << " filter " << static_cast<int>(filter) << " "
-                        << c.Position << " first uncovered read at " << window->Uncovered.front();
-                }
-                if (!setup.EveryProbeReads)
-                    continue;
-                EXPECT_EQ(smoothed.Model.Presses, sharp.Model.Presses) << c.Position << " filter " << static_cast<int>(filter);
+    for (const TAreaCase& c : AreaCases)
+        for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
+            TAreaCheckingWindow sharp, smoothed;
+            for (TAreaCheckingWindow* window : {&sharp, &smoothed}) {
+                std::string error;
+                ASSERT_TRUE(LoadPosition((dir / c.Position).string().c_str(), window->Model, error)) << error;
+                window->Logging = false;
+                window->Client = setup.Client;
+                window->Scaling = {true, false, TPixelMapping::Centre,
+                                   window == &sharp ? TPictureFilter::Sharp : filter};
+                window->Renderer = setup.Renderer;
+                RunHotkeyAction(*window, window->Title.c_str(), c.Hotkey);
+                EXPECT_TRUE(window->Uncovered.empty())
+                    << setup.Client.Width << "x" << setup.Client.Height << " renderer "
+                    << static_cast<int>(setup.Renderer) << " filter " << static_cast<int>(filter) << " "
+                    << c.Position << " first uncovered read at " << window->Uncovered.front();
+            }
+            const std::vector<TPress>& pressed = smoothed.Model.Presses;
+            bool all = !pressed.empty() && pressed == sharp.Model.Presses;
+            ASSERT_TRUE(pressed.size() <= sharp.Model.Presses.size() &&
+                        std::equal(pressed.begin(), pressed.end(), sharp.Model.Presses.begin()))
+                << c.Position << " filter " << static_cast<int>(filter) << ": other presses than the sharp picture's";
+            if (all) {
                 EXPECT_EQ(smoothed.Fetches, sharp.Fetches) << c.Position << " F1" << c.Hotkey - 1 << " filter "
                                                            << static_cast<int>(filter);
             }
+        }
 }
+
+const TSmoothedAreaCase SmoothedAreaCases[] = {
+    {{1600, 1200}, TRenderer::Exact},
+    {{880, 660}, TRenderer::Exact},
+    {{1200, 900}, TRenderer::EightBit},
+    {{1280, 960}, TRenderer::LevelOff},
+};
+
+std::string SmoothedAreaCaseName(const testing::TestParamInfo<TSmoothedAreaCase>& info)
+{
+    const char* const renderers[] = {"Exact", "LevelOff", "EightBit"};
+    return std::to_string(info.param.Client.Width) + renderers[static_cast<int>(info.param.Renderer)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, SmoothedReadAreas, testing::ValuesIn(SmoothedAreaCases), SmoothedAreaCaseName);
 
 }  // namespace

@@ -51,12 +51,14 @@ const TSetup Setups[] = {
     {"stretched 1280 x 720 (1.6 x 1.2), edge", {1280, 720}, true, Edge, Sharp, TColourMode::Exact},
     {"stretched 1025 x 769, edge", {1025, 769}, true, Edge, Sharp, TColourMode::Exact},
     // The wrapper's filters over the practice screen's textured art, its probes lone pixels.
-    {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, Centre, CatmullRom, TColourMode::Exact},
-    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, Centre, CatmullRom, TColourMode::Exact},
-    {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, Centre, CatmullRom, TColourMode::True},
-    {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, Centre, CatmullRom, TColourMode::Exact},
-    {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, Centre, CatmullRom, TColourMode::Shift},
-    {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, Centre, CatmullRom, TColourMode::Exact},
+    // Through Catmull-Rom an equipment probe in dark art, beside client pixels the filter
+    // limited at black, reads as unknown: the actions that need it press nothing.
+    {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, Centre, CatmullRom, TColourMode::True, false},
+    {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, Centre, CatmullRom, TColourMode::Shift, false},
+    {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, Centre, CatmullRom, TColourMode::Exact, false},
     {"fitted 1024 x 768 (1.28), bilinear", {1024, 768}, false, Centre, Bilinear, TColourMode::Exact, false},
     {"fitted 1200 x 900 (1.5), bilinear", {1200, 900}, false, Centre, Bilinear, TColourMode::Exact, false},
     {"fitted 1920 x 1080 (1.8), bilinear", {1920, 1080}, false, Centre, Bilinear, TColourMode::True, false},
@@ -143,29 +145,33 @@ TEST_P(SmoothedUnknown, PressesNothing)
     const UnknownCase& c = GetParam();
     std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
                                  "positions" / "demo.txt";
+    int smoothed = 0;
     for (const TSetup& s : Setups) {
-        if (s.Filter == Sharp || !s.Exchanges)
+        if (s.Filter == Sharp)
             continue;
         TStandInWindow window;
         std::string error;
         ASSERT_TRUE(LoadPosition(file.string().c_str(), window.Model, error));
-        TExchangeModel before = window.Model;
+        // Where the clean picture is exchanged,
+        TStandInWindow clean;
+        clean.Model = window.Model;
+        Show(clean, s);
+        RunHotkeyAction(clean, clean.Title.c_str(), c.Hotkey);
+        if (clean.Model.Presses.empty())
+            continue;
+        ++smoothed;
         Show(window, s);
         TScaledPlacement picture = PictureIn(window.Scaling, s.Client.Width, s.Client.Height);
-        // One client pixel beside the probe's own that no filter makes of the game's pixels
+        // one client pixel beside the probe's own that no filter makes of the game's pixels
         // (of a middling colour: a channel at either end of the range could have been limited
-        // there, and says less).
+        // there, and says less) makes the action press nothing.
         window.Painted[{ClientPixelFor(picture.X, c.GameX) + 1, ClientPixelFor(picture.Y, c.GameY)}] = 0x7F3F9F;
         THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), c.Hotkey);
         EXPECT_TRUE(window.Model.Presses.empty()) << s.Name;
         EXPECT_EQ(outcome.End, TActionEnd::Unreadable) << s.Name;
-        // Whereas the same picture without the uneven pixel is exchanged.
-        TStandInWindow clean;
-        clean.Model = before;
-        Show(clean, s);
-        RunHotkeyAction(clean, clean.Title.c_str(), c.Hotkey);
-        EXPECT_FALSE(clean.Model.Presses.empty()) << s.Name;
     }
+    // Every setup at 1.8 and up, with both filters.
+    EXPECT_GE(smoothed, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Probes, SmoothedUnknown, ::testing::Values(

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Factors, ManySmoothedPictures, ::testing::Values(800, 8
 
 // Generated pictures of ten probes each in which an earlier reader told a probe as another
 // colour: a level the solved value did not point at, found by the search for the one level
-// that fits, and a red level 31 read as 0 in art clipped at black and white.
+// that fits; a red level 31 read as 0 in art clipped at black and white; and there, levels
+// one or two off where client pixels limited at an end were taken as they stand.
 struct TEarlierWrongRead {
     int Width;  // of a fitted 4:3 picture; stretched, 101 pixels wider
     bool Stretch;
@@ -114,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
     TEarlierWrongRead{1200, true, Bilinear, TRenderer::EightBit, 44},
     TEarlierWrongRead{1280, true, Bilinear, TRenderer::LevelOff, 49},
     TEarlierWrongRead{1440, false, CatmullRom, TRenderer::EightBit, 97},
-    TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80}),
+    TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80},
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 215},
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 287},
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::EightBit, 290}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Client pixels as the filter makes them of texels given per channel as any value, not only
@@ -179,12 +183,68 @@ TEST(HandBuiltPictures, OffByMoreThanTheRenderersRoundingReadsUnknown)
         }
 }
 
+// Patches of 5 x 5 game pixels in the blue channel around the pixel read, black (0), white
+// (1) or in the middle of the range (2), in black, smoothed by Catmull-Rom at 2: the solved
+// value settles at the game's level, white (31) in the first and black (0) in the second, but
+// beside client pixels limited at the range's ends the level beside it fits the picture as
+// well, below it in the first, above it in the second (found among many such patches). The
+// evidence does not separate the two: the pixel reads as unknown.
+// The pixel read in a patch drawn as NeighbourFits' are.
+THandBuiltWindow PatchWindow(const char* patch, double around)
+{
+    return THandBuiltWindow(Double, TPictureFilter::CatmullRom, [patch, around](int x, int y, int channel) {
+        if (channel != 2)
+            return MiddleLevels(channel);
+        if (std::abs(x - 400) > 2 || std::abs(y - 300) > 2)
+            return around;
+        char kind = patch[(y - 298) * 5 + (x - 398)];
+        return kind == '0' ? 0.0 : kind == '1' ? 255.0 : MiddleLevels(channel);
+    });
+}
+
+const char* const NeighbourFits[] = {
+    "00121"
+    "00121"
+    "01112"
+    "10112"
+    "10001",
+    "01122"
+    "20020"
+    "20002"
+    "02021"
+    "00100",
+};
+
+TEST(HandBuiltPictures, TwoNeighbouringLevelsThatFitReadUnknown)
+{
+    for (const char* patch : NeighbourFits) {
+        THandBuiltWindow window = PatchWindow(patch, 0);
+        TScaledScreen screen(window, Double, TPictureFilter::CatmullRom);
+        EXPECT_EQ(screen.PixelAt(400, 300), CLR_UNKNOWN) << patch;
+    }
+}
+
+// A black pixel read in a patch of black, white and middle blue, in the middle of the range:
+// client pixels around it are limited at black. Left out of the equations, they are still
+// checked once the pixels under them are settled, and then tell black from the level above,
+// which would show in them: the pixel reads as black.
+TEST(HandBuiltPictures, PixelsLimitedAtBlackTellBlackFromTheLevelAbove)
+{
+    THandBuiltWindow window = PatchWindow("12202"
+                                          "12022"
+                                          "20001"
+                                          "20001"
+                                          "12222",
+                                          MiddleLevels(2));
+    TScaledScreen screen(window, Double, TPictureFilter::CatmullRom);
+    EXPECT_TRUE(SameColour(screen.PixelAt(400, 300), 0x008284));
+}
+
 // A black patch of 3 x 3 game pixels in white or in the middle of the range, and a white one
 // in black, in the blue channel, smoothed by Catmull-Rom: the client pixels around the patch
-// are limited at the range's end, the solution of the pixels within lies a level or two away
-// from the game's, and two neighbouring levels fit the picture there (levels 1 and 2, 1 and
-// 0, 29 and 30). The middle pixel reads as unknown, not as either of them.
-TEST(HandBuiltPictures, TwoNeighbouringLevelsThatFitReadUnknown)
+// are limited at the range's end and say nothing of the pixels within; taken as they stand,
+// they would put the middle pixel a level or two off the game's. It reads as unknown.
+TEST(HandBuiltPictures, SmallPatchesBesideLimitedPixelsReadUnknown)
 {
     for (auto [patch, around] : {std::pair{0.0, 255.0}, std::pair{0.0, 132.0}, std::pair{255.0, 0.0}}) {
         THandBuiltWindow window(Double, TPictureFilter::CatmullRom, [patch, around](int x, int y, int channel) {
