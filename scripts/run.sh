@@ -21,8 +21,9 @@
 # screenshot before and after each (their folder is printed at the end).
 # VARNHOLD_BUILD picks the build tree (default build/), VARNHOLD_PREFIX the Wine prefix
 # (default <build>/wineprefix-run, kept between runs).
-set -euo pipefail
-# A step that fails ends the run; it says which, rather than ending without a word.
+set -Eeuo pipefail
+# A step that fails ends the run; it says which, rather than ending without a word (also a
+# step inside a function, hence -E).
 trap 'echo "run.sh: stopped at line $LINENO, where this failed: $BASH_COMMAND" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
@@ -199,7 +200,9 @@ while read -r -u 3 hotkey key; do
   xdotool key $key
   deadline=$((SECONDS + 30))
   while :; do
-    probe state >/dev/null 2>&1
+    # A busy practice screen may not get to write its state in time: the last one is read,
+    # and asked for again until the deadline.
+    probe state >/dev/null 2>&1 || true
     got=$(grep -c '^press ' "$state" || true)
     [ "$got" -ge $((presses_so_far + expected)) ] && break
     if [ $SECONDS -ge $deadline ]; then
