@@ -95,7 +95,10 @@ exchange() {
   shift 5
   focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
   [ "$unlock" = none ] || click_game "$window"
-  "$run" "$probe" load "Z:$positions/$position" >"$log" 2>&1 || { echo "cannot load $position: $(cat "$log")"; return 1; }
+  # The practice screen takes the position once it answers: a full-screen wrapper that is
+  # switching the display on a busy machine may keep it from answering for a moment.
+  wait_until 30 "$run" "$probe" load "Z:$positions/$position" >"$log" 2>&1 ||
+    { echo "the practice screen never took $position: $(cat "$log")"; return 1; }
   # The wrapper shows the position with its next frame: the key is pressed once it shows.
   "$run" "$probe" shows "Z:$positions/$position" 20 >"$log" 2>&1 ||
     { echo "$position never showed: $(cat "$log")"; return 1; }
