@@ -28,13 +28,12 @@ std::string Describe(const TScaledPlacement& placement, TPictureFilter filter, T
 
 // Reads every probe of `picture` as `renderer` shows it through `filter`, each after
 // announcing it as an action does: none reads as another colour, and every client pixel
-// read lies inside the area announced. Returns how many read.
-int ReadProbes(const TGeneratedPicture& picture, const TScaledPlacement& placement, TPictureFilter filter,
+// read lies inside the area announced.
+void ReadProbes(const TGeneratedPicture& picture, const TScaledPlacement& placement, TPictureFilter filter,
                TRenderer renderer, unsigned seed)
 {
     TSmoothedWindow window(picture, placement, filter, renderer, seed);
     TScaledScreen screen(window, placement, filter);
-    int known = 0;
     for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
         TGamePoint p = picture.Probes[i];
         screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
@@ -44,9 +43,7 @@ int ReadProbes(const TGeneratedPicture& picture, const TScaledPlacement& placeme
             << read << ", drawn " << picture.ProbeColours[i];
         EXPECT_EQ(window.Uncovered(), 0) << Describe(placement, filter, renderer, seed) << " probe (" << p.X << ", "
                                          << p.Y << "): client pixels read outside the area announced";
-        known += read != CLR_UNKNOWN ? 1 : 0;
     }
-    return known;
 }
 
 class ManySmoothedPictures : public ::testing::TestWithParam<int> {};
@@ -72,7 +69,8 @@ TEST_P(ManySmoothedPictures, EveryProbeReadsAsItsColourOrUnknown)
 }
 
 // 880 x 660 (1.1): the widest windows, which take in client pixels up to FilterReach away.
-INSTANTIATE_TEST_SUITE_P(Factors, ManySmoothedPictures, ::testing::Values(800, 880, 1000, 1024, 1200, 1280, 1440, 1600, 1920, 2400),
+INSTANTIATE_TEST_SUITE_P(Factors, ManySmoothedPictures,
+                         ::testing::Values(800, 880, 1000, 1024, 1200, 1280, 1440, 1600, 1920, 2400),
                          [](const auto& info) { return std::to_string(info.param); });
 
 // Generated pictures of ten probes each in which an earlier reader told a probe as another
