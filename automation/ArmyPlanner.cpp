@@ -15,17 +15,17 @@ struct TArmyPlan {
     int New[3] = {};
 };
 
-// The pair just planned, between slot a of side `sideA` and slot b of side `sideB`, is the
-// proof pair when it is the first whose two slots look different as scanned. Until the
-// first such pair no slot has changed in the plan, so the scan still tells what they show
-// and which of them is empty. The pair moves a's stack into b and b's, if any, into a:
-// what the two slots must show after it.
+// The first pair planned is the proof pair. No pair is ever planned between two stacks of
+// one creature (pressing one onto the other merges them), nor between two empty slots, so
+// its two slots look different. Until it no slot has changed in the plan, so the scan still
+// tells what they show and which of them is empty. The pair moves a's stack into b and b's,
+// if any, into a: what the two slots must show after it.
 void Prove(TArmyPresses& presses, const TArmyScan& scan, int sideA, int a, int sideB, int b)
 {
+    if (presses.ProofAfter >= 0)
+        return;
     const COLORREF* first = SideOf(scan, sideA).Probe[a];
     const COLORREF* second = SideOf(scan, sideB).Probe[b];
-    if (presses.ProofAfter >= 0 || SameCreature(first, second))
-        return;
     presses.ProofAfter = presses.Count - 1;
     const COLORREF* intoA = SideOf(scan, sideB).Slot[b] == 0 ? EmptySlotColours(a) : second;
     ProveSlot(presses.Proof, sideA, a, first, intoA);
