@@ -1,0 +1,75 @@
+// The keyboard hook's decision on the portable core: the search for the exchange screen in a
+// window of 1600 x 1200 showing the game fitted, sharp or smoothed by either filter, on the
+// exchange screen and on another screen. The picture is rendered before the timing starts,
+// so a read costs what a read from a copied frame costs; as for a key after the first, the
+// solved systems kept between keys are there.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "automation/ExchangeScreen.h"
+#include "practice/StandInWindow.h"
+
+namespace {
+
+// The stand-in's client area, each pixel rendered once, on the warm-up decision.
+class TRenderedWindow : public TGameWindow {
+public:
+    explicit TRenderedWindow(TStandInWindow& window)
+        : Window(window), Pixels(static_cast<std::size_t>(window.Client.Width) * window.Client.Height, Unrendered)
+    {
+    }
+    bool Attach(const char* title) override { return Window.Attach(title); }
+    TClientSize ClientSize() override { return Window.ClientSize(); }
+    void BeginRead() override { Window.BeginRead(); }
+    void EndRead() override { Window.EndRead(); }
+    bool InFront() override { return true; }
+    COLORREF PixelAt(int x, int y) override
+    {
+        if (x < 0 || y < 0 || x >= Window.Client.Width || y >= Window.Client.Height)
+            return CLR_INVALID;
+        COLORREF& pixel = Pixels[static_cast<std::size_t>(y) * Window.Client.Width + x];
+        if (pixel == Unrendered)
+            pixel = Window.PixelAt(x, y);
+        return pixel;
+    }
+    TPressResult PressAt(int, int) override { return TPressResult::Taken; }
+
+private:
+    static constexpr COLORREF Unrendered = 0xFFFFFFFD;
+    TStandInWindow& Window;
+    std::vector<COLORREF> Pixels;
+};
+
+void Decide(benchmark::State& state, TPictureFilter shown, bool exchange)
+{
+    TStandInWindow window;
+    window.Logging = false;
+    for (int i = 1; i <= 7; ++i) {
+        window.Model.Left[i] = {i, 10 * i};
+        window.Model.Right[i] = {20 + i, 100 * i};
+    }
+    window.Model.Showing = exchange;
+    window.Client = {1600, 1200};
+    window.Scaling = {true, false, TPixelMapping::Centre, shown};
+    TRenderedWindow rendered(window);
+    TGameLook look = LookAtGame(rendered, window.Title.c_str(), true);
+    rendered.EndRead();
+    for (auto _ : state) {
+        look = LookAtGame(rendered, window.Title.c_str(), true);
+        rendered.EndRead();
+    }
+    state.counters["found"] = look.ExchangeScreen ? 1 : 0;
+}
+
+const TPictureFilter Sharp = TPictureFilter::Sharp, CatmullRom = TPictureFilter::CatmullRom,
+                     Bilinear = TPictureFilter::Bilinear;
+
+BENCHMARK_CAPTURE(Decide, ExchangeSharp, Sharp, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Decide, OtherSharp, Sharp, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Decide, ExchangeCatmullRom, CatmullRom, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Decide, OtherCatmullRom, CatmullRom, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Decide, ExchangeBilinear, Bilinear, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Decide, OtherBilinear, Bilinear, false)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
