@@ -121,10 +121,10 @@ struct TSample {
 // the system solvable: what the client pixels determine is solved as before, and what they
 // do not comes out with a spread so large that it never settles, nor does a pixel read that
 // depends on it.
-void AddRidge(std::vector<double>& gram, int n)
+void AddRidge(TCholesky& system)
 {
-    for (int i = 0; i < n; ++i)
-        gram[static_cast<std::size_t>(i) * n + i] += 1e-6;
+    for (int i = 0; i < system.N; ++i)
+        system.Entry(i, i) += 1e-6;
 }
 
 // The level of a channel with `bits` bits nearest a solved value.
@@ -366,6 +366,25 @@ private:
         return v;
     }
 
+    // Client pixel `s`'s equation added to the normal equations of `system`, whose unknowns
+    // are the window's game pixels as `unknown` numbers them (-1: not one of them). Only the
+    // lower band is kept: the matrix is symmetric, and two pixels that share a client pixel
+    // lie within the band.
+    template <class Numbering>
+    static void AddSample(TCholesky& system, const TSample& s, Numbering unknown)
+    {
+        for (int a = 0; a < s.Taps; ++a) {
+            int ia = unknown(s.Index[a]);
+            if (ia < 0)
+                continue;
+            for (int b = 0; b < s.Taps; ++b) {
+                int ib = unknown(s.Index[b]);
+                if (ib >= 0 && ib <= ia && ia - ib <= system.Band)
+                    system.Entry(ia, ib) += s.Weight[a] * s.Weight[b];
+            }
+        }
+    }
+
     // How far apart in the window's order two game pixels that share a client pixel lie.
     int Band() const { return Filter == TPictureFilter::CatmullRom ? 3 * X.Count + 3 : X.Count + 1; }
 
@@ -374,27 +393,25 @@ private:
     bool Factorise(TFactored& into) const
     {
         int n = Unknowns;
-        std::vector<double> gram(static_cast<std::size_t>(n) * n, 0.0);
+        TCholesky& system = into.Factor;
+        system.BeginBand(n, Band());
         int used = -n;
         for (std::size_t k = 0; k < Samples.size(); ++k) {
-            const TSample& s = Samples[k];
             if (Dropped[k])
                 continue;
             ++used;
-            for (int a = 0; a < s.Taps; ++a)
-                for (int b = 0; b < s.Taps; ++b)
-                    gram[s.Index[a] * n + s.Index[b]] += s.Weight[a] * s.Weight[b];
+            AddSample(system, Samples[k], [](int i) { return i; });
         }
         // No client pixel says anything of the window's corners, which feed only the kernel's
         // corners that the Catmull-Rom filter leaves out, nor of a pixel whose client pixels
         // were all left out: they are no unknowns to count, and the ridge gives them a
         // spread that never settles.
         for (int i = 0; i < n; ++i)
-            used -= gram[i * n + i] == 0 ? 1 : 0;
+            used -= system.Entry(i, i) == 0 ? 1 : 0;
         if (used < 0)
             return false;
-        AddRidge(gram, n);
-        if (!into.Factor.Factor(gram, n, Band()))
+        AddRidge(system);
+        if (!system.FactorBand())
             return false;
         // The spread of each solved value near the pixel read, for client pixels that
         // each lie off by 1 at random: the norm of its row of the solving matrix
@@ -468,22 +485,13 @@ private:
         int m = refit->Count;
         if (m == 0)
             return refit;
-        std::vector<double> gram(static_cast<std::size_t>(m) * m, 0.0);
-        for (std::size_t k = 0; k < Samples.size(); ++k) {
-            const TSample& s = Samples[k];
-            if (Dropped[k])
-                continue;
-            for (int a = 0; a < s.Taps; ++a) {
-                int ia = refit->Slot[s.Index[a]];
-                if (ia < 0)
-                    continue;
-                for (int b = 0; b < s.Taps; ++b)
-                    if (refit->Slot[s.Index[b]] >= 0)
-                        gram[ia * m + refit->Slot[s.Index[b]]] += s.Weight[a] * s.Weight[b];
-            }
-        }
-        AddRidge(gram, m);
-        refit->Solvable = refit->Factor.Factor(gram, m, Band());
+        refit->Factor.BeginBand(m, Band());
+        const std::vector<int>& slot = refit->Slot;
+        for (std::size_t k = 0; k < Samples.size(); ++k)
+            if (!Dropped[k])
+                AddSample(refit->Factor, Samples[k], [&slot](int i) { return slot[i]; });
+        AddRidge(refit->Factor);
+        refit->Solvable = refit->Factor.FactorBand();
         if (refit->Solvable && refit->Slot[ReadIndex] >= 0)
             refit->ReadSpread = std::sqrt(refit->Factor.InverseDiagonal(refit->Slot[ReadIndex]));
         if (whole)
