@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "picture/FilteredRead.h"
+#include "picture/KeptReads.h"
 
 TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureFilter filter)
 {
@@ -21,7 +22,7 @@ TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureF
 COLORREF TScaledScreen::PixelAt(int x, int y)
 {
     if (IsSolvedFilter(Filter))
-        return ReadThroughFilter(Window, Placement, Filter, x, y);
+        return KeptReadThroughFilter(Window, Placement, Filter, x, y);
     COLORREF colour = Window.PixelAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
     if (Filter == TPictureFilter::Sharp)
         return colour;
