@@ -2,11 +2,13 @@
 // probes (what the hook's decision reads through each filter, the right one and the other)
 // and every probe point an action reads, on the stand-in's full armies and equipment
 // smoothed at 1.8 (fitted to a full-HD screen) and at 2. The picture is rendered before the
-// timing starts, so a read costs what a read from a copied frame costs.
+// timing starts, so a read costs what a read from a copied frame costs; each read is solved
+// (reads kept between looks are the decision's benchmark's business).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "picture/FilteredRead.h"
 #include "picture/ScaledScreen.h"
 #include "practice/PracticeProbes.h"
 #include "practice/StandInWindow.h"
@@ -63,13 +65,13 @@ void ReadThrough(benchmark::State& state, TClientSize client, TPictureFilter sho
         points = AllProbePoints();
     }
     TFrame frame(window);
-    TScaledScreen screen(frame, PictureIn(window.Scaling, client.Width, client.Height), read);
+    TScaledPlacement placement = PictureIn(window.Scaling, client.Width, client.Height);
     int known = 0;
     for (const TPress& p : points)
-        known += screen.PixelAt(p.X, p.Y) != CLR_UNKNOWN ? 1 : 0;
+        known += ReadThroughFilter(frame, placement, read, p.X, p.Y) != CLR_UNKNOWN ? 1 : 0;
     for (auto _ : state)
         for (const TPress& p : points)
-            benchmark::DoNotOptimize(screen.PixelAt(p.X, p.Y));
+            benchmark::DoNotOptimize(ReadThroughFilter(frame, placement, read, p.X, p.Y));
     state.counters["probes"] = static_cast<double>(points.size());
     state.counters["known"] = known;
 }
