@@ -19,8 +19,9 @@
 //   ActionTiming decide <repeats>
 //       the keyboard hook's decision on the practice screen as it shows now: the window
 //       lookup and the search for the exchange screen, as the hook makes them at a key's
-//       first press; prints decide_us (mean), decide_max_us, found (0 or 1), from_screen (the
-//       screen copy held it) and system_reads per decision
+//       first press; prints decide_us (mean) and decide_max_us on the picture of the key
+//       before, new_us and new_max_us on a picture new to the look, found (0 or 1),
+//       from_screen (the screen copy held it) and system_reads per decision
 #include <windows.h>
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "automation/ExchangeScreen.h"
 #include "automation/HotkeyAction.h"
 #include "gameview/GameView_win.h"
+#include "picture/KeptReads.h"
 #include "practice/PracticeProbes.h"
 
 namespace {
@@ -289,31 +291,47 @@ int Parts(const char* path, int repeats)
 
 }  // namespace
 
+// One decision as the keyboard hook makes it, but whether the game is in front or not; its
+// time in microseconds.
+double DecideOnce(bool& found, bool& fromScreen, long& reads)
+{
+    double start = Now();
+    TGameView view;
+    TGameLook look = LookAtGame(view, GameTitle, false);
+    view.EndRead();
+    double spent = Now() - start;
+    found = look.ExchangeScreen;
+    fromScreen = found && look.Where.FromScreen;
+    reads = view.SystemReads;
+    return spent;
+}
+
+// After one decision that warms up what the process does once (Windows' first calls, the
+// systems factored for the first key), decisions on the picture of the key before (reads
+// through a filter kept since) and on a picture new to the look (every such read solved
+// again): means and the slowest.
 int Decide(int repeats)
 {
-    std::vector<double> times;
     bool found = false, fromScreen = false;
     long reads = 0;
-    for (int i = 0; i <= repeats; ++i) {
-        double start = Now();
-        TGameView view;
-        // As the keyboard hook looks, but whether the game is in front or not.
-        TGameLook look = LookAtGame(view, GameTitle, false);
-        view.EndRead();
-        found = look.ExchangeScreen;
-        double spent = Now() - start;
-        // The first decision warms the caches up and is not counted.
-        if (i > 0)
-            times.push_back(spent);
-        fromScreen = found && look.Where.FromScreen;
-        reads = view.SystemReads;
+    DecideOnce(found, fromScreen, reads);
+    std::vector<double> asBefore, fresh;
+    for (int i = 0; i < repeats; ++i)
+        asBefore.push_back(DecideOnce(found, fromScreen, reads));
+    for (int i = 0; i < repeats; ++i) {
+        ForgetKeptReads();
+        fresh.push_back(DecideOnce(found, fromScreen, reads));
     }
-    double sum = 0;
-    for (double t : times)
-        sum += t;
-    std::printf("decide_us %.1f\ndecide_max_us %.1f\nfound %d\nfrom_screen %d\nsystem_reads %ld\n",
-                sum / times.size(), *std::max_element(times.begin(), times.end()), found ? 1 : 0, fromScreen ? 1 : 0,
-                reads);
+    auto mean = [](const std::vector<double>& t) {
+        double sum = 0;
+        for (double v : t)
+            sum += v;
+        return sum / t.size();
+    };
+    std::printf("decide_us %.1f\ndecide_max_us %.1f\nnew_us %.1f\nnew_max_us %.1f\nfound %d\n"
+                "from_screen %d\nsystem_reads %ld\n",
+                mean(asBefore), *std::max_element(asBefore.begin(), asBefore.end()), mean(fresh),
+                *std::max_element(fresh.begin(), fresh.end()), found ? 1 : 0, fromScreen ? 1 : 0, reads);
     return 0;
 }
 

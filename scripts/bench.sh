@@ -225,14 +225,17 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   echo
   echo "### The keyboard hook's decision under Wine (window lookup and search for the exchange screen)"
   echo
-  echo "Means of $repeats decisions after one warm-up, as the hook makes one at a key's first press."
+  echo "After one warm-up, means and the slowest of $repeats decisions on the picture of the key"
+  echo "before (reads through a filter kept since) and of $repeats on a picture new to the look"
+  echo "(every such read solved again)."
   echo
-  echo "| practice screen | mean | slowest | found | from the screen copy | reads per decision |"
-  echo "|---|---|---|---|---|---|"
+  echo "| practice screen | picture as before | slowest | picture new | slowest | found | from the screen copy | reads per decision |"
+  echo "|---|---|---|---|---|---|---|---|"
   awk -F'|' '{
       n = split($2, f, " "); delete v
       for (i = 1; i < n; i += 2) v[f[i]] = f[i + 1]
-      printf "| %s | %.2f ms | %.2f ms | %s | %s | %d |\n", $1, v["decide_us"] / 1000, v["decide_max_us"] / 1000,
+      printf "| %s | %.2f ms | %.2f ms | %.2f ms | %.2f ms | %s | %s | %d |\n", $1,
+        v["decide_us"] / 1000, v["decide_max_us"] / 1000, v["new_us"] / 1000, v["new_max_us"] / 1000,
         (v["found"] ? "yes" : "no"), (v["from_screen"] ? "yes" : "no"), v["system_reads"]
     }' "$tmp/decisions.txt"
   echo
