@@ -86,11 +86,16 @@ bool ShowsSharpPixels(TScreen& window, const TScaledPlacement& placement, TGameP
     window.WillRead({x.Start, row, x.Start + x.Size, row + 1});
     for (int d = 0; d < x.Size; ++d)
         across[d] = window.PixelAt(x.Start + d, row);
+    // A row that does not fit settles it: the column's copy is spared (a smoothed picture,
+    // another screen's art).
+    TLineFit fitX = FitLine(across, x);
+    if (!fitX.Consistent)
+        return false;
     window.WillRead({column, y.Start, column + 1, y.Start + y.Size});
     for (int d = 0; d < y.Size; ++d)
         down[d] = window.PixelAt(column, y.Start + d);
-    TLineFit fitX = FitLine(across, x), fitY = FitLine(down, y);
-    if (!fitX.Consistent || !fitY.Consistent || !(fitX.Evidence || fitY.Evidence))
+    TLineFit fitY = FitLine(down, y);
+    if (!fitY.Consistent || !(fitX.Evidence || fitY.Evidence))
         return false;
     // A scaler maps both directions alike: one direction that the other mapping does not fit
     // tells which mapping drew the picture. At whole factors both mappings are the same.

@@ -112,11 +112,13 @@ INSTANTIATE_TEST_SUITE_P(Positions, ReadAreas, testing::ValuesIn(AreaCases),
     [](const testing::TestParamInfo<TAreaCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
 
 // A picture the wrapper smoothed is read through its filter from the same fetches as the
-// same picture shown sharp: larger ones (the client pixels around each probe), no more, and
-// every client pixel a read through the filter takes in lies inside them, from the widest
-// windows at a factor of 1.1 to the smallest at 2, with each renderer's arithmetic. An action
-// that reads every probe it needs makes the same presses from as many fetches; one that meets
-// a probe it cannot read stops there, after the presses before it.
+// same picture shown sharp, but for the column through the signature that tells a sharp
+// picture, which a smoothed row spares: larger ones (the client pixels around each probe),
+// no more, and every client pixel a read through the filter takes in lies inside them, from
+// the widest windows at a factor of 1.1 to the smallest at 2, with each renderer's
+// arithmetic. An action that reads every probe it needs makes the same presses from one
+// fetch fewer; one that meets a probe it cannot read stops there, after the presses before
+// it.
 struct TSmoothedAreaCase {
     TClientSize Client;
     TRenderer Renderer;
@@ -156,7 +158,7 @@ TEST_P(SmoothedReadAreas, AsManyFetchesAsTheSharpPicture)
                         std::equal(pressed.begin(), pressed.end(), sharp.Model.Presses.begin()))
                 << c.Position << " filter " << static_cast<int>(filter) << ": other presses than the sharp picture's";
             if (all) {
-                EXPECT_EQ(smoothed.Fetches, sharp.Fetches) << c.Position << " F1" << c.Hotkey - 1 << " filter "
+                EXPECT_EQ(smoothed.Fetches + 1, sharp.Fetches) << c.Position << " F1" << c.Hotkey - 1 << " filter "
                                                            << static_cast<int>(filter);
             }
         }
