@@ -1,6 +1,5 @@
 #include "automation/ExchangeScreen.h"
 
-#include "picture/ReadRecord.h"
 #include "picture/ScaledScreen.h"
 
 namespace {
@@ -122,27 +121,20 @@ bool SignatureShowsThrough(TScreen& filtered)
 bool FindExchangeScreen(TGameWindow& view, TScreenPlacement& where)
 {
     where = {};
-    TReadRecord windowReads(view);
-    if (FindInShown(windowReads, view.ClientSize(), view.ShownPart(), where))
+    if (FindInShown(view, view.ClientSize(), view.ShownPart(), where))
         return true;
     // The window's own surface may not hold the picture (drawn by OpenGL or Direct3D, or
     // by a window of a graphics wrapper on top); what the screen shows is the game's only
-    // while the game is in front.
+    // while the game is in front. Where the screen shows just what the window's surface
+    // holds (a game or wrapper drawing with GDI), its reads through a filter are the ones
+    // just made, kept with the pixels they were solved from: the search there costs its
+    // copies, not the solving again.
     if (!view.InFront())
         return false;
     TScreenCopy* copy = view.ScreenCopy();
     if (copy == nullptr)
         return false;
-    // Where the screen shows just what the window's surface holds (a game or wrapper drawing
-    // with GDI), the same search would read the same pixels there and fail again: read
-    // through a filter, that search is most of the look.
-    TClientSize size = view.ClientSize(), copySize = copy->Size();
-    TRect shown = view.ShownPart(), copyShown = copy->ShownPart();
-    bool alike = size.Width == copySize.Width && size.Height == copySize.Height && shown.Left == copyShown.Left &&
-                 shown.Top == copyShown.Top && shown.Right == copyShown.Right && shown.Bottom == copyShown.Bottom;
-    if (alike && windowReads.SameIn(view, *copy))
-        return false;
-    if (!FindInShown(*copy, copySize, copyShown, where))
+    if (!FindInShown(*copy, copy->Size(), copy->ShownPart(), where))
         return false;
     where.FromScreen = true;
     return true;

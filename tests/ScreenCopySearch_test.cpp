@@ -1,7 +1,7 @@
-// The look at the screen copy while the game is in front: made where the screen shows
-// something else than the window's own surface (a picture drawn by OpenGL or Direct3D, an
-// overlay, a stale surface), and skipped where it shows the very pixels the window's search
-// read, which would only fail again.
+// The look at the screen copy while the game is in front: made once the window's own surface
+// does not show the exchange screen, and finding it where the screen shows it (a picture
+// drawn by OpenGL or Direct3D, an overlay, a stale surface), through the same placements and
+// filters; where the screen shows the very pixels the window's search read, it fails again.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -20,18 +20,6 @@ public:
     void WillRead(const TRect& area) override { Announced.push_back(area); }
     COLORREF PixelAt(int x, int y) override { return Shown.PixelAt(x, y); }
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
-
-    // Whether an area was announced twice: a comparison announces each area the window's
-    // search read once, a search announces again what the comparison did.
-    bool AnnouncedTwice() const
-    {
-        for (std::size_t i = 0; i < Announced.size(); ++i)
-            for (std::size_t j = i + 1; j < Announced.size(); ++j)
-                if (Announced[i].Left == Announced[j].Left && Announced[i].Top == Announced[j].Top &&
-                    Announced[i].Right == Announced[j].Right && Announced[i].Bottom == Announced[j].Bottom)
-                    return true;
-        return false;
-    }
 
     TStandInWindow& Shown;
     std::vector<TRect> Announced;
@@ -63,7 +51,6 @@ struct CopyCase {
     bool ScreenDiffers;  // the screen differs from the window's surface, if only in one pixel
     bool Found;
     bool FromScreen;
-    bool Searched;  // the screen was searched, not only compared
 };
 
 void PrintTo(const CopyCase& c, std::ostream* os)
@@ -73,7 +60,7 @@ void PrintTo(const CopyCase& c, std::ostream* os)
 
 class ScreenCopySearch : public ::testing::TestWithParam<CopyCase> {};
 
-TEST_P(ScreenCopySearch, IsMadeOnlyWhereTheScreenShowsOtherPixels)
+TEST_P(ScreenCopySearch, FindsTheScreenWhereTheScreenShowsIt)
 {
     const CopyCase& c = GetParam();
     TFrontWindow window;
@@ -88,20 +75,19 @@ TEST_P(ScreenCopySearch, IsMadeOnlyWhereTheScreenShowsOtherPixels)
     TScreenPlacement where;
     EXPECT_EQ(FindExchangeScreen(window, where), c.Found);
     EXPECT_EQ(where.FromScreen, c.FromScreen);
-    EXPECT_EQ(copy.AnnouncedTwice(), c.Searched);
     // The screen is looked at only after the window's own surface failed.
     EXPECT_EQ(copy.Announced.empty(), c.WindowShowsExchange);
 }
 
 using F = TPictureFilter;
 INSTANTIATE_TEST_SUITE_P(InFront, ScreenCopySearch, ::testing::Values(
-    CopyCase{"AnotherScreenSharpShownAlike", F::Sharp, false, false, false, false, false, false},
-    CopyCase{"AnotherScreenBilinearShownAlike", F::Bilinear, false, false, false, false, false, false},
-    CopyCase{"AnotherScreenCatmullRomShownAlike", F::CatmullRom, false, false, false, false, false, false},
-    CopyCase{"AnotherScreenWithAPixelOtherOnScreen", F::Bilinear, false, false, true, false, false, true},
-    CopyCase{"StaleSurfaceUnderTheExchangeScreen", F::Sharp, false, true, true, true, true, true},
-    CopyCase{"StaleSurfaceUnderTheExchangeScreenSmoothed", F::CatmullRom, false, true, true, true, true, true},
-    CopyCase{"TheExchangeScreenInTheSurface", F::Bilinear, true, true, false, true, false, false}),
+    CopyCase{"AnotherScreenSharpShownAlike", F::Sharp, false, false, false, false, false},
+    CopyCase{"AnotherScreenBilinearShownAlike", F::Bilinear, false, false, false, false, false},
+    CopyCase{"AnotherScreenCatmullRomShownAlike", F::CatmullRom, false, false, false, false, false},
+    CopyCase{"AnotherScreenWithAPixelOtherOnScreen", F::Bilinear, false, false, true, false, false},
+    CopyCase{"StaleSurfaceUnderTheExchangeScreen", F::Sharp, false, true, true, true, true},
+    CopyCase{"StaleSurfaceUnderTheExchangeScreenSmoothed", F::CatmullRom, false, true, true, true, true},
+    CopyCase{"TheExchangeScreenInTheSurface", F::Bilinear, true, true, false, true, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
