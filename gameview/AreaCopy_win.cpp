@@ -33,20 +33,110 @@ bool TAreaCopy::TakeBands(HDC source, const TRect& area, const std::vector<TRect
     return true;
 }
 
+namespace {
+
+// A memory device context with a 32-bit bitmap selected into it, to copy into.
+struct TCopyMemory {
+    HDC Dc = nullptr;
+    HBITMAP Bitmap = nullptr;
+    HGDIOBJ Old = nullptr;
+    const DWORD* Bits = nullptr;
+    int Width = 0, Height = 0;
+};
+
+void Free(TCopyMemory& memory)
+{
+    if (memory.Dc != nullptr) {
+        if (memory.Old != nullptr)
+            SelectObject(memory.Dc, memory.Old);
+        DeleteDC(memory.Dc);
+    }
+    if (memory.Bitmap != nullptr)
+        DeleteObject(memory.Bitmap);
+    memory = {};
+}
+
+// Making the memory costs more than copying a small area into it (about 0.1 ms under Wine,
+// ten times a look at the hook's key), and every look copies areas of the same few shapes:
+// the signature's strip, a row and a column of the client area, a slot's or a group's
+// points. Memory given back is kept for the next copy, the program's life long, up to a few
+// pieces of at most 1 MiB each (the program reads on one thread).
+constexpr int MostSpare = 4;
+constexpr long long MostSparePixels = 1 << 18;
+
+std::vector<TCopyMemory>& Spare()
+{
+    static struct TSpare {
+        std::vector<TCopyMemory> Memory;
+        ~TSpare()
+        {
+            for (TCopyMemory& m : Memory)
+                Free(m);
+        }
+    } spare;
+    return spare.Memory;
+}
+
+// The smallest spare memory that holds width x height, taken out of the spares.
+bool TakeSpare(int width, int height, TCopyMemory& memory)
+{
+    std::vector<TCopyMemory>& spare = Spare();
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(spare.size()); ++i)
+        if (spare[i].Width >= width && spare[i].Height >= height &&
+            (best < 0 || static_cast<long long>(spare[i].Width) * spare[i].Height <
+                             static_cast<long long>(spare[best].Width) * spare[best].Height))
+            best = i;
+    if (best < 0)
+        return false;
+    memory = spare[best];
+    spare.erase(spare.begin() + best);
+    return true;
+}
+
+// Memory given back: kept as a spare where it is small enough and there is room, the
+// oldest spare making room.
+void GiveBack(TCopyMemory memory)
+{
+    if (memory.Dc == nullptr)
+        return;
+    if (static_cast<long long>(memory.Width) * memory.Height > MostSparePixels) {
+        Free(memory);
+        return;
+    }
+    std::vector<TCopyMemory>& spare = Spare();
+    if (static_cast<int>(spare.size()) == MostSpare) {
+        Free(spare.front());
+        spare.erase(spare.begin());
+    }
+    spare.push_back(memory);
+}
+
+}  // namespace
+
 bool TAreaCopy::Make(HDC source, int width, int height)
 {
-    BITMAPINFO info = TopDownDib32(width, height);
-    void* bits = nullptr;
-    Dc = CreateCompatibleDC(source);
-    Bitmap = Dc ? CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-    if (Bitmap == nullptr || bits == nullptr) {
-        Drop();
-        return false;
+    TCopyMemory memory;
+    if (!TakeSpare(width, height, memory)) {
+        BITMAPINFO info = TopDownDib32(width, height);
+        void* bits = nullptr;
+        memory.Dc = CreateCompatibleDC(source);
+        memory.Bitmap = memory.Dc ? CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+        if (memory.Bitmap == nullptr || bits == nullptr) {
+            Free(memory);
+            return false;
+        }
+        memory.Old = SelectObject(memory.Dc, memory.Bitmap);
+        memory.Bits = static_cast<const DWORD*>(bits);
+        memory.Width = width;
+        memory.Height = height;
     }
-    Old = SelectObject(Dc, Bitmap);
-    Bits = static_cast<const DWORD*>(bits);
-    Width = width;
-    Height = height;
+    Dc = memory.Dc;
+    Bitmap = memory.Bitmap;
+    Old = memory.Old;
+    Bits = memory.Bits;
+    Width = memory.Width;
+    Height = memory.Height;
     return true;
 }
 
@@ -58,13 +148,7 @@ COLORREF TAreaCopy::At(int x, int y) const
 
 void TAreaCopy::Drop()
 {
-    if (Dc != nullptr) {
-        if (Old != nullptr)
-            SelectObject(Dc, Old);
-        DeleteDC(Dc);
-    }
-    if (Bitmap != nullptr)
-        DeleteObject(Bitmap);
+    GiveBack({Dc, Bitmap, Old, Bits, Width, Height});
     Dc = nullptr;
     Bitmap = nullptr;
     Old = nullptr;

@@ -49,7 +49,7 @@ public:
     COLORREF At(int x, int y) const;
     // Nothing is held any more (the source has changed), but the memory is kept for the next copy.
     void Forget() { Valid = false; }
-    // Nothing is held, and the memory is given back.
+    // Nothing is held, and the memory is given back (kept for the next copy where small).
     void Drop();
 
 private:
