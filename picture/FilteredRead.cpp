@@ -103,6 +103,16 @@ TSystems<TRefit>& RefitSystems()
     return systems;
 }
 
+// How far a client pixel may lie for a level beside the one read to count as fitting too:
+// the game's own level must never miss by more. A renderer a level off besides the result's
+// rounding puts a client pixel 1.5 off, past the bilinear filter's tolerance of 1.25; the
+// game's level then failed to fit where the level beside it, which the pixels around it
+// made up for, fitted alone, and was read.
+double RuledOutTolerance(TPictureFilter filter)
+{
+    return std::fmax(FilterTolerance(filter), 1.5);
+}
+
 // How far from the pixel read, in game pixels each way, the solved pixels are settled at
 // their levels and tested by filtering them again.
 constexpr int SettleReach = 3;
@@ -292,8 +302,11 @@ private:
     // with the settled pixels at their levels, which leaves fewer unknowns and a surer value.
     // And with the pixel at that level and the other unsettled pixels solved again around it,
     // the window, filtered again, must show what the client shows within the renderer's
-    // rounding (FilterTolerance), and at either level beside it must not: a neighbouring level
-    // that fits as well is one the renderer's rounding could have made of the picture.
+    // rounding (FilterTolerance), and at either level beside it must not, not even within the
+    // renderer's worst (RuledOutTolerance): a neighbouring level that fits as well is one the
+    // renderer's rounding could have made of the picture, and the game's own level, where the
+    // renderer puts a client pixel just past the tolerance, still fits within its worst and
+    // keeps a level beside it from being taken.
     TSolve ReadLevel(int ch, std::vector<double>& windowValues, int& level)
     {
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
@@ -319,7 +332,7 @@ private:
             tried = windowValues;
             tried[ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
             Refit(*refit, ch, tried);
-            fits[d + 1] = Matches(ch, tried);
+            fits[d + 1] = Matches(ch, tried, d == 0 ? FilterTolerance(Filter) : RuledOutTolerance(Filter));
         }
         if (!fits[0] && !fits[1] && !fits[2]) {
             // The window's levels do not show what the client shows: a larger window may
@@ -340,6 +353,10 @@ private:
     // lies there or beyond, and unsettled pixels, solved without it, need not heed it.
     bool Matches(int ch, const std::vector<double>& windowValues) const
     {
+        return Matches(ch, windowValues, FilterTolerance(Filter));
+    }
+    bool Matches(int ch, const std::vector<double>& windowValues, double tolerance) const
+    {
         for (const TSample& s : Samples) {
             double v = Filtered(s, windowValues, ch, 3);
             bool settled = true;
@@ -350,7 +367,7 @@ private:
                 continue;
             if (limited)
                 v = v < 0 ? 0 : v > 255 ? 255 : v;
-            if (std::fabs(v - s.Channel[ch]) > FilterTolerance(Filter))
+            if (std::fabs(v - s.Channel[ch]) > tolerance)
                 return false;
         }
         return true;

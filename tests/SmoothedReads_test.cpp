@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
     TEarlierWrongRead{1200, false, Bilinear, TRenderer::EightBit, 65},
     TEarlierWrongRead{1200, true, Bilinear, TRenderer::EightBit, 44},
     TEarlierWrongRead{1280, true, Bilinear, TRenderer::LevelOff, 49},
+    // Green and blue a level off, where the game's level did not fit within a bilinear
+    // tolerance smaller than the one-level-off renderer's 1.5.
+    TEarlierWrongRead{1280, true, Bilinear, TRenderer::LevelOff, 3229},
     TEarlierWrongRead{1440, false, CatmullRom, TRenderer::EightBit, 97},
     TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80},
     TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 215},
