@@ -384,9 +384,10 @@ private:
     }
 
     // Client pixel `s`'s equation added to the normal equations of `system`, whose unknowns
-    // are the window's game pixels as `unknown` numbers them (-1: not one of them). Only the
-    // lower band is kept: the matrix is symmetric, and two pixels that share a client pixel
-    // lie within the band.
+    // are the window's game pixels as `unknown` numbers them, in their order (-1: not one of
+    // them). Only the lower band is kept: the matrix is symmetric, and two pixels that share
+    // a client pixel lie within the band. A sample's taps run in the window's order
+    // (MakeSample), so those at or before tap a are the lower ones.
     template <class Numbering>
     static void AddSample(TCholesky& system, const TSample& s, Numbering unknown)
     {
@@ -394,9 +395,9 @@ private:
             int ia = unknown(s.Index[a]);
             if (ia < 0)
                 continue;
-            for (int b = 0; b < s.Taps; ++b) {
+            for (int b = 0; b <= a; ++b) {
                 int ib = unknown(s.Index[b]);
-                if (ib >= 0 && ib <= ia && ia - ib <= system.Band)
+                if (ib >= 0 && ia - ib <= system.Band)
                     system.Entry(ia, ib) += s.Weight[a] * s.Weight[b];
             }
         }
