@@ -37,7 +37,7 @@ const TTextRow Rows[] = {
     {TText::ReasonRefused, "Windows отклонила щелчок"},
     {TText::ReasonWindowGone, "окно игры закрылось"},
     {TText::ReasonUnknown, "часть изображения не удалось прочитать"},
-    {TText::ReasonUnconfirmed, "результат не удалось подтвердить, посмотрите на экран"},
+    {TText::ReasonUnconfirmed, "результат не подтверждён, посмотрите на экран"},
     {TText::ClicksOne, "щелчок"},
     {TText::ClicksFew, "щелчка"},
     {TText::ClicksMany, "щелчков"},

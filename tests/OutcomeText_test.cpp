@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Russian, OutcomeWords, ::testing::Values(
     TextCase{Ended(1, E::Stopped, 22, 0, P::Refused),
         "F10: Windows отклонила щелчки, игра запущена от имени администратора", Ru},
     TextCase{Unconfirmed(2, 48, 3),
-        "F11: остановлено, выполнено щелчков: 3 из 48, результат не удалось подтвердить, посмотрите на экран", Ru},
+        "F11: остановлено, выполнено щелчков: 3 из 48, результат не подтверждён, посмотрите на экран", Ru},
     TextCase{Gathered(3, E::Exchanged, 8, 3, 1, 1, 0),
         "F6: существа левому герою (8 щелчков): передано 3, объединено 1, осталось 1 (последний отряд)", Ru},
     TextCase{Gathered(4, E::NothingToExchange, 0, 0, 0, 0, 3), "F7: нечего перемещать: осталось 3 (нет места)", Ru},
@@ -304,7 +304,7 @@ TEST(Notice, InRussian)
                            "Проверьте экран: обмен мог пройти лишь наполовину.");
     notice = NoticeFor(Unconfirmed(1, 22, 2), told);
     EXPECT_EQ(notice.Title, "Не удалось подтвердить обмен");
-    EXPECT_EQ(notice.Text, "F10: остановлено, выполнено щелчков: 2 из 22, результат не удалось подтвердить, "
+    EXPECT_EQ(notice.Text, "F10: остановлено, выполнено щелчков: 2 из 22, результат не подтверждён, "
                            "посмотрите на экран. Игра могла выполнить лишь часть щелчков: проверьте обоих героев, "
                            "прежде чем снова нажать клавишу.");
 }
@@ -320,7 +320,7 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
             for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
                 THotkeyOutcome outcome = Ended(hotkey, end, 999, failure == P::Refused ? 0 : 998, failure);
-                EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
+                EXPECT_LE(WithLongestKeyName(outcome), 127u) << TrayTip(outcome);
                 bool told = false;
                 TTrayNotice notice = NoticeFor(outcome, told);
                 EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
@@ -328,7 +328,7 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
             }
     for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
         THotkeyOutcome outcome = Unconfirmed(hotkey, 999, 999);
-        EXPECT_LE(Utf16Length(TrayTip(outcome)), 127u) << TrayTip(outcome);
+        EXPECT_LE(WithLongestKeyName(outcome), 127u) << TrayTip(outcome);
         bool told = false;
         TTrayNotice notice = NoticeFor(outcome, told);
         EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
