@@ -9,6 +9,7 @@
 # Run as: bash KeyChoice_test.sh <build-dir> <source-dir> with DISPLAY and WINEPREFIX set.
 set -uo pipefail
 source "$(dirname "$0")/preamble.sh"
+source "$(dirname "$0")/key-steps.sh"
 state=$work/state.txt
 other_log=$work/other.txt
 
@@ -67,19 +68,9 @@ free() {
 # judged the key before it and posted its hotkey, if any, ahead of the close that ends the
 # case.
 step() {
-  local position=$positions/$1 focus=$2 keys=$3 want_screen=$4 want_other=$5 key
+  local focus=$2 keys=$3 want_screen=$4 want_other=$5 key
   [ -n "$problem" ] && return
-  if ! "$run" "$probe" load "Z:$position" >"$log" 2>&1; then
-    problem="the practice screen did not take $1: $(cat "$log")"
-    return
-  fi
-  other_mark=$(wc -l <"$other_log")
-  local target=$title
-  [ "$focus" = other ] && target=$other_title
-  if ! focus_window "$target" "$probe" "$run"; then
-    problem="\"$target\" never became the foreground window"
-    return
-  fi
+  begin_step "$1" "$focus" || return
   for key in $keys; do xdotool key "$key"; done
   wait_until 20 eval 'screen_keys_match "$want_screen" && other_keys_match "$want_other"'
   local got

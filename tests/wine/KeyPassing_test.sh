@@ -7,6 +7,7 @@
 # Run as: bash KeyPassing_test.sh <build-dir> <source-dir> with DISPLAY and WINEPREFIX set.
 set -uo pipefail
 source "$(dirname "$0")/preamble.sh"
+source "$(dirname "$0")/key-steps.sh"
 state=$work/state.txt
 other_log=$work/other.txt
 
@@ -53,19 +54,9 @@ begin() {
 # the practice screen and the other program received must match the patterns (extended
 # regular expressions over " F10:sysdown F10:sysup" and the like).
 step() {
-  local position=$positions/$1 focus=$2 keys=$3 want_screen=$4 want_other=$5
+  local focus=$2 keys=$3 want_screen=$4 want_other=$5
   [ -n "$problem" ] && return
-  if ! "$run" "$probe" load "Z:$position" >"$log" 2>&1; then
-    problem="the practice screen did not take $1: $(cat "$log")"
-    return
-  fi
-  other_mark=$(wc -l <"$other_log")
-  local target=$title
-  [ "$focus" = other ] && target=$other_title
-  if ! focus_window "$target" "$probe" "$run"; then
-    problem="\"$target\" never became the foreground window"
-    return
-  fi
+  begin_step "$1" "$focus" || return
   local key
   local -A pressed=()
   for key in $keys; do
