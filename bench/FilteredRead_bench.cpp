@@ -8,36 +8,12 @@
 
 #include <vector>
 
+#include "bench/RenderedWindow.h"
 #include "picture/FilteredRead.h"
 #include "picture/ScaledScreen.h"
 #include "practice/PracticeProbes.h"
-#include "practice/StandInWindow.h"
 
 namespace {
-
-// The client area the stand-in shows, each pixel rendered once, on the warm-up read.
-class TFrame : public TScreen {
-public:
-    explicit TFrame(TStandInWindow& window)
-        : Window(window), Pixels(static_cast<std::size_t>(window.Client.Width) * window.Client.Height, Unrendered)
-    {
-    }
-    COLORREF PixelAt(int x, int y) override
-    {
-        if (x < 0 || y < 0 || x >= Window.Client.Width || y >= Window.Client.Height)
-            return CLR_INVALID;
-        COLORREF& pixel = Pixels[static_cast<std::size_t>(y) * Window.Client.Width + x];
-        if (pixel == Unrendered)
-            pixel = Window.PixelAt(x, y);
-        return pixel;
-    }
-    TPressResult PressAt(int, int) override { return TPressResult::Taken; }
-
-private:
-    static constexpr COLORREF Unrendered = 0xFFFFFFFD;
-    TStandInWindow& Window;
-    std::vector<COLORREF> Pixels;
-};
 
 enum class TProbes { Signature, Action };
 
@@ -64,7 +40,7 @@ void ReadThrough(benchmark::State& state, TClientSize client, TPictureFilter sho
     } else {
         points = AllProbePoints();
     }
-    TFrame frame(window);
+    TRenderedWindow frame(window);
     TScaledPlacement placement = PictureIn(window.Scaling, client.Width, client.Height);
     int known = 0;
     for (const TPress& p : points)
