@@ -16,13 +16,13 @@ bool TAreaCopy::TakeBands(HDC source, const TRect& area, const std::vector<TRect
         return false;
     int width = area.Right - area.Left;
     int height = area.Bottom - area.Top;
-    if (Dc == nullptr || width > Width || height > Height) {
+    if (Memory.Dc == nullptr || width > Memory.Width || height > Memory.Height) {
         Drop();
         if (!Make(source, width, height))
             return false;
     }
     for (const TRect& band : bands)
-        if (!BitBlt(Dc, 0, band.Top - area.Top, width, band.Bottom - band.Top, source, area.Left, band.Top, rop)) {
+        if (!BitBlt(Memory.Dc, 0, band.Top - area.Top, width, band.Bottom - band.Top, source, area.Left, band.Top, rop)) {
             Drop();
             return false;
         }
@@ -34,15 +34,6 @@ bool TAreaCopy::TakeBands(HDC source, const TRect& area, const std::vector<TRect
 }
 
 namespace {
-
-// A memory device context with a 32-bit bitmap selected into it, to copy into.
-struct TCopyMemory {
-    HDC Dc = nullptr;
-    HBITMAP Bitmap = nullptr;
-    HGDIOBJ Old = nullptr;
-    const DWORD* Bits = nullptr;
-    int Width = 0, Height = 0;
-};
 
 void Free(TCopyMemory& memory)
 {
@@ -116,7 +107,7 @@ void GiveBack(TCopyMemory memory)
 
 bool TAreaCopy::Make(HDC source, int width, int height)
 {
-    TCopyMemory memory;
+    TCopyMemory& memory = Memory;
     if (!TakeSpare(width, height, memory)) {
         BITMAPINFO info = TopDownDib32(width, height);
         void* bits = nullptr;
@@ -131,30 +122,19 @@ bool TAreaCopy::Make(HDC source, int width, int height)
         memory.Width = width;
         memory.Height = height;
     }
-    Dc = memory.Dc;
-    Bitmap = memory.Bitmap;
-    Old = memory.Old;
-    Bits = memory.Bits;
-    Width = memory.Width;
-    Height = memory.Height;
     return true;
 }
 
 COLORREF TAreaCopy::At(int x, int y) const
 {
     // The rows are as wide as the memory, which may be wider than the area copied.
-    return DibColour(Bits[(y - Area.Top) * Width + (x - Area.Left)]);
+    return DibColour(Memory.Bits[(y - Area.Top) * Memory.Width + (x - Area.Left)]);
 }
 
 void TAreaCopy::Drop()
 {
-    GiveBack({Dc, Bitmap, Old, Bits, Width, Height});
-    Dc = nullptr;
-    Bitmap = nullptr;
-    Old = nullptr;
-    Bits = nullptr;
-    Width = 0;
-    Height = 0;
+    GiveBack(Memory);
+    Memory = {};
     Valid = false;
 }
 

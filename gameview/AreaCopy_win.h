@@ -10,6 +10,15 @@
 #include "picture/Screen.h"
 #include "gameview/VisiblePart.h"
 
+// A memory device context with a 32-bit bitmap selected into it, to copy into.
+struct TCopyMemory {
+    HDC Dc = nullptr;
+    HBITMAP Bitmap = nullptr;
+    HGDIOBJ Old = nullptr;
+    const DWORD* Bits = nullptr;
+    int Width = 0, Height = 0;
+};
+
 class TAreaCopy {
 public:
     TAreaCopy() = default;
@@ -62,11 +71,8 @@ private:
         return false;
     }
 
-    HDC Dc = nullptr;
-    HBITMAP Bitmap = nullptr;
-    HGDIOBJ Old = nullptr;
-    const DWORD* Bits = nullptr;
-    int Width = 0, Height = 0;  // the memory's size; the area copied may be smaller
+    // The memory copied into; its size may be larger than the area copied.
+    TCopyMemory Memory;
     TRect Area;
     // The rows of Area held: all of it, or the bands taken.
     std::vector<TRect> Bands;
