@@ -11,17 +11,18 @@ inline TKernel KernelAt(const TScaledPlacement& placement, TPictureFilter filter
     return KernelOf(AxisTaps(placement.X, x, filter), AxisTaps(placement.Y, y, filter));
 }
 
-// The client pixel (x, y) as the wrapper shows it: black outside the picture, as the
-// texture is beyond the game's pixels; inside, the kernel over the game's colours
-// (`gameColour(gx, gy)`, of which only the 5-6-5 bits count), each level first stored as an
-// 8-bit texel (widened), the sum limited to 0 .. 255 and rounded.
+// The kernel's sums at client pixel (x, y) over the game's colours (`gameColour(gx, gy)`,
+// of which only the 5-6-5 bits count), each level first stored as an 8-bit texel (widened),
+// before the renderer limits and rounds them: zero outside the picture, as the texture is
+// black beyond the game's pixels.
 template <class GameColour>
-COLORREF FilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour)
+void FilteredSums(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour,
+                  double sum[3])
 {
+    sum[0] = sum[1] = sum[2] = 0;
     if (!InPicture(picture, x, y))
-        return 0x000000;
+        return;
     TKernel k = KernelAt(picture, filter, x, y);
-    double sum[3] = {};
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
             int gx = k.X + i, gy = k.Y + j;
@@ -33,6 +34,15 @@ COLORREF FilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, i
                 sum[ch] += k.Weight[j][i] * texel;
             }
         }
+}
+
+// The client pixel (x, y) as the wrapper shows it: the kernel's sums limited to 0 .. 255
+// and rounded.
+template <class GameColour>
+COLORREF FilteredPixel(const TScaledPlacement& picture, TPictureFilter filter, int x, int y, GameColour&& gameColour)
+{
+    double sum[3];
+    FilteredSums(picture, filter, x, y, gameColour, sum);
     COLORREF out = 0;
     for (int ch = 0; ch < 3; ++ch) {
         double v = sum[ch] < 0 ? 0 : sum[ch] > 255 ? 255 : sum[ch];

@@ -48,10 +48,11 @@ public:
         COLORREF shown = TStandInWindow::PixelAt(x, y);
         if (Renderer == TRenderer::Exact || !IsSolvedFilter(Scaling.Filter) || Unreadable(shown))
             return shown;
+        TScaledPlacement placement = PictureIn(Scaling, Client.Width, Client.Height);
+        auto game = [this](int gx, int gy) { return GameColour(gx, gy); };
         if (Renderer == TRenderer::LevelOff)
-            return SmoothedPictures::LevelOff(shown, 1, x, y);
-        return EightBitFilteredPixel(PictureIn(Scaling, Client.Width, Client.Height), Scaling.Filter, x, y,
-                                     [this](int gx, int gy) { return GameColour(gx, gy); });
+            return SmoothedPictures::LevelOff(placement, Scaling.Filter, x, y, game, SmoothedPictures::Hash(1, x, y));
+        return EightBitFilteredPixel(placement, Scaling.Filter, x, y, game);
     }
     TPressResult PressAt(int x, int y) override
     {

@@ -12,6 +12,7 @@
 #include "picture/ScreenScaling.h"
 #include "practice/ScaledPicture.h"
 #include "tests/EightBitSampler.h"
+#include "tests/SmoothedPictures.h"
 
 namespace {
 
@@ -162,20 +163,13 @@ public:
         auto game = [this](int gx, int gy) { return Picture.Pixels[gy * 800 + gx]; };
         if (EightBit)
             return EightBitFilteredPixel(Placement, Filter, x, y, game);
-        COLORREF c = ScaledPixel(Placement, Filter, x, y, game);
         if (!Jitter)
-            return c;
-        // A renderer whose arithmetic differs from the model's: each channel up to one level
-        // off, differently from pixel to pixel.
+            return ScaledPixel(Placement, Filter, x, y, game);
+        // A renderer whose arithmetic differs from the model's, with offsets of its own.
         std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
         h ^= h >> 13;
         h *= 0xC2B2AE35u;
-        COLORREF out = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            int v = static_cast<int>((c >> shift) & 0xFF) + static_cast<int>((h >> shift) % 3) - 1;
-            out |= static_cast<COLORREF>(v < 0 ? 0 : v > 255 ? 255 : v) << shift;
-        }
-        return out;
+        return SmoothedPictures::LevelOff(Placement, Filter, x, y, game, h);
     }
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
 

@@ -6,6 +6,7 @@
 // read, so a sweep pays only for the pixels around its probes.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -52,15 +53,27 @@ inline COLORREF ClippedColour(std::uint32_t h)
     return out & GameColourBits;
 }
 
-// Client pixel (x, y) of colour `c` as a renderer whose arithmetic differs from the exact
-// filter's shows it: each channel up to one level off, differently from pixel to pixel.
-inline COLORREF LevelOff(COLORREF c, unsigned seed, int x, int y)
+// Client pixel (x, y) as a renderer whose arithmetic differs from the exact filter's shows
+// it: the filter's sums rounded, each channel up to one level off as the bytes of `h` choose,
+// differently from pixel to pixel, and only then limited to 0 .. 255, as writing the result
+// to an 8-bit target limits it in every renderer. A sum far below black thus shows as 0,
+// never as 1. A sharp picture's sums are its colours.
+template <class GameColour>
+COLORREF LevelOff(const TScaledPlacement& placement, TPictureFilter filter, int x, int y, GameColour&& game,
+                  std::uint32_t h)
 {
-    std::uint32_t h = Hash(seed, x, y);
+    double sum[3];
+    if (IsSolvedFilter(filter)) {
+        FilteredSums(placement, filter, x, y, game, sum);
+    } else {
+        COLORREF c = ScaledPixel(placement, filter, x, y, game);
+        for (int ch = 0; ch < 3; ++ch)
+            sum[ch] = (c >> (8 * ch)) & 0xFF;
+    }
     COLORREF out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int v = static_cast<int>((c >> shift) & 0xFF) + static_cast<int>((h >> shift) % 3) - 1;
-        out |= static_cast<COLORREF>(v < 0 ? 0 : v > 255 ? 255 : v) << shift;
+    for (int ch = 0; ch < 3; ++ch) {
+        int v = static_cast<int>(std::floor(sum[ch] + 0.5)) + static_cast<int>((h >> (8 * ch)) % 3) - 1;
+        out |= static_cast<COLORREF>(v < 0 ? 0 : v > 255 ? 255 : v) << (8 * ch);
     }
     return out;
 }
@@ -171,7 +184,8 @@ private:
         auto game = [this](int gx, int gy) { return Picture.At(gx, gy); };
         if (Renderer == TRenderer::EightBit)
             return EightBitFilteredPixel(Placement, Filter, x, y, game);
-        COLORREF c = ScaledPixel(Placement, Filter, x, y, game);
-        return Renderer == TRenderer::Exact ? c : SmoothedPictures::LevelOff(c, Seed, x, y);
+        if (Renderer == TRenderer::LevelOff)
+            return SmoothedPictures::LevelOff(Placement, Filter, x, y, game, SmoothedPictures::Hash(Seed, x, y));
+        return ScaledPixel(Placement, Filter, x, y, game);
     }
 };
