@@ -115,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
     // Green and blue a level off, where the game's level did not fit within a bilinear
     // tolerance smaller than the one-level-off renderer's 1.5.
     TEarlierWrongRead{1280, true, Bilinear, TRenderer::LevelOff, 3229},
+    // A red 0 beside bright art, where the Catmull-Rom sums around it lie far below black:
+    // a renderer shows those as 0, not as the 1 a test renderer that limited first made of
+    // them, which no level fits but a wrong one.
+    TEarlierWrongRead{1280, false, CatmullRom, TRenderer::LevelOff, 7036},
     TEarlierWrongRead{1440, false, CatmullRom, TRenderer::EightBit, 97},
     TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80},
     TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 215},
