@@ -57,19 +57,13 @@ inline COLORREF ClippedColour(std::uint32_t h)
 // it: the filter's sums rounded, each channel up to one level off as the bytes of `h` choose,
 // differently from pixel to pixel, and only then limited to 0 .. 255, as writing the result
 // to an 8-bit target limits it in every renderer. A sum far below black thus shows as 0,
-// never as 1. A sharp picture's sums are its colours.
+// never as 1.
 template <class GameColour>
 COLORREF LevelOff(const TScaledPlacement& placement, TPictureFilter filter, int x, int y, GameColour&& game,
                   std::uint32_t h)
 {
     double sum[3];
-    if (IsSolvedFilter(filter)) {
-        FilteredSums(placement, filter, x, y, game, sum);
-    } else {
-        COLORREF c = ScaledPixel(placement, filter, x, y, game);
-        for (int ch = 0; ch < 3; ++ch)
-            sum[ch] = (c >> (8 * ch)) & 0xFF;
-    }
+    FilteredSums(placement, filter, x, y, game, sum);
     COLORREF out = 0;
     for (int ch = 0; ch < 3; ++ch) {
         int v = static_cast<int>(std::floor(sum[ch] + 0.5)) + static_cast<int>((h >> (8 * ch)) % 3) - 1;
