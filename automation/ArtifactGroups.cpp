@@ -60,8 +60,8 @@ const TPlainGroup PlainGroups[14] = {
         {{517, 482}, {503, 472}, {495, 462}}, {0x102042, 0x081029, 0x101831}},
 };
 
-// The probes of both heroes in groups `first` (0-based, markers first) to `last`.
-// Hands `use` every probe point of groups `first` to `last`, both sides.
+// Hands `use` every probe point of groups `first` (0-based, markers first) to `last`, left
+// then right.
 template <class Use>
 void ForEachProbe(int first, int last, Use&& use)
 {
@@ -102,7 +102,6 @@ TProbeArea ProbeArea(int first, int last)
     ForEachProbe(first, last, [&](TClientPoint p) { where.Include(p); });
     return where;
 }
-
 
 // Whether probe i of the group lies at the same place about the press point on both sides:
 // an item then shows the same colour there on either side. Group 13's right probes lie on
@@ -204,13 +203,8 @@ bool EveryArtifactProbeKnown(TScreen& view)
 {
     ProbeArea(0, ArtifactGroupCount - 1).AnnounceTo(view);
     bool known = true;
-    for (const TMarkerGroup& m : MarkerGroups)
-        known = view.PixelAt(m.Left.X, m.Left.Y) != CLR_UNKNOWN && view.PixelAt(m.Right.X, m.Right.Y) != CLR_UNKNOWN &&
-                known;
-    for (const TPlainGroup& p : PlainGroups)
-        for (int i = 0; i < p.Probes; ++i)
-            known = view.PixelAt(p.Left[i].X, p.Left[i].Y) != CLR_UNKNOWN &&
-                    view.PixelAt(p.Right[i].X, p.Right[i].Y) != CLR_UNKNOWN && known;
+    ForEachProbe(0, ArtifactGroupCount - 1,
+                 [&](TClientPoint p) { known = view.PixelAt(p.X, p.Y) != CLR_UNKNOWN && known; });
     return known;
 }
 
