@@ -151,12 +151,17 @@ void TAreaReader::Open(HDC dc, POINT corner, int width, int height, const TRect&
 // One copy of the area into memory costs about as much as one single-pixel read, which is
 // a round trip to the graphics system (and with desktop composition a readback of the
 // composed surface). A copy that fails leaves the reads to GetPixel.
+TRect TAreaReader::SourceOf(const TRect& wanted) const
+{
+    TRect area = wanted.ClippedTo(Width, Height).Within(Visible);
+    return {area.Left + Corner.x, area.Top + Corner.y, area.Right + Corner.x, area.Bottom + Corner.y};
+}
+
 void TAreaReader::WillRead(const TRect& wanted)
 {
     if (Dc == nullptr)
         return;
-    TRect area = wanted.ClippedTo(Width, Height).Within(Visible);
-    TRect source = {area.Left + Corner.x, area.Top + Corner.y, area.Right + Corner.x, area.Bottom + Corner.y};
+    TRect source = SourceOf(wanted);
     if (Copy.HoldsArea(source))
         return;
     TPhysicalPixels physical(Physical);
@@ -168,8 +173,7 @@ void TAreaReader::WillReadRows(const TRect& wanted, const std::vector<int>& rows
 {
     if (Dc == nullptr)
         return;
-    TRect area = wanted.ClippedTo(Width, Height).Within(Visible);
-    TRect source = {area.Left + Corner.x, area.Top + Corner.y, area.Right + Corner.x, area.Bottom + Corner.y};
+    TRect source = SourceOf(wanted);
     std::vector<int> sourceRows(rows);
     for (int& row : sourceRows)
         row += Corner.y;

@@ -103,6 +103,9 @@ public:
     void Forget() { Copy.Forget(); }
 
 private:
+    // The part of `wanted` that can be copied, in the device context's coordinates.
+    TRect SourceOf(const TRect& wanted) const;
+
     DWORD Rop;
     bool Physical;
     long& Reads;
