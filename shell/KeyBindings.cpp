@@ -60,6 +60,9 @@ constexpr TKeyNameRow KeyNames[] = {
 // Written into a buffer: the compiler's string concatenation warns falsely here.
 std::string KeyOnlyName(unsigned key)
 {
+    for (const TKeyNameRow& row : KeyNames)
+        if (row.Key == key)
+            return row.Name;
     char name[16];
     if (key >= 0x70 && key <= 0x87)
         std::snprintf(name, sizeof name, "F%u", key - 0x70 + 1);
@@ -70,9 +73,6 @@ std::string KeyOnlyName(unsigned key)
     else
         // A key no keyboard labels alike: its code.
         std::snprintf(name, sizeof name, "0x%02X", key);
-    for (const TKeyNameRow& row : KeyNames)
-        if (row.Key == key)
-            return row.Name;
     return name;
 }
 
