@@ -7,6 +7,7 @@
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"
 #include "shell/HotkeyRegistration.h"
+#include "shell/KeyHook_win.h"
 
 #include <atomic>
 
@@ -415,7 +416,7 @@ void TestKeysChosenInTheWindow()
         Check(WaitFor([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }), "Ctrl is down");
         // The last press has ended, so the next hotkey message is a press of its own.
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(form, WM_USER + 124, 1, 0, SMTO_NORMAL, StartMilliseconds, &result);
+        SendMessageTimeoutA(form, WM_HOTKEYRELEASED, 1, 0, SMTO_NORMAL, StartMilliseconds, &result);
         int before = english.Presses;
         SendHotkey(shell, 1);
         Check(english.Presses == before, "with Ctrl held the action waits (" + std::to_string(english.Presses - before) +
