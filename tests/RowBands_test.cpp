@@ -1,3 +1,5 @@
+// Which rows of an area are copied when only some are read: bands of nearby rows, or the
+// whole area where the bands would cost more than they spare.
 #include <gtest/gtest.h>
 
 #include <vector>
