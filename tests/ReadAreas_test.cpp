@@ -50,9 +50,8 @@ public:
             return shown;
         TScaledPlacement placement = PictureIn(Scaling, Client.Width, Client.Height);
         auto game = [this](int gx, int gy) { return GameColour(gx, gy); };
-        if (Renderer == TRenderer::LevelOff)
-            return SmoothedPictures::LevelOff(placement, Scaling.Filter, x, y, game, SmoothedPictures::Hash(1, x, y));
-        return EightBitFilteredPixel(placement, Scaling.Filter, x, y, game);
+        return SmoothedPictures::RenderedPixel(Renderer, placement, Scaling.Filter, x, y, game,
+                                               SmoothedPictures::Hash(1, x, y));
     }
     TPressResult PressAt(int x, int y) override
     {

@@ -11,7 +11,6 @@
 #include "picture/ScaledScreen.h"
 #include "picture/ScreenScaling.h"
 #include "practice/ScaledPicture.h"
-#include "tests/EightBitSampler.h"
 #include "tests/SmoothedPictures.h"
 
 namespace {
@@ -161,21 +160,15 @@ public:
     COLORREF PixelAt(int x, int y) override
     {
         auto game = [this](int gx, int gy) { return Picture.Pixels[gy * 800 + gx]; };
-        if (EightBit)
-            return EightBitFilteredPixel(Placement, Filter, x, y, game);
-        if (!Jitter)
-            return ScaledPixel(Placement, Filter, x, y, game);
-        // A renderer whose arithmetic differs from the model's, with offsets of its own.
+        // The one-level-off renderer here has offsets of its own.
         std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
         h ^= h >> 13;
         h *= 0xC2B2AE35u;
-        return SmoothedPictures::LevelOff(Placement, Filter, x, y, game, h);
+        return SmoothedPictures::RenderedPixel(Renderer, Placement, Filter, x, y, game, h);
     }
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
 
-    bool Jitter = false;
-    // Smoothed as a texture unit with 8-bit steps smooths it (tests/EightBitSampler.h).
-    bool EightBit = false;
+    TRenderer Renderer = TRenderer::Exact;
 
 private:
     const TTestPicture& Picture;
@@ -274,7 +267,7 @@ TEST_P(ScaledReads, ArithmeticALevelOffReadsExactlyOrUnknown)
         TTestPicture picture(seed);
         for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
             TScaledTestWindow window(picture, placement, filter);
-            window.Jitter = true;
+            window.Renderer = TRenderer::LevelOff;
             TScaledScreen screen(window, placement, filter);
             for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
                 COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
@@ -301,7 +294,7 @@ TEST_P(ScaledReads, EightBitSamplingReadsExactlyOrUnknown)
                                                  : FittedPlacement(w, h, TPixelMapping::Centre);
             for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
                 TScaledTestWindow window(picture, placement, filter);
-                window.EightBit = true;
+                window.Renderer = TRenderer::EightBit;
                 TScaledScreen screen(window, placement, filter);
                 int known = 0;
                 for (std::size_t i = 0; i < picture.Probes.size(); ++i) {

@@ -72,6 +72,23 @@ COLORREF LevelOff(const TScaledPlacement& placement, TPictureFilter filter, int 
     return out;
 }
 
+// Client pixel (x, y) of the picture scaled into the client area and smoothed by `filter`,
+// as `renderer` computes it; `h` chooses the one-level-off renderer's offsets there.
+template <class GameColour>
+COLORREF RenderedPixel(TRenderer renderer, const TScaledPlacement& placement, TPictureFilter filter, int x, int y,
+                       GameColour&& game, std::uint32_t h)
+{
+    switch (renderer) {
+    case TRenderer::EightBit:
+        return EightBitFilteredPixel(placement, filter, x, y, game);
+    case TRenderer::LevelOff:
+        return LevelOff(placement, filter, x, y, game, h);
+    case TRenderer::Exact:
+        break;
+    }
+    return ScaledPixel(placement, filter, x, y, game);
+}
+
 }  // namespace SmoothedPictures
 
 // An 800 x 600 picture of one kind of art with lone probe pixels (and, in flat art, some
@@ -176,10 +193,7 @@ private:
     COLORREF Render(int x, int y)
     {
         auto game = [this](int gx, int gy) { return Picture.At(gx, gy); };
-        if (Renderer == TRenderer::EightBit)
-            return EightBitFilteredPixel(Placement, Filter, x, y, game);
-        if (Renderer == TRenderer::LevelOff)
-            return SmoothedPictures::LevelOff(Placement, Filter, x, y, game, SmoothedPictures::Hash(Seed, x, y));
-        return ScaledPixel(Placement, Filter, x, y, game);
+        return SmoothedPictures::RenderedPixel(Renderer, Placement, Filter, x, y, game,
+                                               SmoothedPictures::Hash(Seed, x, y));
     }
 };
