@@ -197,3 +197,33 @@ private:
                                                SmoothedPictures::Hash(Seed, x, y));
     }
 };
+
+// The placements pictures are read at: a 4:3 client area `width` wide with the picture
+// fitted, or one 101 pixels wider with it stretched.
+inline TScaledPlacement SweptPlacement(int width, bool stretch)
+{
+    int height = width * 3 / 4;
+    return stretch ? StretchedPlacement(width + 101, height, TPixelMapping::Centre)
+                   : FittedPlacement(width, height, TPixelMapping::Centre);
+}
+
+// What reading a probe gave: the colour read, whether that is another colour than the one
+// drawn (unknown is none), and whether client pixels outside the area announced were read.
+struct TProbeRead {
+    COLORREF Colour;
+    bool AnotherColour;
+    bool Outside;
+};
+
+// Reads probe `i` of `picture` through `screen`, which reads `window`, after announcing it
+// as an action does.
+inline TProbeRead ReadProbe(TScreen& screen, const TSmoothedWindow& window, const TGeneratedPicture& picture,
+                            std::size_t i)
+{
+    TGamePoint p = picture.Probes[i];
+    screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
+    int outside = window.Uncovered();
+    COLORREF colour = screen.PixelAt(p.X, p.Y);
+    return {colour, colour != CLR_UNKNOWN && !SameColour(colour, picture.ProbeColours[i]),
+            window.Uncovered() != outside};
+}

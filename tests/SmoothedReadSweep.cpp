@@ -20,11 +20,10 @@ int main(int argc, char** argv)
     long reads = 0, known = 0, faults = 0;
     for (int width : {880, 1000, 1024, 1200, 1280, 1440, 1600, 1920, 2400})
         for (bool stretch : {false, true}) {
-            int height = width * 3 / 4;
-            TScaledPlacement placement = stretch ? StretchedPlacement(width + 101, height, TPixelMapping::Centre)
-                                                 : FittedPlacement(width, height, TPixelMapping::Centre);
+            TScaledPlacement placement = SweptPlacement(width, stretch);
             for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear})
                 for (TRenderer renderer : {TRenderer::Exact, TRenderer::LevelOff, TRenderer::EightBit}) {
+                    const char* filterName = filter == TPictureFilter::CatmullRom ? "Catmull-Rom" : "bilinear";
                     long read[3] = {}, settled[3] = {};
                     for (unsigned seed = first; seed < first + pictures; ++seed) {
                         int art = static_cast<int>(seed % 3);
@@ -32,25 +31,22 @@ int main(int argc, char** argv)
                         TSmoothedWindow window(picture, placement, filter, renderer, seed);
                         TScaledScreen screen(window, placement, filter);
                         for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
-                            TGamePoint p = picture.Probes[i];
-                            screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
-                            int outside = window.Uncovered();
-                            COLORREF colour = screen.PixelAt(p.X, p.Y);
+                            TProbeRead probe = ReadProbe(screen, window, picture, i);
                             ++read[art];
-                            bool wrong = colour != CLR_UNKNOWN && !SameColour(colour, picture.ProbeColours[i]);
-                            settled[art] += colour != CLR_UNKNOWN ? 1 : 0;
-                            if (wrong || window.Uncovered() != outside) {
+                            settled[art] += probe.Colour != CLR_UNKNOWN ? 1 : 0;
+                            if (probe.AnotherColour || probe.Outside) {
                                 ++faults;
+                                TGamePoint p = picture.Probes[i];
                                 std::printf("  %s: %dx%d %s %s seed %u probe %zu (%d, %d) read %06lx, drawn %06lx\n",
-                                            wrong ? "ANOTHER COLOUR" : "OUTSIDE THE AREA", placement.X.Size,
-                                            placement.Y.Size, filter == TPictureFilter::CatmullRom ? "Catmull-Rom" : "bilinear",
+                                            probe.AnotherColour ? "ANOTHER COLOUR" : "OUTSIDE THE AREA",
+                                            placement.X.Size, placement.Y.Size, filterName,
                                             renderers[static_cast<int>(renderer)], seed, i, p.X, p.Y,
-                                            static_cast<unsigned long>(colour), static_cast<unsigned long>(picture.ProbeColours[i]));
+                                            static_cast<unsigned long>(probe.Colour),
+                                            static_cast<unsigned long>(picture.ProbeColours[i]));
                             }
                         }
                     }
-                    std::printf("%4dx%-4d %-11s %-9s", placement.X.Size, placement.Y.Size,
-                                filter == TPictureFilter::CatmullRom ? "Catmull-Rom" : "bilinear",
+                    std::printf("%4dx%-4d %-11s %-9s", placement.X.Size, placement.Y.Size, filterName,
                                 renderers[static_cast<int>(renderer)]);
                     for (int art = 0; art < 3; ++art) {
                         std::printf("  %s %ld/%ld", arts[art], settled[art], read[art]);

@@ -36,13 +36,12 @@ void ReadProbes(const TGeneratedPicture& picture, const TScaledPlacement& placem
     TScaledScreen screen(window, placement, filter);
     for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
         TGamePoint p = picture.Probes[i];
-        screen.WillRead({p.X, p.Y, p.X + 1, p.Y + 1});
-        COLORREF read = screen.PixelAt(p.X, p.Y);
-        EXPECT_TRUE(read == CLR_UNKNOWN || SameColour(read, picture.ProbeColours[i]))
-            << Describe(placement, filter, renderer, seed) << " probe (" << p.X << ", " << p.Y << ") read " << std::hex
-            << read << ", drawn " << picture.ProbeColours[i];
-        EXPECT_EQ(window.Uncovered(), 0) << Describe(placement, filter, renderer, seed) << " probe (" << p.X << ", "
-                                         << p.Y << "): client pixels read outside the area announced";
+        TProbeRead read = ReadProbe(screen, window, picture, i);
+        EXPECT_FALSE(read.AnotherColour) << Describe(placement, filter, renderer, seed) << " probe (" << p.X << ", "
+                                         << p.Y << ") read " << std::hex << read.Colour << ", drawn "
+                                         << picture.ProbeColours[i];
+        EXPECT_FALSE(read.Outside) << Describe(placement, filter, renderer, seed) << " probe (" << p.X << ", " << p.Y
+                                   << "): client pixels read outside the area announced";
     }
 }
 
@@ -53,10 +52,8 @@ class ManySmoothedPictures : public ::testing::TestWithParam<int> {};
 // reads many more).
 TEST_P(ManySmoothedPictures, EveryProbeReadsAsItsColourOrUnknown)
 {
-    int width = GetParam(), height = width * 3 / 4;
     for (bool stretch : {false, true}) {
-        TScaledPlacement placement = stretch ? StretchedPlacement(width + 101, height, TPixelMapping::Centre)
-                                             : FittedPlacement(width, height, TPixelMapping::Centre);
+        TScaledPlacement placement = SweptPlacement(GetParam(), stretch);
         for (TPictureFilter filter : Filters)
             for (TRenderer renderer : Renderers)
                 for (unsigned seed = 1; seed <= 100; ++seed) {
@@ -95,10 +92,8 @@ class EarlierWrongReads : public ::testing::TestWithParam<TEarlierWrongRead> {};
 TEST_P(EarlierWrongReads, ReadAsTheirColourOrUnknown)
 {
     const TEarlierWrongRead& c = GetParam();
-    int height = c.Width * 3 / 4;
-    TScaledPlacement placement = c.Stretch ? StretchedPlacement(c.Width + 101, height, TPixelMapping::Centre)
-                                           : FittedPlacement(c.Width, height, TPixelMapping::Centre);
-    ReadProbes(TGeneratedPicture(c.Seed, static_cast<TArt>(c.Seed % 3), 10), placement, c.Filter, c.Renderer, c.Seed);
+    ReadProbes(TGeneratedPicture(c.Seed, static_cast<TArt>(c.Seed % 3), 10), SweptPlacement(c.Width, c.Stretch),
+               c.Filter, c.Renderer, c.Seed);
 }
 
 const TPictureFilter CatmullRom = TPictureFilter::CatmullRom, Bilinear = TPictureFilter::Bilinear;
