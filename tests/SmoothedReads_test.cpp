@@ -183,13 +183,9 @@ TEST(HandBuiltPictures, OffByMoreThanTheRenderersRoundingReadsUnknown)
         }
 }
 
-// Patches of 5 x 5 game pixels in the blue channel around the pixel read, black (0), white
-// (1) or in the middle of the range (2), in black, smoothed by Catmull-Rom at 2: the solved
-// value settles at the game's level, white (31) in the first and black (0) in the second, but
-// beside client pixels limited at the range's ends the level beside it fits the picture as
-// well, below it in the first, above it in the second (found among many such patches). The
-// evidence does not separate the two: the pixel reads as unknown.
-// The pixel read in a patch drawn as NeighbourFits' are.
+// A patch of 5 x 5 game pixels in the blue channel around the pixel read, each black (0),
+// white (1) or in the middle of the range (2), in blue `around` elsewhere, smoothed by
+// Catmull-Rom at 2.
 THandBuiltWindow PatchWindow(const char* patch, double around)
 {
     return THandBuiltWindow(Double, TPictureFilter::CatmullRom, [patch, around](int x, int y, int channel) {
@@ -202,6 +198,11 @@ THandBuiltWindow PatchWindow(const char* patch, double around)
     });
 }
 
+// Patches in black where the solved value settles at the game's level, white (31) in the
+// first and black (0) in the second, but beside client pixels limited at the range's ends
+// the level beside it fits the picture as well, below it in the first, above it in the
+// second (found among many such patches). The evidence does not separate the two: the pixel
+// reads as unknown.
 const char* const NeighbourFits[] = {
     "00121"
     "00121"
