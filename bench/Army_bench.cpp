@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "automation/HotkeyAction.h"
+#include "bench/FullPositions.h"
 #include "practice/ExchangeModel.h"
 #include "practice/StandInWindow.h"
 
@@ -27,10 +28,7 @@ TArmies LightArmies()
 TArmies FullArmies()
 {
     TArmies a;
-    for (int i = 1; i <= 7; ++i) {
-        a.Left[i] = {i, 10 * i};
-        a.Right[i] = {20 + i, 100 * i};
-    }
+    FillArmies(a.Left, a.Right);
     return a;
 }
 

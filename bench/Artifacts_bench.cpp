@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "automation/ArtifactExchange.h"
+#include "bench/FullPositions.h"
 #include "practice/ExchangeModel.h"
 
 namespace {
@@ -19,16 +20,10 @@ TEquipment NoEquipment()
     return {};
 }
 
-// Both heroes hold an item in every plain slot; the three marker items are all on the left,
-// since a marker on both sides is beyond the plan.
 TEquipment FullEquipment()
 {
     TEquipment e;
-    for (int g = 1; g <= 17; ++g) {
-        e.Left[g] = 100 * g + 1;
-        if (g > 3)
-            e.Right[g] = 100 * g + 2;
-    }
+    FillEquipment(e.Left, e.Right);
     return e;
 }
 

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "automation/ExchangeScreen.h"
+#include "bench/FullPositions.h"
 #include "bench/RenderedWindow.h"
 #include "picture/KeptReads.h"
 
@@ -18,10 +19,7 @@ void Decide(benchmark::State& state, TPictureFilter shown, bool exchange, TPictu
 {
     TStandInWindow window;
     window.Logging = false;
-    for (int i = 1; i <= 7; ++i) {
-        window.Model.Left[i] = {i, 10 * i};
-        window.Model.Right[i] = {20 + i, 100 * i};
-    }
+    FillArmies(window.Model.Left, window.Model.Right);
     window.Model.Showing = exchange;
     window.Client = {1600, 1200};
     window.Scaling = {true, false, TPixelMapping::Centre, shown};

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "bench/FullPositions.h"
 #include "bench/RenderedWindow.h"
 #include "picture/FilteredRead.h"
 #include "picture/ScaledScreen.h"
@@ -21,14 +22,8 @@ void ReadThrough(benchmark::State& state, TClientSize client, TPictureFilter sho
 {
     TStandInWindow window;
     window.Logging = false;
-    for (int i = 1; i <= 7; ++i) {
-        window.Model.Left[i] = {i, 10 * i};
-        window.Model.Right[i] = {20 + i, 100 * i};
-    }
-    for (int g = 1; g <= 17; ++g) {
-        window.Model.LeftItem[g] = 100 * g + 1;
-        window.Model.RightItem[g] = g > 3 ? 100 * g + 2 : 0;
-    }
+    FillArmies(window.Model.Left, window.Model.Right);
+    FillEquipment(window.Model.LeftItem, window.Model.RightItem);
     window.Client = client;
     window.Scaling = {true, false, TPixelMapping::Centre, shown};
     window.Attach(window.Title.c_str());

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "automation/HotkeyAction.h"
+#include "bench/FullPositions.h"
 #include "automation/Hotkeys.h"
 #include "practice/ExchangeModel.h"
 #include "practice/StandInWindow.h"
@@ -35,15 +36,8 @@ TExchangeModel GatherPosition(int taker)
 TExchangeModel BothPosition(int)
 {
     TExchangeModel model;
-    for (int i = 1; i <= 7; ++i) {
-        model.Left[i] = {i, 10 * i};
-        model.Right[i] = {20 + i, 100 * i};
-    }
-    for (int g = 1; g <= 17; ++g) {
-        model.LeftItem[g] = 100 * g + 1;
-        if (g > 3)
-            model.RightItem[g] = 100 * g + 2;
-    }
+    FillArmies(model.Left, model.Right);
+    FillEquipment(model.LeftItem, model.RightItem);
     return model;
 }
 
