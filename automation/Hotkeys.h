@@ -55,6 +55,15 @@ constexpr const THotkey* HotkeyById(long long id)
     return id >= 1 && id <= HotkeyCount ? &Hotkeys[id - 1] : nullptr;
 }
 
+// The hotkey of the action that does `kind`, giving to `taker` (0 for the swaps), or null.
+constexpr const THotkey* HotkeyOfAction(TActionKind kind, int taker)
+{
+    for (const THotkey& hotkey : Hotkeys)
+        if (hotkey.Kind == kind && hotkey.Taker == taker)
+            return &hotkey;
+    return nullptr;
+}
+
 // The hotkey whose default is virtual-key code `key` with exactly the modifier keys
 // `modifiers` held, or null.
 constexpr const THotkey* HotkeyOfKey(unsigned key, unsigned modifiers)

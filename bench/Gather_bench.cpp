@@ -41,18 +41,10 @@ TExchangeModel BothPosition(int)
     return model;
 }
 
-const THotkey& Action(TActionKind kind, int taker)
-{
-    for (const THotkey& hotkey : Hotkeys)
-        if (hotkey.Kind == kind && hotkey.Taker == taker)
-            return hotkey;
-    return Hotkeys[0];
-}
-
 void RunAction(benchmark::State& state, TActionKind kind, int taker, TExchangeModel (*make)(int))
 {
     const TExchangeModel position = make(taker);
-    const THotkey& action = Action(kind, taker);
+    const THotkey& action = *HotkeyOfAction(kind, taker);
     TStandInWindow window;
     window.Logging = false;
     for (auto _ : state) {

@@ -11,15 +11,6 @@
 
 namespace {
 
-// The table's numbers of the four gathers.
-int GatherHotkey(TActionKind kind, int taker)
-{
-    for (const THotkey& hotkey : Hotkeys)
-        if (hotkey.Kind == kind && hotkey.Taker == taker)
-            return hotkey.Id;
-    return 0;
-}
-
 struct GatherOutcomeCase {
     const char* Name;
     TActionKind Kind;
@@ -61,7 +52,9 @@ TEST_P(GatherOutcome, SaysWhatMovedAndWhatStayed)
         window.UnknownX = 36 * 1 + 470;
         window.UnknownY = 145;
     }
-    int hotkey = GatherHotkey(c.Kind, c.Taker);
+    const THotkey* action = HotkeyOfAction(c.Kind, c.Taker);
+    ASSERT_NE(action, nullptr);
+    int hotkey = action->Id;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), hotkey);
 
     THotkeyOutcome expected;
