@@ -166,10 +166,6 @@ TEST(HotkeyAction, ArtifactHotkeyNeverReadsAnArmySlot)
     }
 }
 
-}  // namespace
-
-namespace {
-
 // How each action ends, and how many presses it tried, as the tray icon will tell it.
 struct OutcomeCase {
     const char* Name;
@@ -306,10 +302,6 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
         E::Ignored, 50, 2, 2, -1, -1, 0, true, 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-}  // namespace
-
-namespace {
-
 // The count of a stop's line. A press not taken or a group read as unknown leaves one press
 // at least undone, even where the count ahead fell short of the presses made (a press that
 // changes another group than its own makes the plan longer): never "2 of 2". A result that
@@ -362,15 +354,9 @@ INSTANTIATE_TEST_SUITE_P(Stops, StopCount, ::testing::Values(
         TExchangeEnd::Unconfirmed, 3, 3}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Hotkey numbers are 1 and up: 0, the number of an outcome no action has set, names none,
-// nor does a number past the table.
-TEST(Hotkeys, ById)
+// An outcome no action has set names hotkey 0, which is none (tests/Hotkeys_test.cpp).
+TEST(HotkeyOutcome, NoActionSetNamesNoHotkey)
 {
-    EXPECT_EQ(HotkeyById(0), nullptr);
-    EXPECT_EQ(HotkeyById(-1), nullptr);
-    EXPECT_EQ(HotkeyById(HotkeyCount + 1), nullptr);
-    for (const THotkey& hotkey : Hotkeys)
-        EXPECT_EQ(HotkeyById(hotkey.Id), &hotkey) << hotkey.Name;
     EXPECT_EQ(THotkeyOutcome{}.Hotkey, 0);
 }
 
