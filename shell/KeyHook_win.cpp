@@ -93,15 +93,14 @@ void CALLBACK PollPassedKey(HWND, UINT, UINT_PTR timer, DWORD)
         Follow(index, RouteKeyState(Holds[index], KeyIsDown(BoundKeys[index].Key)));
 }
 
-// The row a key event of a bound key belongs to, -1 for none (KeyRoute.h).
-int RowOfEvent(unsigned key, bool down)
+// Before a key-down of a key whose press is under way: the key's state does not show this
+// event yet, so up means the last press ended unseen, and this down begins a new one rather
+// than repeating it.
+void FollowUnseenRelease(unsigned key, bool down)
 {
-    // The key's state does not show this event yet: up before a key-down means the last
-    // press ended unseen, and this down begins a new one rather than repeating it.
     int pressing = RowOfKeyEvent(BoundKeys, Holds, key, false, 0);
     if (pressing >= 0 && down)
         Follow(pressing, RouteKeyState(Holds[pressing], KeyIsDown(key)));
-    return RowOfKeyEvent(BoundKeys, Holds, key, down, down ? ModifiersDown() : 0);
 }
 
 LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
@@ -109,17 +108,15 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
     if (code == HC_ACTION) {
         const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
         bool down = (key->flags & LLKHF_UP) == 0;
-        int index = KeyIsBound(BoundKeys, key->vkCode) ? RowOfEvent(key->vkCode, down) : -1;
-        if (index >= 0) {
-            const THotkey* hotkey = &Hotkeys[index];
-            TGameSight sight;
-            bool begins = BeginsPress(Holds[index], down);
-            if (begins)
-                sight = SeeGame();
-            TKeyRoute route = RouteKey(Holds[index], down, sight);
-            Follow(index, route);
-            if (begins && route.GiveUpHotkey)
-                TellOtherEdition(*hotkey);
+        if (KeyIsBound(BoundKeys, key->vkCode)) {
+            FollowUnseenRelease(key->vkCode, down);
+            TKeyEventRoute event =
+                RouteKeyEvent(BoundKeys, Holds, key->vkCode, down, down ? ModifiersDown() : 0, SeeGame);
+            if (event.Row >= 0) {
+                Follow(event.Row, event.Route);
+                if (event.Begins && event.Route.GiveUpHotkey)
+                    TellOtherEdition(Hotkeys[event.Row]);
+            }
         }
     }
     return CallNextHookEx(nullptr, code, message, data);

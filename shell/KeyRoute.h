@@ -45,3 +45,27 @@ TKeyRoute RouteKeyState(TKeyHold& hold, bool keyDown);
 // is no action's, and passes untouched (a bound key with other modifier keys among them).
 int RowOfKeyEvent(const TKeyBindings& bindings, const TKeyHold holds[HotkeyCount], unsigned key, bool keyDown,
                   unsigned modifiers);
+
+// One key event as the hook routes it: the row it belongs to (-1: no action's, and it passes
+// untouched), whether it begins a press, and its route.
+struct TKeyEventRoute {
+    int Row = -1;
+    bool Begins = false;
+    TKeyRoute Route;
+};
+
+// Routes one event of virtual key `key`, with `modifiers` held at a key-down (RowOfKeyEvent),
+// in `holds`, which it updates; `see()` tells what the game shows, and is asked only when
+// the event begins a press.
+template <class See>
+TKeyEventRoute RouteKeyEvent(const TKeyBindings& bindings, TKeyHold holds[HotkeyCount], unsigned key, bool keyDown,
+                             unsigned modifiers, See&& see)
+{
+    TKeyEventRoute event;
+    event.Row = KeyIsBound(bindings, key) ? RowOfKeyEvent(bindings, holds, key, keyDown, modifiers) : -1;
+    if (event.Row < 0)
+        return event;
+    event.Begins = BeginsPress(holds[event.Row], keyDown);
+    event.Route = RouteKey(holds[event.Row], keyDown, event.Begins ? see() : TGameSight{});
+    return event;
+}

@@ -160,14 +160,12 @@ TEST(KeyRouteRows, NoKeyIsTakenFromAnotherProgramWhateverItsModifiers)
                      (sight.Foreground && sight.ExchangeScreen ? "X " : " ");
             bool before[HotkeyCount];
             std::copy(registered, registered + HotkeyCount, before);
-            int row = KeyIsBound(keys, key) ? RowOfKeyEvent(keys, holds, key, keyDown, keyDown ? modifiers : 0) : -1;
-            if (row >= 0) {
-                TKeyRoute route = RouteKey(holds[row], keyDown, sight);
-                if (route.GiveUpHotkey)
-                    registered[row] = false;
-                if (route.RetakeHotkey)
-                    registered[row] = true;
-            }
+            TKeyEventRoute routed =
+                RouteKeyEvent(keys, holds, key, keyDown, keyDown ? modifiers : 0, [&] { return sight; });
+            if (routed.Route.GiveUpHotkey)
+                registered[routed.Row] = false;
+            if (routed.Route.RetakeHotkey)
+                registered[routed.Row] = true;
             if (fresh) {
                 for (int r = 0; r < HotkeyCount; ++r) {
                     if (registered[r] && keys[r] == TKeyBinding{key, modifiers}) {
