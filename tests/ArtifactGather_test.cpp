@@ -117,7 +117,7 @@ TEST(ArtifactGather, AnUnknownProbeEndsItBeforeThatGroup)
     public:
         COLORREF PixelAt(int x, int y) override
         {
-            return x == 682 && y == 351 ? CLR_UNKNOWN : TExchangeModel::PixelAt(x, y);
+            return x == R(9).X && y == R(9).Y ? CLR_UNKNOWN : TExchangeModel::PixelAt(x, y);
         }
     };
     TUnknownAt model;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/ArmySlots.h"
 #include "automation/HotkeyAction.h"
 #include "automation/Hotkeys.h"
 #include "practice/Position.h"
@@ -27,7 +28,7 @@ struct TPredicted {
 
 TPress ArmyPoint(int side, int slot)
 {
-    return {side == 1 ? 36 * slot + 52 : 36 * slot + 470, 145};
+    return {ArmySlotX(side, slot), ArmySlotY};
 }
 
 // The README's rule for creatures: each stack of the giving hero, by slot number, merges
