@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, GatherGroup, ::testing::ValuesIn(EveryGroupSitu
                (info.param.Taker == 1 ? "ToLeft" : "ToRight");
     });
 
-TEST(ArtifactGather, NothingEquippedReadsOnceAndPressesNothing)
+TEST(ArtifactGather, NothingEquippedPressesNothing)
 {
     for (int taker : {1, 2}) {
         TExchangeModel model;
