@@ -45,7 +45,7 @@ TEST_P(ArmyGathers, PressInThisOrder)
     Place(model, c.Left, c.Right);
     TArmyScan scan = ScanArmies(model);
     TArmyGather plan = PlanGather(scan, c.Taker);
-    TExchangeResult result = GatherArmiesOn(model, scan, c.Taker);
+    TExchangeResult result = GatherArmiesOn(model, plan);
 
     EXPECT_EQ(PressNames(model.Presses), c.Presses);
     EXPECT_EQ(Letters(model.Left), c.LeftAfter);
@@ -91,7 +91,7 @@ TEST(ArmyGather, MergingAddsTheCounts)
 {
     TExchangeModel model;
     Place(model, "A..B...", ".A.C.E.");
-    GatherArmiesOn(model, ScanArmies(model), 1);
+    GatherArmiesOn(model, PlanGather(ScanArmies(model), 1));
     EXPECT_EQ(model.Left[1], (TStack{1, 11 + 22}));
     EXPECT_EQ(model.Left[2], (TStack{3, 24}));
 }
@@ -162,7 +162,7 @@ TEST(ArmyGatherProperty, SeededRandomArmies)
         const TExchangeModel before = model;
         TArmyScan scan = ScanArmies(model);
         TArmyGather plan = PlanGather(scan, taker);
-        TExchangeResult result = GatherArmiesOn(model, scan, taker);
+        TExchangeResult result = GatherArmiesOn(model, plan);
 
         const TStack* giving = taker == 1 ? before.Right : before.Left;
         const TStack* taking = taker == 1 ? before.Left : before.Right;

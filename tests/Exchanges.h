@@ -19,9 +19,9 @@ inline TExchangeResult ExchangeArmiesOn(TScreen& screen, const TArmyScan& scan)
     return run.Result;
 }
 
-inline TExchangeResult GatherArmiesOn(TScreen& screen, const TArmyScan& scan, int taker)
+inline TExchangeResult GatherArmiesOn(TScreen& screen, const TArmyGather& plan)
 {
     TExchangeRun run(screen);
-    ExchangeArmies(run, PlanGather(scan, taker).Presses);
+    ExchangeArmies(run, plan.Presses);
     return run.Result;
 }
