@@ -15,6 +15,7 @@
 #include "practice/StandInWindow.h"
 #include "tests/ArmyLetters.h"
 #include "tests/EquipmentPoints.h"
+#include "tests/SamplePositions.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ struct TSample {
 std::vector<TSample> Samples()
 {
     std::vector<TSample> samples;
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    std::filesystem::path dir = SamplePositionsFolder();
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
         TSample sample{file.path().filename().string(), {}};
         std::string error;

@@ -15,6 +15,7 @@
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 #include "tests/CaseName.h"
+#include "tests/SamplePositions.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ class IgnoredPresses : public testing::TestWithParam<TIgnoreCase> {
 protected:
     void Load(TStandInWindow& window)
     {
-        std::filesystem::path dir =
-            std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+        std::filesystem::path dir = SamplePositionsFolder();
         std::string error;
         ASSERT_TRUE(LoadPosition((dir / GetParam().Position).string().c_str(), window.Model, error)) << error;
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "practice/Position.h"
+#include "tests/SamplePositions.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(Position, RejectsBadLinesAndKeepsTheModel)
 
 TEST(Position, ShippedSamplesReadAndRoundTrip)
 {
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    std::filesystem::path dir = SamplePositionsFolder();
     int samples = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".txt")

@@ -12,6 +12,7 @@
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 #include "tests/CaseName.h"
+#include "tests/SamplePositions.h"
 #include "tests/SmoothedPictures.h"
 
 namespace {
@@ -78,7 +79,7 @@ class ReadAreas : public testing::TestWithParam<TAreaCase> {};
 
 TEST_P(ReadAreas, EveryReadLiesInTheCurrentArea)
 {
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    std::filesystem::path dir = SamplePositionsFolder();
     TAreaCheckingWindow window;
     std::string error;
     ASSERT_TRUE(LoadPosition((dir / GetParam().Position).string().c_str(), window.Model, error)) << error;
@@ -134,7 +135,7 @@ class SmoothedReadAreas : public testing::TestWithParam<TSmoothedAreaCase> {};
 TEST_P(SmoothedReadAreas, AsManyFetchesAsTheSharpPicture)
 {
     const TSmoothedAreaCase& setup = GetParam();
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    std::filesystem::path dir = SamplePositionsFolder();
     for (const TAreaCase& c : AreaCases)
         for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
             TAreaCheckingWindow sharp, smoothed;

@@ -12,6 +12,7 @@
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 #include "tests/Exchanges.h"
+#include "tests/SamplePositions.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ const TSetup Setups[] = {
 std::vector<std::filesystem::path> SamplePositions()
 {
     std::vector<std::filesystem::path> files;
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    std::filesystem::path dir = SamplePositionsFolder();
     for (const auto& file : std::filesystem::directory_iterator(dir))
         files.push_back(file.path());
     return files;
@@ -143,8 +144,7 @@ class SmoothedUnknown : public ::testing::TestWithParam<UnknownCase> {};
 TEST_P(SmoothedUnknown, PressesNothing)
 {
     const UnknownCase& c = GetParam();
-    std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
-                                 "positions" / "demo.txt";
+    std::filesystem::path file = SamplePositionsFolder() / "demo.txt";
     int smoothed = 0;
     for (const TSetup& s : Setups) {
         if (s.Filter == Sharp)
@@ -201,8 +201,7 @@ TEST_P(UnknownGroup, EndsTheArtifactExchangeThere)
     const UnknownGroupCase& c = GetParam();
     TStandInWindow window;
     std::string error;
-    std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
-                                 "positions" / "full-equipment.txt";
+    std::filesystem::path file = SamplePositionsFolder() / "full-equipment.txt";
     ASSERT_TRUE(LoadPosition(file.string().c_str(), window.Model, error));
     TExchangeModel whole = window.Model;
     ExchangeArtifactsOn(whole);
@@ -303,8 +302,7 @@ class SourceOrder : public ::testing::TestWithParam<SourceCase> {};
 TEST_P(SourceOrder, TheWindowFirstThenTheScreenWhileTheGameIsInFront)
 {
     const SourceCase& c = GetParam();
-    std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" /
-                                 "positions" / "demo.txt";
+    std::filesystem::path file = SamplePositionsFolder() / "demo.txt";
     for (int hotkey : {1, 2}) {
         TTwoSourceWindow window;
         std::string error;

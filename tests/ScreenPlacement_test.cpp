@@ -7,6 +7,7 @@
 #include "picture/ScreenPlacement.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
+#include "tests/SamplePositions.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(Setups, EverySampleActsAsAt800x600)
         {"1366 x 768, true colours", {1366, 768}, TColourMode::True},
         {"1025 x 769, shift colours", {1025, 769}, TColourMode::Shift},
     };
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    std::filesystem::path dir = SamplePositionsFolder();
     int samples = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
         TExchangeModel position;

@@ -9,6 +9,7 @@
 #include "automation/HotkeyAction.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
+#include "tests/SamplePositions.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void ExpectBothAsF10ThenF11(const TExchangeModel& position, const std::string& n
 
 TEST(SwapBoth, EverySamplePositionAsF10ThenF11)
 {
-    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "practice" / "positions";
+    std::filesystem::path dir = SamplePositionsFolder();
     int samples = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
         TExchangeModel position;
