@@ -197,15 +197,12 @@ TEST(GatherSamples, EverySampleAsTheRulesSay)
 // The sample made for the gathers, worked out by hand.
 TEST(GatherSamples, TheGatherSample)
 {
-    std::vector<TSample> samples = Samples();
-    const TExchangeModel* position = nullptr;
-    for (const TSample& sample : samples)
-        if (sample.Name == "gather.txt")
-            position = &sample.Position;
-    ASSERT_NE(position, nullptr);
+    TExchangeModel position;
+    std::string error;
+    ASSERT_TRUE(LoadPosition((SamplePositionsFolder() / "gather.txt").string().c_str(), position, error)) << error;
     auto run = [&](int hotkey) {
         TStandInWindow window;
-        window.Model = *position;
+        window.Model = position;
         RunHotkeyAction(window, window.Title.c_str(), hotkey);
         EXPECT_TRUE(window.Model.Faults.empty());
         return window.Model.Presses;
