@@ -315,24 +315,19 @@ TEST(Notice, InRussian)
 TEST(OutcomeWords, FitTheTrayFieldsInRussian)
 {
     TLanguageGuard russian(TLanguage::Russian);
-    for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
-                  E::Stopped})
-        for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
-            for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
-                THotkeyOutcome outcome = Ended(hotkey, end, 999, failure == P::Refused ? 0 : 998, failure);
-                EXPECT_LE(WithLongestKeyName(outcome), 127u) << TrayTip(outcome);
-                bool told = false;
-                TTrayNotice notice = NoticeFor(outcome, told);
-                EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
-                EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
-            }
-    for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
-        THotkeyOutcome outcome = Unconfirmed(hotkey, 999, 999);
+    auto expectFits = [](const THotkeyOutcome& outcome) {
         EXPECT_LE(WithLongestKeyName(outcome), 127u) << TrayTip(outcome);
         bool told = false;
         TTrayNotice notice = NoticeFor(outcome, told);
         EXPECT_LE(Utf16Length(notice.Title), 63u) << notice.Title;
         EXPECT_LE(Utf16Length(notice.Text), 255u) << notice.Text;
+    };
+    for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey) {
+        for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
+                      E::Stopped})
+            for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
+                expectFits(Ended(hotkey, end, 999, failure == P::Refused ? 0 : 998, failure));
+        expectFits(Unconfirmed(hotkey, 999, 999));
     }
     // The words of an outcome still to come: the game ignored the clicks.
     EXPECT_LE(Utf16Length("Varnhold\nF10: " + std::string(Text(TText::EndIgnored))), 127u);
