@@ -15,6 +15,7 @@
 #include "practice/StandInWindow.h"
 #include "tests/ArmyLetters.h"
 #include "tests/EquipmentPoints.h"
+#include "tests/SameHeroes.h"
 #include "tests/SamplePositions.h"
 
 namespace {
@@ -150,14 +151,7 @@ TEST(GatherSamples, EverySampleAsTheRulesSay)
             EXPECT_TRUE(window.Model.Faults.empty()) << window.Model.Faults[0];
             EXPECT_EQ(window.Model.Hand, 0);
             EXPECT_EQ(window.Model.SelectedSide, 0);
-            for (int i = 1; i <= 7; ++i) {
-                EXPECT_EQ(window.Model.Left[i], p.End.Left[i]) << "left slot " << i;
-                EXPECT_EQ(window.Model.Right[i], p.End.Right[i]) << "right slot " << i;
-            }
-            for (int g = 1; g <= 17; ++g) {
-                EXPECT_EQ(window.Model.LeftItem[g], p.End.LeftItem[g]) << "left group " << g;
-                EXPECT_EQ(window.Model.RightItem[g], p.End.RightItem[g]) << "right group " << g;
-            }
+            ExpectSameHeroes(window.Model, p.End);
             EXPECT_EQ(outcome.End, p.Presses.empty() ? TActionEnd::NothingToExchange : TActionEnd::Exchanged);
             EXPECT_EQ(outcome.Taken, static_cast<int>(p.Presses.size()));
             EXPECT_EQ(outcome.Moved, p.Moved);

@@ -15,6 +15,7 @@
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
 #include "tests/CaseName.h"
+#include "tests/SameHeroes.h"
 #include "tests/SamplePositions.h"
 
 namespace {
@@ -71,19 +72,6 @@ TEST_P(IgnoredPresses, ShownLateIsWaitedFor)
     EXPECT_EQ(late.Count("LookAgain"), 2);
 }
 
-// Whether the screen shows `now` as it showed `before`: the stacks and the items in their
-// slots (the cursor's item and the selection show at no probe).
-bool ShowsAsBefore(const TExchangeModel& now, const TExchangeModel& before)
-{
-    for (int i = 1; i <= 7; ++i)
-        if (now.Left[i] != before.Left[i] || now.Right[i] != before.Right[i])
-            return false;
-    for (int g = 1; g <= 17; ++g)
-        if (now.LeftItem[g] != before.LeftItem[g] || now.RightItem[g] != before.RightItem[g])
-            return false;
-    return true;
-}
-
 // A picture later than the action waits for: the game took the presses, and the model
 // changed, but at the last look the picture shows the screen as before them, or as a frame
 // drawn between them left it. What the action tells follows that last look: the screen as
@@ -104,12 +92,12 @@ TEST_P(IgnoredPresses, ShownTooLateIsToldByTheLastLook)
         EXPECT_EQ(outcome.Taken, GetParam().BeforeLook);
         // The game took them all.
         ASSERT_EQ(static_cast<int>(window.Model.Presses.size()), GetParam().BeforeLook);
-        EXPECT_FALSE(ShowsAsBefore(window.Model, before));
+        EXPECT_FALSE(SameHeroes(window.Model, before));
         // The picture at the last look: the position with the first `shown` presses made.
         TExchangeModel picture = before;
         for (int k = 0; k < shown; ++k)
             picture.PressAt(window.Model.Presses[k].X, window.Model.Presses[k].Y);
-        if (ShowsAsBefore(picture, before)) {
+        if (SameHeroes(picture, before)) {
             EXPECT_EQ(outcome.End, TActionEnd::Ignored);
         } else {
             EXPECT_EQ(outcome.End, TActionEnd::Stopped);
@@ -285,12 +273,12 @@ TTold ExpectToldAsTheScreenShows(const THotkeyOutcome& outcome, const TStandInWi
     EXPECT_EQ(window.Count("Press"), outcome.Taken);
     EXPECT_LE(outcome.Taken, mostTaken);
     if (outcome.End == TActionEnd::Ignored) {
-        EXPECT_TRUE(ShowsAsBefore(window.Model, before));
+        EXPECT_TRUE(SameHeroes(window.Model, before));
         return TTold::Ignored;
     }
     if (outcome.End == TActionEnd::Stopped) {
         EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
-        EXPECT_FALSE(ShowsAsBefore(window.Model, before));
+        EXPECT_FALSE(SameHeroes(window.Model, before));
         return TTold::Unconfirmed;
     }
     EXPECT_EQ(outcome.End, TActionEnd::NothingToExchange);

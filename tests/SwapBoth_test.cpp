@@ -9,6 +9,7 @@
 #include "automation/HotkeyAction.h"
 #include "practice/Position.h"
 #include "practice/StandInWindow.h"
+#include "tests/SameHeroes.h"
 #include "tests/SamplePositions.h"
 
 namespace {
@@ -32,14 +33,7 @@ void ExpectBothAsF10ThenF11(const TExchangeModel& position, const std::string& n
     SCOPED_TRACE(name);
     EXPECT_EQ(both.Model.Presses, apart.Model.Presses);
     EXPECT_EQ(both.Model.Faults, apart.Model.Faults);
-    for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(both.Model.Left[i], apart.Model.Left[i]);
-        EXPECT_EQ(both.Model.Right[i], apart.Model.Right[i]);
-    }
-    for (int g = 1; g <= 17; ++g) {
-        EXPECT_EQ(both.Model.LeftItem[g], apart.Model.LeftItem[g]);
-        EXPECT_EQ(both.Model.RightItem[g], apart.Model.RightItem[g]);
-    }
+    ExpectSameHeroes(both.Model, apart.Model);
     EXPECT_EQ(outcome.Hotkey, BothSwaps);
     EXPECT_EQ(outcome.Planned, armies.Planned + artifacts.Planned);
     EXPECT_EQ(outcome.Taken, armies.Taken + artifacts.Taken);
