@@ -18,12 +18,8 @@ presses() {
   "$run" "$probe" state >/dev/null 2>&1
   presses_in "$state"
 }
-press_count() { presses | wc -w; }
-press_count_reaches() { [ "$(press_count)" -ge "$1" ]; }
-# The F10/F11 key messages the practice screen received since it was last loaded, and the key
-# messages the other program received since the step began, one space before each.
-screen_keys() { sed -n 's/^# keys seen://p' "$state" 2>/dev/null; }
-other_keys() { tail -n +"$((other_mark + 1))" "$other_log" | grep -E '^(F1[01]|vk[0-9A-F]{2}):' | sed 's/^/ /' | tr -d '\r\n'; }
+# The other program's key messages of the modifier keys count too.
+other_key_names='F1[01]|vk[0-9A-F]{2}'
 other_keys_match() { grep -qE "$1" <<<"$(other_keys)"; }
 screen_keys_match() { "$run" "$probe" state >/dev/null 2>&1; grep -qE "$1" <<<"$(screen_keys)"; }
 

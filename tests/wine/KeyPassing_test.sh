@@ -11,9 +11,6 @@ source "$(dirname "$0")/key-steps.sh"
 state=$work/state.txt
 other_log=$work/other.txt
 
-# The F10/F11 key messages each window received since the step began, one space before each.
-screen_keys() { sed -n 's/^# keys seen://p' "$state" 2>/dev/null; }
-other_keys() { tail -n +"$((other_mark + 1))" "$other_log" | grep -E '^F1[01]:' | sed 's/^/ /' | tr -d '\r\n'; }
 # How many releases of key $2 window $1 ("game" or "other") has received in the step.
 releases() {
   if [ "$1" = game ]; then
@@ -97,24 +94,16 @@ step() {
 # screen, halfway through its presses. Each key must run one whole action, in the order
 # pressed, with no press lost.
 state_presses() { grep -c '^press' "$state" 2>/dev/null; }
-presses_now() { "$run" "$probe" state >/dev/null 2>&1 && state_presses; }
-presses_reach() { [ "$(presses_now)" -ge "$1" ]; }
 during() {
-  local position=$positions/$1 first=$2 want key
+  local file=$1 first=$2 want key
+  local position=$positions/$file
   shift 2
   [ -n "$problem" ] && return
   local -A hotkey=([F10]=1 [F11]=2)
   local hotkeys=${hotkey[$first]}
   for key in "$@"; do hotkeys+=" ${hotkey[$key]}"; done
   want=$("$run" "$probe" expect "Z:$position" $hotkeys | tr -d '\r')
-  if ! "$run" "$probe" load "Z:$position" >"$log" 2>&1; then
-    problem="the practice screen did not take $1: $(cat "$log")"
-    return
-  fi
-  if ! focus_window "$title" "$probe" "$run"; then
-    problem="\"$title\" never became the foreground window"
-    return
-  fi
+  begin_step "$file" game || return
   xdotool key "$first"
   # The screen writes its state file as it stops answering; it cannot be asked meanwhile.
   if ! wait_until 20 eval '[ "$(state_presses)" -ge $hang_after ]'; then
@@ -122,9 +111,9 @@ during() {
     return
   fi
   xdotool key "$@"
-  wait_until 30 presses_reach "$want"
+  wait_until 30 press_count_reaches "$want"
   local got
-  got=$(presses_now)
+  got=$(press_count)
   [ "$got" = "$want" ] || problem="$first, then $* during its action: $got presses, wanted $want"
   grep -q '^fault ' "$state" && problem="${problem:+$problem; }faults: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')"
 }
@@ -143,7 +132,7 @@ end() {
       problem="no state from the practice screen: $(cat "$log")"
     else
       local presses
-      presses=$(sed -n 's/^press \([0-9-]*\) \([0-9-]*\)$/\1,\2/p' "$state" | tr '\n' ' ' | sed 's/ $//')
+      presses=$(presses_in "$state")
       [ -z "$presses" ] && presses=none
       [ "$presses" = "$want" ] || problem="expected presses $want, got $presses"
       grep -q '^fault ' "$state" && problem="${problem:+$problem; }faults: $(sed -n 's/^fault //p' "$state" | tr '\n' ';')"

@@ -14,12 +14,6 @@ source "$(dirname "$0")/preamble.sh"
 state=$work/state.txt
 position=$work/keys.txt
 
-# The presses the practice screen has received, from the state file it writes on request.
-presses() {
-  "$run" "$probe" state >/dev/null 2>&1
-  grep -c '^press' "$state" 2>/dev/null || true
-}
-presses_at_least() { [ "$(presses)" -ge "$1" ]; }
 # The presses F11 makes on the screen as it is now, worked out on the model.
 f11_presses() {
   "$run" "$probe" state >/dev/null 2>&1
@@ -60,10 +54,10 @@ check "the game window has the keyboard focus" $?
 
 want=$(f11_presses)
 xdotool key F11
-wait_until 20 presses_at_least "$want"
+wait_until 20 press_count_reaches "$want"
 close_varnhold "$varnhold_pid"
 check "Varnhold closes" $?
-n=$(presses)
+n=$(press_count)
 check "F11 runs the artifact exchange ($want presses, got $n)" "$([ "$want" -gt 0 ] && [ "$n" = "$want" ]; echo $?)"
 check "the settings file was written at close" "$([ -f "$ini" ]; echo $?)"
 
@@ -83,17 +77,17 @@ check "Varnhold runs on after the box" $?
 check "the message box showed once" $?
 focus_game
 check "the game window is in front again after the box" $?
-before=$(presses)
+before=$(press_count)
 want=$(f11_presses)
 xdotool key F11
-wait_until 20 presses_at_least $((before + want))
+wait_until 20 press_count_reaches $((before + want))
 check "F11 still works" $?
 xdotool key F10
 wait_until 20 grep -q '^F10' "$work/hold.log"
 check "F10 goes to the program that holds it" $?
 close_varnhold "$varnhold_pid"
 check "Varnhold closes" $?
-n=$(presses)
+n=$(press_count)
 check "and F10 made no press there ($((before + want)) presses in all, got $n)" "$([ "$n" = $((before + want)) ]; echo $?)"
 
 echo "$failed failure(s)"

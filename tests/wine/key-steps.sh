@@ -2,6 +2,16 @@
 # another program in front (its window titled $other_title, its key messages logged to
 # $other_log), and record what each received in a step of the case.
 
+# The F10/F11 key messages the practice screen received since it was last loaded, and the key
+# messages the other program received since the step began, those named by $other_key_names
+# (an extended regular expression: F10 and F11 unless the test names more), one space
+# before each.
+other_key_names='F1[01]'
+screen_keys() { sed -n 's/^# keys seen://p' "$state" 2>/dev/null; }
+other_keys() {
+  tail -n +"$((other_mark + 1))" "$other_log" | grep -E "^($other_key_names):" | sed 's/^/ /' | tr -d '\r\n'
+}
+
 # begin_step POSITION FOCUS: the practice screen starts afresh on POSITION and the window
 # FOCUS ("game" or "other") gets the keyboard; the other program's log is marked, so that
 # only the key messages it receives from now on count. On failure sets `problem` and

@@ -65,6 +65,14 @@ presses_in() {
   sed -n 's/^press \([0-9-]*\) \([0-9-]*\)$/\1,\2/p' "$1" | tr '\n' ' ' | sed 's/ $//'
 }
 
+# press_count: how many presses the practice screen has received, from the state file it
+# writes to $state on request; press_count_reaches N: at least N.
+press_count() {
+  "$run" "$probe" state >/dev/null 2>&1
+  grep -c '^press ' "$state" 2>/dev/null || true
+}
+press_count_reaches() { [ "$(press_count)" -ge "$1" ]; }
+
 # stop_program PID: waits up to 20 s for the program to end after its close was asked for,
 # then ends it by its process id; false when it had to be ended.
 stop_program() {
