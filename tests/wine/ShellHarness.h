@@ -65,6 +65,23 @@ inline void Settle(DWORD milliseconds)
     WaitFor([] { return false; }, milliseconds);
 }
 
+// Holds a hotkey for this test's thread, as another program would, until Release or the end
+// of its life.
+struct THeldKey {
+    int Id;
+    bool Held;
+    THeldKey(int id, UINT modifiers, UINT key) : Id(id), Held(RegisterHotKey(nullptr, id, modifiers, key) != FALSE) {}
+    ~THeldKey() { Release(); }
+    THeldKey(const THeldKey&) = delete;
+    THeldKey& operator=(const THeldKey&) = delete;
+    void Release()
+    {
+        if (Held)
+            UnregisterHotKey(nullptr, Id);
+        Held = false;
+    }
+};
+
 // Runs `Undo` when the test ends, on every path out of it.
 struct TAtEnd {
     std::function<void()> Undo;

@@ -140,21 +140,9 @@ void OpenGame(TGameStandIn& game, const char* title)
     WaitForSingleObject(game.Ready, StartMilliseconds);
 }
 
-// Holds a hotkey for this test's thread while it lives.
-struct THeldKey {
-    UINT Key;
-    bool Held;
-    explicit THeldKey(UINT key) : Key(key), Held(RegisterHotKey(nullptr, 1, 0, key) != FALSE) {}
-    ~THeldKey()
-    {
-        if (Held)
-            UnregisterHotKey(nullptr, 1);
-    }
-};
-
 void TestHotkeyHeldElsewhere()
 {
-    THeldKey f10(VK_F10);
+    THeldKey f10(1, 0, VK_F10);
     if (!f10.Held) {
         Check(false, "this test can hold F10 itself");
         return;
@@ -185,8 +173,7 @@ void TestHotkeyHeldElsewhere()
     Check(KeyLine(shell.Form) == "Unable to assign <F10> as HotKey!" && BoxShows(shell.Form, 0) == VK_F10,
         "the window says so too, and \"Exchange armies\" keeps F10 (\"" + KeyLine(shell.Form) + "\")");
     // Once the other program lets F10 go, F10 typed again into the action's box takes it.
-    UnregisterHotKey(nullptr, 1);
-    f10.Held = false;
+    f10.Release();
     TypeIntoBox(shell.Form, 0, VK_F10);
     Check(KeyLine(shell.Form) == "\"Exchange armies\" is now on F10" && HotkeyTaken(VK_F10),
         "F10 typed again once free is taken (\"" + KeyLine(shell.Form) + "\")");
@@ -439,14 +426,13 @@ void TestKeysChosenInTheWindow()
     Check(BoxShows(form, 0) == ctrlF6 && HotkeyTaken(VK_F6, MOD_CONTROL), "and the action keeps Ctrl+F6");
 
     {
-        bool held = RegisterHotKey(nullptr, 1, MOD_CONTROL, VK_F7) != FALSE;
-        Check(held, "this test can hold Ctrl+F7 itself");
+        THeldKey ctrlF7(1, MOD_CONTROL, VK_F7);
+        Check(ctrlF7.Held, "this test can hold Ctrl+F7 itself");
         TypeIntoBox(form, 1, MAKEWORD(VK_F7, HOTKEYF_CONTROL));
         Check(KeyLine(form) == "Ctrl+F7 is taken by another program; \"Exchange artifacts\" keeps F11",
             "a key another program holds is refused: \"" + KeyLine(form) + "\"");
         Check(BoxShows(form, 1) == VK_F11, "the box shows F11 again");
-        if (held)
-            UnregisterHotKey(nullptr, 1);
+        ctrlF7.Release();
         Check(HotkeyTaken(VK_F11), "and Varnhold holds F11 still");
     }
 

@@ -16,13 +16,11 @@ void TestRussianUserInterface()
     OpenTray(tray);
 
     // F10 held here: the message when a key is taken comes first, in Russian.
-    bool held = RegisterHotKey(nullptr, 1, 0, VK_F10) != FALSE;
-    Check(held, "this test can hold F10 itself");
+    THeldKey f10(1, 0, VK_F10);
+    Check(f10.Held, "this test can hold F10 itself");
     TShell shell;
-    if (!Start(shell, false)) {
-        UnregisterHotKey(nullptr, 1);
+    if (!Start(shell, false))
         return;
-    }
     HWND box = nullptr;
     bool boxShown = WaitFor([&] { return (box = FindMessageBox(shell.Process.Info.dwProcessId)) != nullptr; },
         StartMilliseconds);
@@ -33,7 +31,7 @@ void TestRussianUserInterface()
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         Check(WaitFor([&] { return !IsWindow(box); }, StartMilliseconds), "the message box closes on OK");
     }
-    UnregisterHotKey(nullptr, 1);
+    f10.Release();
     std::string waitedFor;
     if (!WaitStarted(shell.Form, nullptr, waitedFor)) {
         Check(false, "Varnhold finishes starting: waited for " + waitedFor);
@@ -53,12 +51,13 @@ void TestRussianUserInterface()
     Check(name == "Обмен армиями", "the first action is named in Russian (\"" + name + "\")");
     std::string off = WindowText(OffButton(shell.Form, 0));
     Check(off == "Выкл.", "the Off button reads \"Выкл.\" (\"" + off + "\")");
-    Check(RegisterHotKey(nullptr, 2, MOD_CONTROL, VK_F7) != FALSE, "this test can hold Ctrl+F7 itself");
+    THeldKey ctrlF7(2, MOD_CONTROL, VK_F7);
+    Check(ctrlF7.Held, "this test can hold Ctrl+F7 itself");
     TypeIntoBox(shell.Form, 1, MAKEWORD(VK_F7, HOTKEYF_CONTROL));
     std::string line = KeyLine(shell.Form);
     Check(line == "Клавиша Ctrl+F7 занята другой программой, для «Обмен артефактами» остаётся F11",
         "a key another program holds is told in Russian (\"" + line + "\")");
-    UnregisterHotKey(nullptr, 2);
+    ctrlF7.Release();
     Close(shell, "Russian");
 }
 
