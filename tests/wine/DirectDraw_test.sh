@@ -65,19 +65,27 @@ press_key() {
     { echo "after $key the position is not the exchanged one: $(diff <(shown "$end") <(shown "$state") | tr '\n' ' ')"; return 1; }
 }
 
+# f10_told WINDOW WORDS: F10 pressed with the screen in front, and the tooltip tells WORDS
+# after "F10: " once more than before.
+told_more() { [ "$(grep -c "^F10: $1" "$tray_log")" -gt "$2" ]; }
+f10_told() {
+  local window=$1 words=$2 told
+  told=$(grep -c "^F10: $words" "$tray_log")
+  focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
+  xdotool key F10
+  wait_until 30 told_more "$words" "$told" ||
+    { echo "no tooltip said \"$words\": $(tr '\n' '|' <"$tray_log" | tail -c 300)"; return 1; }
+}
+
 # ignored WINDOW STATE: F10 before the wrapper has the mouse: Varnhold tells the presses it
 # made as ignored, and the screen got none of them.
 ignored() {
-  local window=$1 state=$2 told before
-  told=$(grep -c '^F10: the game ignored the clicks' "$tray_log")
+  local window=$1 state=$2 before
   # The pointer away from the window, as before a player's first click into it.
   xdotool mousemove 1900 1580
   "$run" "$probe" state >/dev/null 2>&1
   before=$(shown "$state")
-  focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
-  xdotool key F10
-  wait_until 30 eval '[ "$(grep -c "^F10: the game ignored the clicks" "$tray_log")" -gt "$told" ]' ||
-    { echo "no tooltip said the clicks were ignored: $(tr '\n' '|' <"$tray_log" | tail -c 300)"; return 1; }
+  f10_told "$window" "the game ignored the clicks" || return 1
   grep -q "^notice The game ignored the clicks: Click once into the game's window, then press the key again.$" "$tray_log" ||
     { echo "no notification told what to do"; return 1; }
   "$run" "$probe" state >/dev/null 2>&1
@@ -107,14 +115,13 @@ exchange() {
 
 # unreadable WINDOW STATE: F10 where the filter leaves colours the exchange needs unknown (the
 # wrapper's bilinear pictures at 2x, whose renderer rounds too coarsely for some levels to be
-# told from their neighbours): nothing is pressed, and the tooltip says why.
+# told from their neighbours), with the screen in front and the click the wrapper waits for
+# made: nothing is pressed, and the tooltip says why.
 unreadable() {
-  local window=$1 state=$2 told
-  told=$(grep -c '^F10: the picture is too smooth to read' "$tray_log")
+  local window=$1 state=$2
   focus_window "$title" "$probe" "$run" "$window" || { echo "the practice screen never became the foreground window"; return 1; }
-  xdotool key F10
-  wait_until 30 eval '[ "$(grep -c "^F10: the picture is too smooth to read" "$tray_log")" -gt "$told" ]' ||
-    { echo "no tooltip said the picture is too smooth to read: $(tr '\n' '|' <"$tray_log" | tail -c 300)"; return 1; }
+  click_game "$window"
+  f10_told "$window" "the picture is too smooth to read" || return 1
   "$run" "$probe" state >/dev/null 2>&1
   [ -z "$(presses_in "$state")" ] || { echo "F10 pressed on a picture it cannot read: $(presses_in "$state")"; return 1; }
 }
@@ -148,12 +155,11 @@ setup_case() {
   [ -z "$problem" ] && [ -z "$window" ] && problem="no X window of the practice screen"
   [ -z "$problem" ] && [ "$unlock" = ignored ] && problem=$(ignored "$window" "$state")
   if [ -z "$problem" ] && [ "$unlock" = unreadable ]; then
-    focus_window "$title" "$probe" "$run" "$window" && click_game "$window"
     problem=$(unreadable "$window" "$state")
-    unlock=done
+  elif [ -z "$problem" ]; then
+    problem=$(exchange "$window" "$state" "$unlock" F10 "$f10_position" "$f10_count" "$f10_presses" "$work/f10-end.txt")
+    [ -z "$problem" ] && problem=$(exchange "$window" "$state" "$unlock" F11 "$f11_position" "$f11_count" "$f11_presses" "$work/f11-end.txt")
   fi
-  [ -z "$problem" ] && [ "$unlock" != done ] && problem=$(exchange "$window" "$state" "$unlock" F10 "$f10_position" "$f10_count" "$f10_presses" "$work/f10-end.txt")
-  [ -z "$problem" ] && [ "$unlock" != done ] && problem=$(exchange "$window" "$state" "$unlock" F11 "$f11_position" "$f11_count" "$f11_presses" "$work/f11-end.txt")
   "$run" "$probe" close "$title" 20 >/dev/null 2>&1
   stop_program "$screen_pid"
   report "$build_name Varnhold, $name ($((SECONDS - started)) s, $(head -n1 "$work/found.txt" | tr -d '\r'))" "$problem"
