@@ -160,7 +160,7 @@ LRESULT CALLBACK HotkeyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPa
 {
     LRESULT result = CallWindowProcW(HotkeyControlProc, box, message, wParam, lParam);
     if (message == WM_KEYDOWN && (wParam == VK_BACK || wParam == VK_DELETE) &&
-        !((GetKeyState(VK_CONTROL) | GetKeyState(VK_SHIFT) | GetKeyState(VK_MENU)) & 0x8000))
+        !THotkeyBox::ModifierKeyHeld())
         SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), HotkeyBoxCleared),
             reinterpret_cast<LPARAM>(box));
     return result;
@@ -203,6 +203,11 @@ void THotkeyBox::CreateHandle(HWND parent, int id, int left, int top, int width,
         SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HotkeyBoxProc)));
     if (HotkeyControlProc == nullptr)
         HotkeyControlProc = own;
+}
+
+bool THotkeyBox::ModifierKeyHeld()
+{
+    return ((GetKeyState(VK_CONTROL) | GetKeyState(VK_SHIFT) | GetKeyState(VK_MENU)) & 0x8000) != 0;
 }
 
 TKeyBinding THotkeyBox::Binding() const

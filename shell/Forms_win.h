@@ -57,6 +57,9 @@ public:
     // it shows modifier keys alone or nothing.
     TKeyBinding Binding() const;
     void SetBinding(TKeyBinding binding);
+    // Whether Ctrl, Shift or Alt is down as the key message being handled left them: the
+    // player is still typing a key with them.
+    static bool ModifierKeyHeld();
 };
 
 class TForm : public TWinControl {

@@ -425,7 +425,7 @@ void TFMain::KeyBoxChanged(int row)
     TKeyBinding typed = HK_Key[row].Binding();
     if ((GetKeyState(VK_LWIN) | GetKeyState(VK_RWIN)) & 0x8000)
         typed.Modifiers |= ModWin;
-    bool modifierHeld = (GetKeyState(VK_CONTROL) | GetKeyState(VK_SHIFT) | GetKeyState(VK_MENU)) & 0x8000;
+    bool modifierHeld = THotkeyBox::ModifierKeyHeld();
     // The key the action has, typed again after another program held it: tried once more.
     if (typed == BoundKeys[row] && !KeyHeld[row]) {
         ChangeKey(row, typed);
