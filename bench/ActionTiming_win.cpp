@@ -248,12 +248,12 @@ int Parts(const char* path, int repeats)
     TRect army, equipment;
     for (size_t i = 10; i < points.size(); ++i)
         army.Include(points[i].X, points[i].Y);
-    for (size_t i = points.size(); i < all.size(); ++i)
-        equipment.Include(all[i].X, all[i].Y);
     // F11 copies only the rows of the equipment area that hold probes, in bands.
     std::vector<int> equipmentRows;
-    for (size_t i = points.size(); i < all.size(); ++i)
+    for (size_t i = points.size(); i < all.size(); ++i) {
+        equipment.Include(all[i].X, all[i].Y);
         equipmentRows.push_back(all[i].Y);
+    }
     std::sort(equipmentRows.begin(), equipmentRows.end());
     equipmentRows.erase(std::unique(equipmentRows.begin(), equipmentRows.end()), equipmentRows.end());
     struct TTimedCopy { const char* Name; TRect Area; const std::vector<int>* Rows; };
