@@ -113,6 +113,20 @@ double RuledOutTolerance(TPictureFilter filter)
     return std::fmax(FilterTolerance(filter), 1.5);
 }
 
+// How much further than RuledOutTolerance a client pixel may lie, for a level beside the one
+// read to count as fitting too, where that level rests on the pixels around it solved again
+// rather than on the whole window's solution: per full range between the lowest and the
+// highest of the texels under the client pixel. The Catmull-Rom shader adds five blends of
+// texels, their weights and results each rounded to a byte, so where black meets white it
+// lies up to about 3.8 off the exact filter (a renderer that rounds each sample to a byte,
+// art clipped at black and white at 3x); and the pixels solved again around the game's own
+// level can put a client pixel further off than the renderer did (1.9 for a renderer 1.5
+// off). Where they made up for a level beside it instead, that level was read.
+double RefitContrastAllowance(TPictureFilter filter)
+{
+    return filter == TPictureFilter::CatmullRom ? 2.0 : 0.0;
+}
+
 // How far from the pixel read, in game pixels each way, the solved pixels are settled at
 // their levels and tested by filtering them again.
 constexpr int SettleReach = 3;
@@ -303,7 +317,9 @@ private:
     // And with the pixel at that level and the other unsettled pixels solved again around it,
     // the window, filtered again, must show what the client shows within the renderer's
     // rounding (FilterTolerance), and at either level beside it must not, not even within the
-    // renderer's worst (RuledOutTolerance): a neighbouring level that fits as well is one the
+    // renderer's worst (RuledOutTolerance, and where the level rests on the pixels solved
+    // again, more where texels far apart meet: RefitContrastAllowance): a neighbouring level
+    // that fits as well is one the
     // renderer's rounding could have made of the picture, and the game's own level, where the
     // renderer puts a client pixel just past the tolerance, still fits within its worst and
     // keeps a level beside it from being taken.
@@ -332,7 +348,9 @@ private:
             tried = windowValues;
             tried[ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
             Refit(*refit, ch, tried);
-            fits[d + 1] = Matches(ch, tried, d == 0 ? FilterTolerance(Filter) : RuledOutTolerance(Filter));
+            fits[d + 1] = d == 0 ? Matches(ch, tried, FilterTolerance(Filter))
+                                 : Matches(ch, tried, RuledOutTolerance(Filter),
+                                           settledAtOnce ? 0.0 : RefitContrastAllowance(Filter));
         }
         if (!fits[0] && !fits[1] && !fits[2]) {
             // The window's levels do not show what the client shows: a larger window may
@@ -355,10 +373,22 @@ private:
     {
         return Matches(ch, windowValues, FilterTolerance(Filter));
     }
-    bool Matches(int ch, const std::vector<double>& windowValues, double tolerance) const
+    // `perRange`: the tolerance grows by this much per full range between the lowest and the
+    // highest of the values under a client pixel (RefitContrastAllowance).
+    bool Matches(int ch, const std::vector<double>& windowValues, double tolerance, double perRange = 0) const
     {
         for (const TSample& s : Samples) {
             double v = Filtered(s, windowValues, ch, 3);
+            double allowed = tolerance;
+            if (perRange > 0) {
+                double low = 255, high = 0;
+                for (int t = 0; t < s.Taps; ++t) {
+                    double x = std::fmin(255.0, std::fmax(0.0, windowValues[s.Index[t] * 3 + ch]));
+                    low = std::fmin(low, x);
+                    high = std::fmax(high, x);
+                }
+                allowed += perRange * (high - low) / 255;
+            }
             bool settled = true;
             for (int t = 0; t < s.Taps; ++t)
                 settled = settled && Settled[s.Index[t] * 3 + ch];
@@ -367,7 +397,7 @@ private:
                 continue;
             if (limited)
                 v = v < 0 ? 0 : v > 255 ? 255 : v;
-            if (std::fabs(v - s.Channel[ch]) > tolerance)
+            if (std::fabs(v - s.Channel[ch]) > allowed)
                 return false;
         }
         return true;

@@ -52,32 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Probes, FilteredSignature, ::testing::Values(
     TSignatureCase{"OneUnknownOneAnotherColour", {{2, CLR_UNKNOWN}, {8, OneLevelOff(8)}}, false, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// The view of a picture read through a filter in which every probe that reads as unknown lies
-// in an even area instead, which reads as the game's colour through any filter: only the
-// probes the filter reads as a colour are left to tell.
-class TEvenWhereUnknown : public TScreen {
-public:
-    explicit TEvenWhereUnknown(TScreen& filtered) : Filtered(filtered) {}
-    void WillRead(const TRect& area) override { Filtered.WillRead(area); }
-    COLORREF PixelAt(int x, int y) override
-    {
-        COLORREF read = Filtered.PixelAt(x, y);
-        if (read != CLR_UNKNOWN)
-            return read;
-        for (const TSignatureProbe& p : ExchangeSignature)
-            if (p.X == x && p.Y == y)
-                return p.Colour;
-        return read;
-    }
-    TPressResult PressAt(int x, int y) override { return Filtered.PressAt(x, y); }
-
-private:
-    TScreen& Filtered;
-};
-
-// The stand-in's exchange screen smoothed bilinearly at 2, read through Catmull-Rom: one
-// signature probe reads as another colour. Even with every other probe reading right, that
-// one rejects the filter, and the picture is read through the bilinear filter only.
+// The stand-in's exchange screen smoothed bilinearly at 2, read through Catmull-Rom: its
+// signature does not show (its probes read as unknown, none as the game's colour), through
+// the bilinear filter it does, and the picture is read through the bilinear filter only.
 TEST(FilteredSignature, ABilinearPictureTakenAsCatmullRomIsRejected)
 {
     TStandInWindow window;
@@ -88,12 +65,7 @@ TEST(FilteredSignature, ABilinearPictureTakenAsCatmullRomIsRejected)
     window.BeginRead();
     TScaledPlacement picture = PictureIn(window.Scaling, 1600, 1200);
     TScaledScreen catmullRom(window, picture, TPictureFilter::CatmullRom);
-    TEvenWhereUnknown view(catmullRom);
-    int wrong = 0;
-    for (const TSignatureProbe& p : ExchangeSignature)
-        wrong += SameColour(view.PixelAt(p.X, p.Y), p.Colour) ? 0 : 1;
-    ASSERT_EQ(wrong, 1);
-    EXPECT_FALSE(SignatureShowsThrough(view));
+    EXPECT_FALSE(SignatureShowsThrough(catmullRom));
     TScaledScreen bilinear(window, picture, TPictureFilter::Bilinear);
     EXPECT_TRUE(SignatureShowsThrough(bilinear));
     TScreenPlacement where;

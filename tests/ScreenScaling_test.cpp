@@ -318,8 +318,8 @@ INSTANTIATE_TEST_SUITE_P(Factors, ScaledReads, ::testing::Values(
     TReadCase{800, 0, 0},
     // Below about 1.3 Catmull-Rom's smallest window worth solving is already the widest, and
     // its inverse too unsure of itself to settle anything.
-    TReadCase{1000, 0, 34}, TReadCase{1024, 0, 42}, TReadCase{1200, 48, 52}, TReadCase{1280, 58, 58},
-    TReadCase{1440, 59, 59}, TReadCase{1600, 60, 55}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
+    TReadCase{1000, 0, 34}, TReadCase{1024, 0, 42}, TReadCase{1200, 47, 52}, TReadCase{1280, 57, 58},
+    TReadCase{1440, 59, 59}, TReadCase{1600, 59, 55}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
     [](const auto& info) { return std::to_string(info.param.Width); });
 
 }  // namespace

@@ -114,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
     // a renderer shows those as 0, not as the 1 a test renderer that limited first made of
     // them, which no level fits but a wrong one.
     TEarlierWrongRead{1280, false, CatmullRom, TRenderer::LevelOff, 7036},
+    // Where the pixels around it, solved again, made up for a level beside the game's: a
+    // white pixel in art clipped at black and white, smoothed at 3 stretched by a renderer
+    // that rounds each sample to a byte, read as red level 30; and green read a level low at
+    // 1.6 stretched with a renderer a level off.
+    TEarlierWrongRead{2400, true, CatmullRom, TRenderer::EightBit, 15257},
+    TEarlierWrongRead{1200, true, CatmullRom, TRenderer::LevelOff, 17277},
     TEarlierWrongRead{1440, false, CatmullRom, TRenderer::EightBit, 97},
     TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80},
     TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 215},
