@@ -319,10 +319,9 @@ private:
     // rounding (FilterTolerance), and at either level beside it must not, not even within the
     // renderer's worst (RuledOutTolerance, and where the level rests on the pixels solved
     // again, more where texels far apart meet: RefitContrastAllowance): a neighbouring level
-    // that fits as well is one the
-    // renderer's rounding could have made of the picture, and the game's own level, where the
-    // renderer puts a client pixel just past the tolerance, still fits within its worst and
-    // keeps a level beside it from being taken.
+    // that fits as well is one the renderer's rounding could have made of the picture, and
+    // the game's own level, where the renderer puts a client pixel just past the tolerance,
+    // still fits within its worst and keeps a level beside it from being taken.
     TSolve ReadLevel(int ch, std::vector<double>& windowValues, int& level)
     {
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
