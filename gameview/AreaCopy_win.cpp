@@ -51,13 +51,14 @@ void Free(TCopyMemory& memory)
 // ten times a look at the hook's key), and every look copies areas of the same few shapes:
 // the signature's strip, a row and a column of the client area, a slot's or a group's
 // points. Memory given back is kept for the next copy, the program's life long, up to a few
-// pieces of at most 1 MiB each (the program reads on one thread).
+// pieces of at most 1 MiB each, by each thread for itself.
 constexpr int MostSpare = 4;
 constexpr long long MostSparePixels = 1 << 18;
 
 std::vector<TCopyMemory>& Spare()
 {
-    static struct TSpare {
+    // Each thread its own: the keys' thread and the actions' thread copy at the same time.
+    thread_local struct TSpare {
         std::vector<TCopyMemory> Memory;
         ~TSpare()
         {

@@ -69,7 +69,7 @@ struct TRefit {
 // players use every probe of the signature does, and so do many of an action's. With no
 // client pixel left out, a window's shape (and which of its pixels are settled, for the
 // system of the others) says all there is of a system, so the systems last factored are
-// kept by shape (the program reads on one thread).
+// kept by shape, by each thread for itself.
 template <class System>
 class TSystems {
 public:
@@ -91,15 +91,17 @@ private:
     std::vector<std::pair<std::vector<double>, std::shared_ptr<const System>>> Kept;
 };
 
+// Each thread keeps its own: the keys' thread's look at a key never waits on an action's
+// solving, nor sees its systems half made.
 TSystems<TFactored>& FactoredSystems()
 {
-    static TSystems<TFactored> systems;
+    thread_local TSystems<TFactored> systems;
     return systems;
 }
 
 TSystems<TRefit>& RefitSystems()
 {
-    static TSystems<TRefit> systems;
+    thread_local TSystems<TRefit> systems;
     return systems;
 }
 

@@ -83,10 +83,12 @@ bool StillShows(TScreen& window, const TKeptRead& kept)
 // filter. A few hundred kept reads hold them all, at a few kilobytes each.
 constexpr std::size_t MostKept = 256;
 
-// The kept reads, the oldest first (the program reads on one thread).
+// The kept reads, the oldest first.
 std::vector<TKeptRead>& Kept()
 {
-    static std::vector<TKeptRead> kept;
+    // Each thread keeps its own colours, as the keys' thread and the actions' thread each
+    // look at the game apart.
+    thread_local std::vector<TKeptRead> kept;
     return kept;
 }
 
