@@ -1,9 +1,7 @@
-// The waits inside an action, answering meanwhile whatever other threads send this one.
-// Varnhold's keyboard hook runs on the action's thread: Windows holds every key typed
-// anywhere until the hook has answered, and once the hook keeps a key past the
-// LowLevelHooksTimeout setting (at most about a second on Windows 10 and 11) it removes the
-// hook without a word. An action may wait seconds for a picture that comes late, so no wait
-// of its own may leave the hook unanswered.
+// The waits inside an action, answering meanwhile whatever other threads send this one: an
+// action may wait seconds for a picture that comes late, and no thread that sends to the
+// action's (the window asking it to stop, a test's stand-in of the game) is held up for that
+// long.
 #pragma once
 
 #include <windows.h>

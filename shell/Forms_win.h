@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/KeyBindings.h"
+#include "keys/KeyBindings.h"
 
 class TWinControl {
 public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/KeyBindings.h"
+#include "keys/KeyBindings.h"
 #include "shell/Texts.h"
 
 // What the box of row `row` asks for when it shows `typed`.

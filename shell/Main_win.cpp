@@ -7,11 +7,12 @@
 #include "automation/HotkeyAction.h"
 #include "automation/Hotkeys.h"
 #include "gameview/GameView_win.h"
-#include "shell/HotkeyKeys_win.h"
-#include "shell/KeyBindings.h"
+#include "keys/HotkeyKeys_win.h"
+#include "keys/KeyBindings.h"
+#include "keys/KeyThread_win.h"
 #include "shell/ActionNames.h"
+#include "shell/ActionThread_win.h"
 #include "shell/KeyChoice.h"
-#include "shell/KeyHook_win.h"
 #include "shell/OutcomeText.h"
 #include "shell/Settings_win.h"
 #include "shell/SingleInstance_win.h"
@@ -28,18 +29,6 @@ TFMain* FMain = nullptr;
 namespace {
 
 const UINT WM_TRAYICONNOTIFY = 0x047B;  // WM_USER + 123
-const UINT_PTR HotkeyWatchTimer = 1;     // + the hotkey's index in Hotkeys
-// Watches the modifier keys of a press that waits for them to be let go: + the index.
-const UINT_PTR ModifierWaitTimer = 21;
-
-// Whether row `index`'s action waits before it clicks: the game reads Shift, Ctrl and Alt
-// held during a click on an army slot (splitting a stack, in the popular mods making stacks
-// of one), so a key bound with any of them runs its action once all three are up. The keys
-// bound alone never wait: Windows gives their hotkey only with none of them held.
-bool WaitsForModifiers(int index)
-{
-    return BoundKeys[index].Modifiers != 0 && (ModifiersDown() & (ModControl | ModShift | ModAlt)) != 0;
-}
 // The version line's command in the system menu: below 0xF000 and with the low four bits
 // clear, as the system's own are.
 const UINT SC_VERSIONLINE = 0x0010;
@@ -102,27 +91,21 @@ void TFMain::FormCreate()
     // added again then, or a hidden window could never be brought back.
     TaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
     AcceptShowRequests(Handle);
-    // The keys come from the settings, so they are read first.
+    // The keys and the title the hook looks for come from the settings, so they are read
+    // first.
     TSettingsValues settings = LoadSettings();
     BoundKeys = settings.Keys;
-    // Set before the hotkeys are taken, so that no press reaches them unjudged: the keys
-    // stay with the program in front unless the game shows the exchange screen.
-    InstallKeyHook(Handle, [] { return TitleLookupBytes(FMain->CB_HV.ItemIndex()); });
-    TakeKeys();
     ApplySettings(settings);
+    StartActionThread(Handle);
+    StartKeys();
 }
 
-void TFMain::TakeKeys()
+void TFMain::StartKeys()
 {
-    // MOD_NOREPEAT keeps a held key from repeating its action where the system honours it;
-    // the latches in WMHotkey cover the systems that do not, Vista among them, which
-    // refuses the flag outright.
+    StartKeyThread(Handle, BoundKeys, TitleLookupBytes(CB_HV.ItemIndex()), KeyRegistered);
     for (int row = 0; row < HotkeyCount; ++row) {
         HK_Key[row].SetBinding(BoundKeys[row]);
-        if (BoundKeys[row] == KeyOff)
-            continue;
-        KeyHeld[row] = TakeHotkey(Handle, Hotkeys[row], BoundKeys[row]);
-        if (!KeyHeld[row]) {
+        if (BoundKeys[row] != KeyOff && !KeyRegistered[row]) {
             // The action keeps its key, which another program holds: the window and the
             // next start try it again.
             std::string taken = FormatText(TText::HotkeyTaken, {KeyName(BoundKeys[row])});
@@ -146,8 +129,8 @@ void TFMain::FormClose()
     // A save that fails has nothing to undo; the keys and the icon go in any case, or they
     // would outlive the window.
     SaveCurrentSettings();
-    for (const THotkey& hotkey : Hotkeys)
-        GiveUpHotkey(Handle, hotkey);
+    StopKeyThread();
+    StopActionThread();
     DeleteTrayIcon();
 }
 
@@ -216,7 +199,15 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_HOTKEY:
-        WMHotkey(wParam);
+    case WM_HOTKEYRELEASED:
+        // Windows sends the hotkeys to the keys' thread; these come from other programs.
+        ForwardHotkeyMessage(message, wParam);
+        return 0;
+    case WM_KEYACTION:
+        WMKeyAction(static_cast<int>(wParam));
+        return 0;
+    case WM_ACTIONOUTCOME:
+        WMActionOutcome(wParam, reinterpret_cast<THotkeyOutcome*>(lParam));
         return 0;
     case WM_SYSCOMMAND:
         return WMGetSysCommand(wParam, lParam);
@@ -226,14 +217,8 @@ LRESULT TFMain::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         WMCommand(wParam, lParam);
         return 0;
-    case WM_TIMER:
-        WMTimer(wParam);
-        return 0;
-    case WM_HOTKEYRELEASED:
-        WMHotkeyReleased(wParam);
-        return 0;
-    case WM_OTHEREDITION:
-        WMOtherEdition(wParam, lParam);
+    case WM_KEYPASSED:
+        WMKeyPassed(static_cast<int>(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_ENDSESSION:
         // The session ends without closing the window: keep what the user chose.
@@ -279,31 +264,19 @@ void TFMain::WMWindowPosChanged(const WINDOWPOS& pos)
     }
 }
 
-void TFMain::WMHotkey(WPARAM id)
+void TFMain::WMKeyAction(int row)
 {
-    const THotkey* hotkey = HotkeyById(id);
-    if (hotkey == nullptr)
-        return;
-    int index = static_cast<int>(hotkey - Hotkeys);
-    // Held back until the key is seen released: auto-repeats of a held key are not new
-    // presses. The key is only watched while it is down, so an idle program stays idle.
-    if (!HotkeyPressed(Latches[index]))
-        return;
-    SetTimer(Handle, HotkeyWatchTimer + index, KeyPollMilliseconds, nullptr);
-    // A key bound with modifier keys waits until they are let go, looked at as a held key
-    // is; each press made meanwhile runs its action then.
-    if (Waiting[index] > 0 || WaitsForModifiers(index)) {
-        ++Waiting[index];
-        SetTimer(Handle, ModifierWaitTimer + index, KeyPollMilliseconds, nullptr);
-        return;
-    }
-    RunAction(index);
+    if (row >= 0 && row < HotkeyCount)
+        QueueAction(Hotkeys[row].Id, TitleLookupBytes(CB_HV.ItemIndex()));
 }
 
-void TFMain::RunAction(int index)
+void TFMain::WMActionOutcome(WPARAM correction, THotkeyOutcome* outcome)
 {
-    TGameView view;
-    TellOutcome(RunHotkeyAction(view, TitleLookupBytes(CB_HV.ItemIndex()), Hotkeys[index].Id));
+    // A correction replaces what the player was told of the last action: the tooltip and the
+    // notification alike.
+    (void)correction;
+    TellOutcome(*outcome);
+    delete outcome;
 }
 
 void TFMain::TellOutcome(const THotkeyOutcome& outcome)
@@ -315,44 +288,28 @@ void TFMain::TellOutcome(const THotkeyOutcome& outcome)
         ShowTrayNotice(Handle, notice);
 }
 
-void TFMain::WMOtherEdition(WPARAM id, LPARAM edition)
+void TFMain::WMKeyPassed(int row, HWND front)
 {
-    TipText = TrayTip(OtherEditionText(static_cast<int>(id), static_cast<int>(edition)));
+    // A press left to the program in front: when that is the game of an edition other than the
+    // one chosen in the list (or none is chosen), the player is told why Varnhold did nothing.
+    // Only the window's title is asked for, which a window of another process gives without
+    // being sent a message.
+    char title[512];
+    if (row < 0 || row >= HotkeyCount || front == nullptr || GetWindowTextA(front, title, sizeof title) <= 0)
+        return;
+    int edition = OtherEditionOf(title, TitleLookupBytes(CB_HV.ItemIndex()));
+    if (edition < 0)
+        return;
+    TipText = TrayTip(OtherEditionText(Hotkeys[row].Id, edition));
     SetTrayTip(Handle, TipText);
-    TTrayNotice notice = OtherEditionNotice(static_cast<int>(edition), CB_HV.ItemIndex(), EditionTold);
+    TTrayNotice notice = OtherEditionNotice(edition, CB_HV.ItemIndex(), EditionTold);
     if (notice.Show)
         ShowTrayNotice(Handle, notice);
 }
 
-void TFMain::WMTimer(WPARAM timer)
+void TFMain::TitleChosen()
 {
-    if (timer >= ModifierWaitTimer && timer < ModifierWaitTimer + HotkeyCount) {
-        int index = static_cast<int>(timer - ModifierWaitTimer);
-        if (!WaitsForModifiers(index)) {
-            KillTimer(Handle, timer);
-            for (; Waiting[index] > 0; --Waiting[index])
-                RunAction(index);
-        }
-        return;
-    }
-    if (timer < HotkeyWatchTimer || timer >= HotkeyWatchTimer + HotkeyCount)
-        return;
-    int index = static_cast<int>(timer - HotkeyWatchTimer);
-    if (HotkeyPolled(Latches[index], KeyIsDown(BoundKeys[index].Key)))
-        KillTimer(Handle, timer);
-}
-
-void TFMain::WMHotkeyReleased(WPARAM id)
-{
-    // The keyboard hook saw the press end: queued behind that press's WM_HOTKEY and ahead
-    // of the next press's, so even a quick second tap, released and pressed again between
-    // two looks of the timer, runs its own action.
-    const THotkey* hotkey = HotkeyById(id);
-    if (hotkey == nullptr)
-        return;
-    int index = static_cast<int>(hotkey - Hotkeys);
-    if (HotkeyPolled(Latches[index], false))
-        KillTimer(Handle, HotkeyWatchTimer + index);
+    SetHookTitle(TitleLookupBytes(CB_HV.ItemIndex()));
 }
 
 LRESULT TFMain::WMGetSysCommand(WPARAM command, LPARAM lParam)
@@ -387,6 +344,11 @@ void TFMain::WMTRAYICONNOTIFY(LPARAM mouseMessage)
 void TFMain::WMCommand(WPARAM command, LPARAM control)
 {
     // A control's notification names the control; the tray menu's commands name none.
+    if (control != 0 && reinterpret_cast<HWND>(control) == CB_HV.Handle) {
+        if (HIWORD(command) == CBN_SELCHANGE)
+            TitleChosen();
+        return;
+    }
     if (control != 0) {
         KeyCommand(LOWORD(command), HIWORD(command));
         return;
@@ -423,11 +385,11 @@ void TFMain::KeyBoxChanged(int row)
     // The box reports each key that goes down or up in it; its modifier keys as this key
     // message left them tell whether the player is still typing.
     TKeyBinding typed = HK_Key[row].Binding();
-    if ((GetKeyState(VK_LWIN) | GetKeyState(VK_RWIN)) & 0x8000)
-        typed.Modifiers |= ModWin;
-    bool modifierHeld = THotkeyBox::ModifierKeyHeld();
+    unsigned held = ModifiersDown(TKeyMoment::ThisMessage);
+    typed.Modifiers |= held & ModWin;
+    bool modifierHeld = (held & (ModControl | ModShift | ModAlt)) != 0;
     // The key the action has, typed again after another program held it: tried once more.
-    if (typed == BoundKeys[row] && !KeyHeld[row]) {
+    if (typed == BoundKeys[row] && !KeyRegistered[row]) {
         ChangeKey(row, typed);
         return;
     }
@@ -453,27 +415,12 @@ void TFMain::ChangeKey(int row, TKeyBinding wanted)
         HK_Key[row].SetBinding(KeyOff);
         return;
     }
-    TKeyBinding old = BoundKeys[row];
-    // A press of the old key under way is no longer the action's: the hook forgets it (and
-    // would otherwise register the old key again at its release), and so does the latch.
-    ForgetKeyPress(row);
-    KillTimer(Handle, HotkeyWatchTimer + row);
-    KillTimer(Handle, ModifierWaitTimer + row);
-    Waiting[row] = 0;
-    Latches[row] = {};
-    GiveUpHotkey(Handle, Hotkeys[row]);
+    TKeyChangeResult result = ::ChangeKey(row, wanted);
+    KeyRegistered[row] = result.Registered;
     TKeyChange change = TKeyChange::Taken;
-    if (wanted == KeyOff) {
-        BoundKeys[row] = KeyOff;
-        KeyHeld[row] = false;
-        change = TKeyChange::TurnedOff;
-    } else if (TakeHotkey(Handle, Hotkeys[row], wanted)) {
+    if (result.Changed) {
         BoundKeys[row] = wanted;
-        KeyHeld[row] = true;
-        change = TKeyChange::Set;
-    } else {
-        // The old key stays, taken back at once.
-        KeyHeld[row] = TakeHotkey(Handle, Hotkeys[row], old);
+        change = wanted == KeyOff ? TKeyChange::TurnedOff : TKeyChange::Set;
     }
     HK_Key[row].SetBinding(BoundKeys[row]);
     LB_KeyLine.SetText(KeyChangeText(BoundKeys, change, row, wanted));

@@ -8,7 +8,6 @@
 #include "automation/HotkeyAction.h"
 #include "automation/Hotkeys.h"
 #include "shell/Forms_win.h"
-#include "shell/HotkeyLatch.h"
 #include "shell/Settings.h"
 
 // The main window's class, by which a second start finds the running Varnhold.
@@ -44,37 +43,31 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void WMHotkey(WPARAM id);
-    void RunAction(int index);
+    void WMKeyAction(int row);
+    void WMActionOutcome(WPARAM correction, THotkeyOutcome* outcome);
     LRESULT WMGetSysCommand(WPARAM command, LPARAM lParam);
     void WMTRAYICONNOTIFY(LPARAM mouseMessage);
     void WMCommand(WPARAM command, LPARAM control);
     void KeyCommand(int id, int code);
     void KeyBoxChanged(int row);
     void ChangeKey(int row, TKeyBinding wanted);
-    void TakeKeys();
+    void StartKeys();
     void WMShowRunning();
-    void WMTimer(WPARAM timer);
-    void WMHotkeyReleased(WPARAM id);
     void WMWindowPosChanged(const WINDOWPOS& pos);
     void ApplySettings(const TSettingsValues& settings);
     bool SaveCurrentSettings();
     void ToggleMainForm();
     void ShowVersion();
     void TellOutcome(const THotkeyOutcome& outcome);
-    void WMOtherEdition(WPARAM id, LPARAM edition);
+    void WMKeyPassed(int row, HWND front);
+    void TitleChosen();
 
     bool RestoredOnce = false;
     // The message the shell broadcasts when the notification area has been (re)created.
     UINT TaskbarCreated = 0;
-    // By the hotkey's index in Hotkeys: one action per press, see HotkeyLatch.h.
-    THotkeyLatch Latches[HotkeyCount];
-    // By the hotkey's index in Hotkeys: the presses whose action waits for the modifier keys
-    // to be let go (WMHotkey).
-    int Waiting[HotkeyCount] = {};
-    // By the hotkey's index in Hotkeys: whether the window holds the action's key, which it
-    // does not when another program held it as it was asked for.
-    bool KeyHeld[HotkeyCount] = {};
+    // By the hotkey's index in Hotkeys: whether the action's key is registered to Varnhold,
+    // which it is not when another program had it as it was asked for.
+    bool KeyRegistered[HotkeyCount] = {};
     // The tray icon's tooltip: "Varnhold" and the last action's outcome.
     std::string TipText = "Varnhold";
     // Whether the player was told that the game runs as administrator (once per run).

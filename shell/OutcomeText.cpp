@@ -2,7 +2,7 @@
 #include "shell/OutcomeText.h"
 
 #include "automation/Hotkeys.h"
-#include "shell/KeyBindings.h"
+#include "keys/KeyBindings.h"
 #include "shell/Texts.h"
 #include "shell/Titles.h"
 

@@ -9,7 +9,7 @@
 //                 swap armies, swap artifacts, all creatures to the left hero, to the right
 //                 hero, all artifacts to the left hero, to the right hero, swap both): the
 //                 key's virtual-key code plus 256 times its modifier keys (Alt 1, Ctrl 2,
-//                 Shift 4), 0 for an action turned off (shell/KeyBindings.h).
+//                 Shift 4), 0 for an action turned off (keys/KeyBindings.h).
 // The first three lines are what every Varnhold has written and read; a Varnhold that
 // knows only them leaves the rest unread. A file that ends before the key lines (written by
 // such a Varnhold) gives the defaults for the keys it lacks, and each key line stands alone:
@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/KeyBindings.h"
+#include "keys/KeyBindings.h"
 
 // The lines the file holds: the three, then one per action.
 constexpr int SettingsLineCount = 3 + HotkeyCount;

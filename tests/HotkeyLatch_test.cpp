@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/HotkeyLatch.h"
+#include "keys/HotkeyLatch.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/HotkeyRegistration.h"
+#include "keys/HotkeyRegistration.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // ways, what can be a hotkey's key, the names the window and the tray give them, lookups.
 #include <gtest/gtest.h>
 
-#include "shell/KeyBindings.h"
+#include "keys/KeyBindings.h"
 
 namespace {
 

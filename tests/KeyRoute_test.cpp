@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/KeyRoute.h"
+#include "keys/KeyRoute.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string Play(const std::string& events)
     for (char e : events) {
         if (e == 'U' || e == 'P') {
             TKeyRoute route = RouteKeyState(hold, e == 'P');
-            out += route.RetakeHotkey ? 'r' : route.EndsKeptPress ? 'e' : route.GiveUpHotkey ? '!' : '.';
+            out += route.RegisterAgain ? 'r' : route.EndsOwnPress ? 'e' : route.LendHotkey ? '!' : '.';
             continue;
         }
         bool down = e != 'u';
@@ -35,16 +35,16 @@ std::string Play(const std::string& events)
         bool looked = BeginsPress(hold, down);
         TKeyRoute route = RouteKey(hold, down, sight);
         char letter = '-';
-        if (route.GiveUpHotkey + route.RetakeHotkey + route.EndsKeptPress > 1)
+        if (route.LendHotkey + route.RegisterAgain + route.EndsOwnPress > 1)
             letter = '!';
-        else if (route.GiveUpHotkey)
+        else if (route.LendHotkey)
             letter = 'g';
-        else if (route.RetakeHotkey)
+        else if (route.RegisterAgain)
             letter = 'r';
-        else if (route.EndsKeptPress)
+        else if (route.EndsOwnPress)
             letter = 'e';
         else if (down)
-            letter = hold == TKeyHold::Kept ? 'k' : 'p';
+            letter = hold == TKeyHold::Ours ? 'k' : 'p';
         out += letter;
         if (looked)
             out += '?';
@@ -96,7 +96,7 @@ TEST(KeyRouteRows, AKeyEventBelongsToItsPressOrToTheBindingOfItsModifiers)
     TKeyHold f10Held[HotkeyCount] = {};
     f10Held[0] = TKeyHold::Passed;
     TKeyHold ctrlF10Held[HotkeyCount] = {};
-    ctrlF10Held[1] = TKeyHold::Kept;
+    ctrlF10Held[1] = TKeyHold::Ours;
     struct Case {
         const char* What;
         const TKeyHold* Holds;
@@ -162,14 +162,14 @@ TEST(KeyRouteRows, NoKeyIsTakenFromAnotherProgramWhateverItsModifiers)
             std::copy(registered, registered + HotkeyCount, before);
             TKeyEventRoute routed =
                 RouteKeyEvent(keys, holds, key, keyDown, keyDown ? modifiers : 0, [&] { return sight; });
-            if (routed.Route.GiveUpHotkey)
+            if (routed.Route.LendHotkey)
                 registered[routed.Row] = false;
-            if (routed.Route.RetakeHotkey)
+            if (routed.Route.RegisterAgain)
                 registered[routed.Row] = true;
             if (fresh) {
                 for (int r = 0; r < HotkeyCount; ++r) {
                     if (registered[r] && keys[r] == TKeyBinding{key, modifiers}) {
-                        ASSERT_TRUE(sight.Foreground && sight.ExchangeScreen && holds[r] == TKeyHold::Kept)
+                        ASSERT_TRUE(sight.Foreground && sight.ExchangeScreen && holds[r] == TKeyHold::Ours)
                             << "a hotkey fired off the exchange screen: " << trace;
                     }
                 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "automation/Hotkeys.h"
-#include "shell/KeyBindings.h"
+#include "keys/KeyBindings.h"
 #include "shell/OutcomeText.h"
 #include "shell/Texts.h"
 #include "tests/LanguageGuard.h"

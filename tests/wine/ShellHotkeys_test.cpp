@@ -6,8 +6,8 @@
 #include "tests/wine/ShellHarness.h"
 #include "practice/ExchangeModel.h"
 #include "practice/PracticeProbes.h"
-#include "shell/HotkeyRegistration.h"
-#include "shell/KeyHook_win.h"
+#include "keys/HotkeyRegistration.h"
+#include "keys/KeyThread_win.h"
 
 #include <atomic>
 
@@ -185,25 +185,23 @@ void PostHotkey(TShell& shell, int hotkey)
     PostMessageA(shell.Form, WM_HOTKEY, hotkey, MAKELPARAM(0, hotkey == 1 ? VK_F10 : VK_F11));
 }
 
-// Sends a hotkey message and returns once the shell has handled it: its action, if it ran
-// one, is over, every press delivered to the stand-in on this thread.
+// A new press of the hotkey, as Varnhold's keys' thread gets one: the press before let go,
+// then this one. Its action runs on Varnhold's actions' thread, after the message is handled.
 void SendHotkey(TShell& shell, int hotkey)
 {
     DWORD_PTR result = 0;
+    SendMessageTimeoutA(shell.Form, WM_HOTKEYRELEASED, hotkey, 0, SMTO_NORMAL, StartMilliseconds, &result);
     SendMessageTimeoutA(shell.Form, WM_HOTKEY, hotkey, MAKELPARAM(0, hotkey == 1 ? VK_F10 : VK_F11),
         SMTO_NORMAL, StartMilliseconds, &result);
 }
 
-// Sends the hotkey until it runs an action: a message arriving while the shell still takes
-// the previous press as held is a repeat and is dropped; the shell's next look at the key,
-// which is not down, ends that press. True once presses arrived.
-bool SendHotkeyUntilItActs(TShell& shell, TGameStandIn& game, int hotkey)
+// A new press of the hotkey, and its action's presses: true once `presses` presses in all
+// reached the stand-in.
+bool SendHotkeyUntilItActs(TShell& shell, TGameStandIn& game, int hotkey, int presses)
 {
     int before = game.Presses;
-    return WaitFor([&] {
-        SendHotkey(shell, hotkey);
-        return game.Presses != before;
-    }, StartMilliseconds);
+    SendHotkey(shell, hotkey);
+    return WaitFor([&] { return game.Presses >= before + presses; }, StartMilliseconds);
 }
 
 // The stand-in's picture is on the screen: every point the actions read shows the model.
@@ -256,11 +254,10 @@ void TestHotkeyMessagesRunActions()
     Check(english.Presses == 2, "and only one action ran (" + std::to_string(english.Presses) + " presses)");
     CheckTip(tray, shell, "F10: armies exchanged (2 clicks)");
 
-    bool acted = SendHotkeyUntilItActs(shell, english, 1);
+    bool acted = SendHotkeyUntilItActs(shell, english, 1, 2);
     Check(acted && english.Presses == 4, "a press after the key was seen up runs its own action (" + std::to_string(english.Presses) + " presses)");
-    int before = english.Presses;
-    acted = SendHotkeyUntilItActs(shell, english, 2);
-    Check(acted && english.Presses > before, "a hotkey 2 message exchanges artifacts");
+    acted = SendHotkeyUntilItActs(shell, english, 2, 4);
+    Check(acted, "a hotkey 2 message exchanges artifacts (" + std::to_string(english.Presses) + " presses)");
     Check(english.Model.LeftItem[9] == 8 && english.Model.RightItem[5] == 7, "the items changed sides");
     CheckTip(tray, shell, "F11: artifacts exchanged (4 clicks)");
     Close(shell, "actions");
@@ -282,10 +279,10 @@ void TestRussianTitle()
         return;
     // The first hotkey message after start-up always runs its action, here on no window.
     SendHotkey(shell, 1);
-    Check(russian.Presses == 0, "with the English title chosen the Russian window is left alone");
     CheckTip(tray, shell, "F10: game window not found");
+    Check(russian.Presses == 0, "with the English title chosen the Russian window is left alone");
     SendMessageW(shell.Combo, CB_SETCURSEL, 0, 0);
-    bool acted = SendHotkeyUntilItActs(shell, russian, 1);
+    bool acted = SendHotkeyUntilItActs(shell, russian, 1, 2);
     Check(acted && russian.Presses == 2, "the Russian title finds the Russian edition's window (" + std::to_string(russian.Presses) + " presses)");
     Close(shell, "Russian title");
     russian.Close();
@@ -388,7 +385,7 @@ void TestKeysChosenInTheWindow()
     Check(!HotkeyTaken(VK_F10), "F10 is free at once");
     Check(HotkeyTaken(VK_F6), "F6 stays with its own action");
     Check(BoxShows(form, 0) == ctrlF6, "the box shows Ctrl+F6");
-    bool acted = SendHotkeyUntilItActs(shell, english, 1);
+    bool acted = SendHotkeyUntilItActs(shell, english, 1, 2);
     Check(acted && english.Presses == 2, "the armies are swapped by the action's hotkey (" +
         std::to_string(english.Presses) + " presses)");
     CheckTip(tray, shell, "Ctrl+F6: armies exchanged (2 clicks)");
@@ -401,11 +398,10 @@ void TestKeysChosenInTheWindow()
         ctrl.ki.wVk = VK_CONTROL;
         SendInput(1, &ctrl, sizeof ctrl);
         Check(WaitFor([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }), "Ctrl is down");
-        // The last press has ended, so the next hotkey message is a press of its own.
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(form, WM_HOTKEYRELEASED, 1, 0, SMTO_NORMAL, StartMilliseconds, &result);
         int before = english.Presses;
         SendHotkey(shell, 1);
+        // An action that did not wait would have pressed by now, on a quiet machine long before.
+        Settle(500);
         Check(english.Presses == before, "with Ctrl held the action waits (" + std::to_string(english.Presses - before) +
             " presses)");
         ctrl.ki.dwFlags = KEYEVENTF_KEYUP;

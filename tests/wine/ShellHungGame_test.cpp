@@ -76,8 +76,15 @@ void TestHungGame()
     Check(answered, "Varnhold shows its window on a tray click within 8 s of the game hanging (took " +
         std::to_string(GetTickCount() - hangStart) + " ms)");
     Check(GetTickCount() - hangStart < HangSeconds * 1000u, "and before the game answers again");
-    // The action was over before the click was handled, and its words with it.
+    // Actions run on a thread of their own: the window answered while this one still waited
+    // on the game, before its words.
+    Check(tray.Tip(shell.Form) == "Varnhold" || tray.Tip(shell.Form).find("stopped") == std::string::npos,
+        "and while the action still waited on the game (\"" + Shown(tray.Tip(shell.Form)) + "\")");
+    // The window answers while the action still waits on the game; its words come once the
+    // press is given up.
     const std::string stopped = "F11: stopped after 3 of 48 clicks, the game did not answer";
+    WaitFor([&] { return tray.Tip(shell.Form) == "Varnhold\n" + stopped && !tray.Notices(shell.Form).empty(); },
+        StartMilliseconds);
     std::string tip = tray.Tip(shell.Form);
     Check(tip == "Varnhold\n" + stopped, "the tooltip says where the exchange stopped and why (\"" + Shown(tip) + "\")");
     std::vector<TTrayCall> notices = tray.Notices(shell.Form);

@@ -1,15 +1,18 @@
 // Which presses of the actions' keys Varnhold keeps for itself and which it lets through to
 // the program in front, as if Varnhold were not running. A press is judged once, when its
 // first key-down arrives; its repeats and its release follow that verdict, so a key passed
-// on is never acted on and a kept key never reaches the program in front halfway.
+// on is never acted on and a press of Varnhold's own never reaches the program in front
+// halfway. In this room a key is "held" while it is down, a hotkey is "registered" to
+// Varnhold or "lent" (unregistered for the length of a press passed on), and a press is
+// "ours" or "passed".
 #pragma once
 
-#include "shell/KeyBindings.h"
+#include "keys/KeyBindings.h"
 
 // Where one key stands between its press and its release.
 enum class TKeyHold {
     Up,      // not pressed, or its press was never seen
-    Kept,    // pressed while the game showed the exchange screen in front: the hotkey takes it
+    Ours,    // pressed while the game showed the exchange screen in front: the hotkey gets it
     Passed,  // pressed anywhere else: the program in front gets it, repeats and release too
 };
 
@@ -21,9 +24,9 @@ struct TGameSight {
 
 // What the key event needs before it goes on.
 struct TKeyRoute {
-    bool GiveUpHotkey = false;  // unregister the hotkey first: the program in front gets the key
-    bool RetakeHotkey = false;  // register it again: the passed press has ended with this release
-    bool EndsKeptPress = false; // the release of a kept press: the next down is a new press
+    bool LendHotkey = false;     // unregister the hotkey first: the program in front gets the key
+    bool RegisterAgain = false;  // register it again: the passed press has ended with this release
+    bool EndsOwnPress = false;   // the release of a press of ours: the next down is a new press
 };
 
 // True when this event begins a press, so the game has to be looked at before RouteKey;

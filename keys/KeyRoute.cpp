@@ -1,5 +1,5 @@
-// The verdict on each key event of an action's key: kept for the hotkey or passed on.
-#include "shell/KeyRoute.h"
+// The verdict on each key event of an action's key: ours, for the hotkey, or passed on.
+#include "keys/KeyRoute.h"
 
 bool BeginsPress(TKeyHold hold, bool keyDown)
 {
@@ -10,18 +10,18 @@ TKeyRoute RouteKey(TKeyHold& hold, bool keyDown, TGameSight sight)
 {
     TKeyRoute route;
     if (!keyDown) {
-        route.RetakeHotkey = hold == TKeyHold::Passed;
-        route.EndsKeptPress = hold == TKeyHold::Kept;
+        route.RegisterAgain = hold == TKeyHold::Passed;
+        route.EndsOwnPress = hold == TKeyHold::Ours;
         hold = TKeyHold::Up;
         return route;
     }
     if (hold != TKeyHold::Up)
         return route;  // a repeat goes where its press went
     if (sight.Foreground && sight.ExchangeScreen) {
-        hold = TKeyHold::Kept;
+        hold = TKeyHold::Ours;
     } else {
         hold = TKeyHold::Passed;
-        route.GiveUpHotkey = true;
+        route.LendHotkey = true;
     }
     return route;
 }

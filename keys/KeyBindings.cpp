@@ -1,5 +1,5 @@
 // The player's keys for the actions: defaults, the settings file's numbers, names, lookups.
-#include "shell/KeyBindings.h"
+#include "keys/KeyBindings.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // One action per physical press of a hotkey: the latch decisions.
-#include "shell/HotkeyLatch.h"
+#include "keys/HotkeyLatch.h"
 
 bool HotkeyPressed(THotkeyLatch& latch)
 {

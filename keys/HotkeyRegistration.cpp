@@ -1,5 +1,5 @@
 // Registering a hotkey without auto-repeat where the system can, and plainly where it cannot.
-#include "shell/HotkeyRegistration.h"
+#include "keys/HotkeyRegistration.h"
 
 bool RegisterWithoutRepeat(const std::function<bool(unsigned modifiers)>& tryRegister)
 {
