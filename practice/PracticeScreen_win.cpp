@@ -106,8 +106,10 @@ private:
     std::string StatePath;
     TScreenOptions Options;
     TScreenPresenter Presenter;
-    // Every press received, at the client point it came to.
+    // Every press received, at the client point it came to, and when (GetTickCount, the
+    // clock every program of the session shares).
     std::string ClientPresses;
+    std::string PressTicks;
     UINT WriteStateMessage = 0;
     std::string KeysReleased;
     // Every F10/F11 key message, as KeyMessageName writes it.
@@ -180,6 +182,7 @@ private:
         char point[32];
         std::snprintf(point, sizeof point, " %d,%d", clientX, clientY);
         ClientPresses += point;
+        PressTicks += ' ' + std::to_string(GetTickCount());
         if (Options.IgnoresPresses)
             return 0;
         int x = 0, y = 0;
@@ -315,7 +318,8 @@ private:
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out << FormatPosition(Model, true) << "# keys released:" << KeysReleased << "\n"
                 << "# keys seen:" << KeysSeen << "\n"
-                << "# presses at client points:" << ClientPresses << "\n";
+                << "# presses at client points:" << ClientPresses << "\n"
+                << "# press ticks:" << PressTicks << "\n";
             if (!out.flush())
                 return false;
         }

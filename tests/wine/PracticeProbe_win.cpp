@@ -35,7 +35,7 @@
 //                                                    of that title) foreground
 //   PracticeProbe keys <title> <left>                another program: a plain window of that title
 //                                                    at left, 0 that prints each key message it gets,
-//                                                    and after a key-down "waited <ms>" since it was typed
+//                                                    and after a key-down "waited <ms> at <tick>" since it was typed
 //   PracticeProbe found <seconds>                    the automation finds the exchange screen in the
 //                                                    practice screen's window (looks only; prints where)
 //   PracticeProbe shows <position-file> <seconds>    read where and as the automation finds the screen
@@ -537,7 +537,8 @@ LRESULT CALLBACK KeysProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         // How long the key-down took to get here from the keyboard: every keyboard hook in
         // the session has had its say on it by now.
         if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
-            std::printf("waited %ld\n", static_cast<long>(GetTickCount() - static_cast<DWORD>(GetMessageTime())));
+            std::printf("waited %ld at %lu\n", static_cast<long>(GetTickCount() - static_cast<DWORD>(GetMessageTime())),
+                static_cast<unsigned long>(GetTickCount()));
         std::fflush(stdout);
         // Left to the default handling, F10 would open the window menu and hold the
         // window in the menu's loop.

@@ -85,16 +85,18 @@ stop_program() {
 # beside_other_program POSITION [SCREEN-OPTION...]: the practice screen on POSITION, writing its
 # state to $state, and beside it another program, a plain window titled $other_title that
 # writes every key message it gets to $other_log (a window read under another shows the
-# pixels of the one on top); returns once both are up, and ends the script if either is not.
+# pixels of the one on top), at $other_left (right of an 800 x 600 screen unless a larger
+# client area asks for more); returns once both are up, and ends the script if either is not.
 other_title="Another program"
+other_left=830
 beside_other_program() {
   local position=$1
   shift
   "$run" "$screen_exe" "$@" "Z:$positions/$position" "Z:$state" >/dev/null 2>&1 &
   pids+=($!)
-  "$run" "$probe" keys "$other_title" 830 >"$other_log" 2>&1 &
+  "$run" "$probe" keys "$other_title" "$other_left" >"$other_log" 2>&1 &
   pids+=($!)
-  "$run" "$probe" pixels "Z:$positions/$position" 60 >"$log" 2>&1 ||
+  "$run" "$probe" "$@" pixels "Z:$positions/$position" 60 >"$log" 2>&1 ||
     { echo "FAIL the practice screen does not show the model's colours: $(cat "$log")"; exit 1; }
   wait_until 60 grep -q '^ready' "$other_log" || { echo "FAIL the other program's window never opened"; exit 1; }
 }
