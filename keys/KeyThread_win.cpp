@@ -252,6 +252,10 @@ LRESULT CALLBACK KeysWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 DWORD WINAPI KeysThread(LPVOID)
 {
+    // Above everything else of Varnhold's, so that on a machine with one core free (or none)
+    // an action solving colours cannot hold a key for the length of the scheduler's turn: the
+    // hook's work is a look at the bound keys, and at most one look at the game per press.
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = KeysWindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
