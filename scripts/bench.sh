@@ -156,6 +156,43 @@ smoothed_actions() {
   "$run" "$probe" close "$title" 20 >/dev/null || true
 }
 
+# keys_during_solving COUNT: the delay a key typed into another program sees while an action
+# solves its colours. A practice screen fitted to 1440 x 1080 (1.8) and smoothed by Catmull-Rom
+# shows full armies and equipment, another program beside it has the keyboard; COUNT times F2
+# is posted to Varnhold (both swaps: every colour solved before the first click, the picture
+# new to it each time) and ten keys are typed into the other program at once. A key counts when
+# it was typed before that action's first click reached the practice screen, that is while the
+# action solved; each one's wait is from the keyboard to the other program's window procedure.
+keys_during_solving() {
+  local count=$1 state=$tmp/solving-state.txt other=$tmp/other.txt screen_pid told i
+  "$run" "$win/practice/PracticeScreen.exe" --client 1440x1080 --scale fit --smooth \
+    "Z:$positions/full-equipment.txt" "Z:$state" >/dev/null 2>&1 &
+  screen_pid=$!
+  pids+=("$screen_pid")
+  "$run" "$probe" keys "Another program" 1460 >"$other" 2>&1 &
+  pids+=($!)
+  "$run" "$probe" --client 1440x1080 --scale fit --smooth pixels "Z:$positions/full-equipment.txt" 60 >/dev/null &&
+    wait_line "$other" '^ready' 30 && focus_window "Another program" "$probe" "$run" || return 0
+  : >"$tmp/solving.txt"
+  for i in $(seq "$count"); do
+    told=$(grep -c '^tip ' "$tray_log" || true)
+    "$run" "$probe" state >/dev/null 2>&1
+    first_of=$(($(sed -n 's/^# press ticks: *//p' "$state" | wc -w) + 1))
+    mark=$(wc -l <"$other")
+    "$run" "$probe" hotkey 7 >/dev/null 2>&1 || break
+    xdotool key --delay 5 a a a a a a a a a a
+    wait_until 60 eval '[ "$(grep -c "^tip " "$tray_log")" -gt "$told" ]' || break
+    "$run" "$probe" state >/dev/null 2>&1
+    first=$(sed -n 's/^# press ticks: *//p' "$state" | tr ' ' '\n' | sed -n "${first_of}p")
+    [ -n "$first" ] || continue
+    tail -n +"$((mark + 1))" "$other" | tr -d '\r' |
+      awk -v first="$first" '/^waited / && $4 - $2 < first { print $2 }' >>"$tmp/solving.txt"
+  done
+  "$run" "$probe" close "Another program" 20 >/dev/null || true
+  "$run" "$probe" close "$title" 20 >/dev/null || true
+}
+keys_solving="not measured"
+
 if varnhold_ready "$probe" "$run" "$tmp/ready.txt"; then
   memory_start=$(memory)
   ticks() { awk '{print $14 + $15}' "/proc/$varnhold/stat"; }
@@ -170,6 +207,9 @@ if varnhold_ready "$probe" "$run" "$tmp/ready.txt"; then
   smoothed_actions 10 --client 1800x1350 --scale fit --bilinear
   memory_after=$(memory)
   memory_peak=$(peak_memory)
+  keys_during_solving 10
+  keys_solving=$(awk '{ n++; sum += $1; if ($1 > most) most = $1 }
+    END { if (n) printf "%d keys typed while F2 solved: %.1f ms on average, the slowest %d ms", n, sum / n, most; else print "no key was typed while F2 solved" }' "$tmp/solving.txt")
 fi
 "$run" "$probe" close Varnhold 20 >/dev/null || true
 
@@ -250,6 +290,7 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   echo "| Varnhold.exe's memory at start (hotkeys registered) | $memory_start |"
   echo "| ... after $actions_done of 20 actions on smoothed pictures (F10 and F11 by turns, 10 Catmull-Rom at 1600 × 1200, 10 bilinear at 1800 × 1350) | $memory_after |"
   echo "| ... at its peak over the run | $memory_peak |"
+  echo "| a key typed into another program while Varnhold solves F2's colours (Catmull-Rom, 1440 × 1080) | $keys_solving |"
   for arch in win64 win32; do
     bytes=$(size "$build/$arch/Varnhold.exe")
     echo "| size of build/$arch/Varnhold.exe | $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1024 }') KiB) |"
