@@ -1,5 +1,5 @@
-// The main window's key choice: what a typed key asks for, and the line that says what
-// became of it, in both languages.
+// The main window's key choice: what a key pressed in a box does, what a typed key asks for,
+// and the line that says what became of it, in both languages.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +8,46 @@
 #include "tests/LanguageGuard.h"
 
 namespace {
+
+struct BoxKeyCase {
+    const char* What;
+    unsigned Key;
+    TBoxKey Alone;      // and with Ctrl, Alt, the Windows key
+    TBoxKey WithShift;  // and with Shift among others
+};
+
+// Each key that steers the box does one thing whatever modifier keys are held with it, but
+// for Shift turning Tab round; every other key is typed into the box as it is.
+TEST(KeyChoice, KeysThatSteerTheBoxDoSoWithEveryModifier)
+{
+    const BoxKeyCase cases[] = {
+        {"Esc", 0x1B, TBoxKey::Cancel, TBoxKey::Cancel},
+        {"Tab", 0x09, TBoxKey::Next, TBoxKey::Previous},
+        {"Enter", 0x0D, TBoxKey::Refuse, TBoxKey::Refuse},
+        {"Space", 0x20, TBoxKey::Refuse, TBoxKey::Refuse},
+        {"Backspace", 0x08, TBoxKey::TurnOff, TBoxKey::TurnOff},
+        {"Delete", 0x2E, TBoxKey::TurnOff, TBoxKey::TurnOff},
+        {"F10", 0x79, TBoxKey::Type, TBoxKey::Type},
+        {"Insert, Delete's neighbour", 0x2D, TBoxKey::Type, TBoxKey::Type},
+        {"Num ., Delete's key with Num Lock on", 0x6E, TBoxKey::Type, TBoxKey::Type},
+    };
+    const unsigned all = ModAlt | ModControl | ModShift | ModWin;
+    for (const BoxKeyCase& c : cases)
+        for (unsigned modifiers = 0; modifiers <= all; ++modifiers)
+            EXPECT_EQ(JudgeBoxKey({c.Key, modifiers}), (modifiers & ModShift) ? c.WithShift : c.Alone)
+                << c.What << " with modifiers " << modifiers;
+
+    std::set<unsigned> steering;
+    for (const BoxKeyCase& c : cases)
+        if (c.Alone != TBoxKey::Type)
+            steering.insert(c.Key);
+    for (unsigned key = 0; key < 0x100; ++key) {
+        if (steering.count(key))
+            continue;
+        for (unsigned modifiers = 0; modifiers <= all; ++modifiers)
+            EXPECT_EQ(JudgeBoxKey({key, modifiers}), TBoxKey::Type) << "key " << key << " with modifiers " << modifiers;
+    }
+}
 
 struct RequestCase {
     const char* What;
@@ -57,6 +97,12 @@ TEST(KeyChoice, SaysWhatBecameOfAChange)
         {E, TKeyChange::Taken, 1, {0x76, ModControl}, "Ctrl+F7 is taken by another program; \"Exchange artifacts\" keeps F11"},
         {E, TKeyChange::Taken, 6, {0x76, ModControl}, "Ctrl+F7 is taken by another program; \"Exchange armies and artifacts\" stays off"},
         {E, TKeyChange::InUse, 1, {0x75, 0}, "F6 is already the key of \"All creatures to the left hero\""},
+        {E, TKeyChange::Kept, 0, KeyOff, "\"Exchange armies\" keeps Ctrl+F6"},
+        {E, TKeyChange::Kept, 6, KeyOff, "\"Exchange armies and artifacts\" stays off"},
+        {E, TKeyChange::Refused, 1, {0x20, 0},
+            "Space cannot be used: Enter and Space are the keys that confirm and press buttons"},
+        {E, TKeyChange::Refused, 1, {0x0D, ModControl},
+            "Ctrl+Enter cannot be used: Enter and Space are the keys that confirm and press buttons"},
         {R, TKeyChange::Set, 0, {0x75, ModControl}, "«Обмен армиями» теперь на клавише Ctrl+F6"},
         {R, TKeyChange::TurnedOff, 6, KeyOff, "«Обмен армиями и артефактами» выключено"},
         {R, TKeyChange::Taken, 1, {0x76, ModControl},
@@ -64,6 +110,10 @@ TEST(KeyChoice, SaysWhatBecameOfAChange)
         {R, TKeyChange::Taken, 6, {0x76, ModControl},
             "Клавиша Ctrl+F7 занята другой программой, «Обмен армиями и артефактами» остаётся выключенным"},
         {R, TKeyChange::InUse, 1, {0x75, ModControl}, "Клавиша Ctrl+F6 уже назначена действию «Обмен армиями»"},
+        {R, TKeyChange::Kept, 0, KeyOff, "Для «Обмен армиями» остаётся Ctrl+F6"},
+        {R, TKeyChange::Kept, 6, KeyOff, "«Обмен армиями и артефактами» остаётся выключенным"},
+        {R, TKeyChange::Refused, 1, {0x20, ModShift},
+            "Клавишу Shift+Space назначить нельзя: Enter и Space подтверждают и нажимают кнопки"},
     };
     for (const ChangeCase& c : cases) {
         TLanguageGuard guard(c.Language);
