@@ -411,8 +411,10 @@ void TFMain::KeyCommand(int id, int code)
     int row = id - KeyBoxId;
     if (row >= 0 && row < HotkeyCount && code == EN_CHANGE)
         KeyBoxChanged(row);
-    if (row >= 0 && row < HotkeyCount && code == HotkeyBoxCleared)
-        ChangeKey(row, KeyOff);
+    if (row >= 0 && row < HotkeyCount && code == HotkeyBoxSteered)
+        KeyBoxSteered(row);
+    if (row >= 0 && row < HotkeyCount && code == HotkeyBoxLeft)
+        HK_Key[row].SetBinding(BoundKeys[row]);
     row = id - KeyOffId;
     if (row >= 0 && row < HotkeyCount && code == BN_CLICKED)
         ChangeKey(row, KeyOff);
@@ -423,8 +425,7 @@ void TFMain::KeyBoxChanged(int row)
     // The box reports each key that goes down or up in it; its modifier keys as this key
     // message left them tell whether the player is still typing.
     TKeyBinding typed = HK_Key[row].Binding();
-    if ((GetKeyState(VK_LWIN) | GetKeyState(VK_RWIN)) & 0x8000)
-        typed.Modifiers |= ModWin;
+    typed.Modifiers |= THotkeyBox::HeldModifiers() & ModWin;
     bool modifierHeld = THotkeyBox::ModifierKeyHeld();
     // The key the action has, typed again after another program held it: tried once more.
     if (typed == BoundKeys[row] && !KeyHeld[row]) {
@@ -445,6 +446,27 @@ void TFMain::KeyBoxChanged(int row)
         ChangeKey(row, typed);
         return;
     }
+}
+
+void TFMain::KeyBoxSteered(int row)
+{
+    // Whatever the key, the box shows the action's key as it is after it.
+    switch (HK_Key[row].Steered()) {
+    case TBoxKey::TurnOff:
+        ChangeKey(row, KeyOff);
+        return;
+    case TBoxKey::Cancel:
+        LB_KeyLine.SetText(KeyChangeText(BoundKeys, TKeyChange::Kept, row, BoundKeys[row]));
+        break;
+    case TBoxKey::Refuse:
+        LB_KeyLine.SetText(KeyChangeText(BoundKeys, TKeyChange::Refused, row, HK_Key[row].SteeredBy()));
+        break;
+    case TBoxKey::Type:
+    case TBoxKey::Next:
+    case TBoxKey::Previous:
+        break;
+    }
+    HK_Key[row].SetBinding(BoundKeys[row]);
 }
 
 void TFMain::ChangeKey(int row, TKeyBinding wanted)
