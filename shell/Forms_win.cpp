@@ -252,7 +252,7 @@ void THotkeyBox::Tell(WORD code)
 unsigned THotkeyBox::HeldModifiers()
 {
     auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-    return ::ModifiersHeld(held(VK_CONTROL), held(VK_SHIFT), held(VK_MENU), held(VK_LWIN) || held(VK_RWIN));
+    return ModifiersHeld(held(VK_CONTROL), held(VK_SHIFT), held(VK_MENU), held(VK_LWIN) || held(VK_RWIN));
 }
 
 bool THotkeyBox::ModifierKeyHeld()
