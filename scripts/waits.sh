@@ -51,6 +51,21 @@ focus_window() {
   done
 }
 
+# focus_varnhold PROBE RUN X Y: Varnhold's shown window gets the keyboard as focus_window
+# gives it. Its X window is the visible one titled "Varnhold" that holds the screen point X, Y
+# (the middle of one of its controls, as "PracticeProbe show-keys" gives it): Wine's tray
+# window may carry the same title.
+focus_varnhold() {
+  local x=$3 y=$4 window form= X Y WIDTH HEIGHT SCREEN WINDOW
+  for window in $(xdotool search --onlyvisible --name '^Varnhold$'); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$x" -ge "$X" ] && [ "$x" -lt $((X + WIDTH)) ] && [ "$y" -ge "$Y" ] && [ "$y" -lt $((Y + HEIGHT)) ]; then
+      form=$window
+    fi
+  done
+  [ -n "$form" ] && focus_window Varnhold "$1" "$2" "$form"
+}
+
 # click_game WINDOW: the click a player makes into the practice screen's picture before the
 # first key, which a DirectDraw wrapper waits for before it passes clicks on: low in the
 # status strip, where a press does nothing.

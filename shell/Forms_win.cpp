@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "keys/HotkeyKeys_win.h"
 #include "shell/WideText_win.h"
 
 TApplication Application;
@@ -151,21 +152,6 @@ HWND CreateChild(const wchar_t* className, const std::string& text, DWORD style,
     return child;
 }
 
-// The hotkey control's own window procedure, which the boxes pass every message on to.
-WNDPROC HotkeyControlProc = nullptr;
-
-// The hotkey control clears itself at Backspace and Delete without telling its parent: the
-// box tells it, so that the key can be turned off from the keyboard as the box shows.
-LRESULT CALLBACK HotkeyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = CallWindowProcW(HotkeyControlProc, box, message, wParam, lParam);
-    if (message == WM_KEYDOWN && (wParam == VK_BACK || wParam == VK_DELETE) &&
-        !THotkeyBox::ModifierKeyHeld())
-        SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), HotkeyBoxCleared),
-            reinterpret_cast<LPARAM>(box));
-    return result;
-}
-
 // The keys whose scan code comes with the extended flag: the hotkey control names them by it.
 bool ExtendedKey(unsigned key)
 {
@@ -191,6 +177,8 @@ void TButton::CreateHandle(HWND parent, int id, int left, int top, int width, in
     Handle = CreateChild(L"BUTTON", text, BS_PUSHBUTTON, parent, id, left, top, width, height, font);
 }
 
+WNDPROC THotkeyBox::ControlProc = nullptr;
+
 void THotkeyBox::CreateHandle(HWND parent, int id, int left, int top, int width, int height, HFONT font)
 {
     static bool registered = [] {
@@ -198,16 +186,68 @@ void THotkeyBox::CreateHandle(HWND parent, int id, int left, int top, int width,
         return InitCommonControlsEx(&controls) != FALSE;
     }();
     (void)registered;
-    Handle = CreateChild(HOTKEY_CLASSW, "", WS_BORDER, parent, id, left, top, width, height, font);
+    // A tab stop each: the boxes are the window's tab order.
+    Handle = CreateChild(HOTKEY_CLASSW, "", WS_BORDER | WS_TABSTOP, parent, id, left, top, width, height, font);
+    SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     WNDPROC own = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HotkeyBoxProc)));
-    if (HotkeyControlProc == nullptr)
-        HotkeyControlProc = own;
+        SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxProc)));
+    if (ControlProc == nullptr)
+        ControlProc = own;
 }
 
-bool THotkeyBox::ModifierKeyHeld()
+LRESULT CALLBACK THotkeyBox::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return ((GetKeyState(VK_CONTROL) | GetKeyState(VK_SHIFT) | GetKeyState(VK_MENU)) & 0x8000) != 0;
+    auto* self = reinterpret_cast<THotkeyBox*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+    if (self == nullptr)
+        return CallWindowProcW(ControlProc, box, message, wParam, lParam);
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (self->Steer({static_cast<unsigned>(wParam), ModifiersDown(TKeyMoment::ThisMessage)}))
+            return 0;
+        break;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        // The control takes a character as its key pressed once more, found by the scan code
+        // (Tab, Enter, Space, Esc and Backspace type one): the steering keys' are dropped as
+        // their key-downs were.
+        if (JudgeBoxKey({MapVirtualKeyW((lParam >> 16) & 0xFF, MAPVK_VSC_TO_VK), 0}) != TBoxKey::Type)
+            return 0;
+        break;
+    case WM_KILLFOCUS: {
+        // The control counts the modifier keys by their key-downs and key-ups in it; one let
+        // go after the box has lost the keyboard would stay held in it, added to the next key
+        // typed there. So the box lets go of them itself.
+        LRESULT result = CallWindowProcW(ControlProc, box, message, wParam, lParam);
+        for (WPARAM modifier : {VK_SHIFT, VK_CONTROL, VK_MENU})
+            CallWindowProcW(ControlProc, box, WM_KEYUP, modifier, 0);
+        self->Tell(HotkeyBoxLeft);
+        return result;
+    }
+    }
+    return CallWindowProcW(ControlProc, box, message, wParam, lParam);
+}
+
+bool THotkeyBox::Steer(TKeyBinding pressed)
+{
+    TBoxKey step = JudgeBoxKey(pressed);
+    if (step == TBoxKey::Type)
+        return false;
+    if (step == TBoxKey::Next || step == TBoxKey::Previous) {
+        // The box shows its action's key again once it has lost the keyboard (HotkeyBoxLeft).
+        HWND next = GetNextDlgTabItem(GetParent(Handle), Handle, step == TBoxKey::Previous);
+        if (next != nullptr && next != Handle)
+            SetFocus(next);
+        return true;
+    }
+    Steering = pressed;
+    Tell(HotkeyBoxSteered);
+    return true;
+}
+
+void THotkeyBox::Tell(WORD code)
+{
+    SendMessageW(GetParent(Handle), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle), code), reinterpret_cast<LPARAM>(Handle));
 }
 
 TKeyBinding THotkeyBox::Binding() const

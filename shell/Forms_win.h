@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "keys/KeyBindings.h"
+#include "keys/KeyChoice.h"
 
 class TWinControl {
 public:
@@ -43,13 +44,19 @@ public:
                       const std::string& text);
 };
 
-// The parent's WM_COMMAND from a hotkey box cleared with Backspace or Delete (with no
-// modifier key), which the box itself does not report.
-constexpr WORD HotkeyBoxCleared = 0x4001;
+// The parent's WM_COMMAND codes from a hotkey box beyond EN_CHANGE, for what the control
+// itself does not report: a key that steers the box was pressed (THotkeyBox::Steered says
+// which), and the box has lost the keyboard, having forgotten any modifier keys held in it.
+// After either the box should show the action's key again, unless the key turns it off.
+constexpr WORD HotkeyBoxSteered = 0x4001;
+constexpr WORD HotkeyBoxLeft = 0x4002;
 
 // Windows' hotkey control: it shows a key with its modifier keys and takes the next one the
 // player presses while it has the focus, reporting each change to the parent as WM_COMMAND
-// with its id and EN_CHANGE (HotkeyBoxCleared for Backspace and Delete).
+// with its id and EN_CHANGE. The keys that steer the box (KeyChoice.h) never reach the
+// control, which would clear itself at them: Tab and Shift+Tab move the keyboard along the
+// window's tab order (the boxes, in their order), the others reach the parent as
+// HotkeyBoxSteered.
 class THotkeyBox : public TWinControl {
 public:
     void CreateHandle(HWND parent, int id, int left, int top, int width, int height, HFONT font);
@@ -57,9 +64,17 @@ public:
     // it shows modifier keys alone or nothing.
     TKeyBinding Binding() const;
     void SetBinding(TKeyBinding binding);
-    // Whether Ctrl, Shift or Alt is down as the key message being handled left them: the
-    // player is still typing a key with them.
-    static bool ModifierKeyHeld();
+    // The last key that steered the box, with the modifier keys held with it, and what it does.
+    TKeyBinding SteeredBy() const { return Steering; }
+    TBoxKey Steered() const { return JudgeBoxKey(Steering); }
+private:
+    TKeyBinding Steering;
+    // The control's own window procedure, which the boxes pass every other message on to.
+    static WNDPROC ControlProc;
+    static LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+    // Handles `pressed` when it steers the box; false for a key the control is to take.
+    bool Steer(TKeyBinding pressed);
+    void Tell(WORD code);
 };
 
 class TForm : public TWinControl {

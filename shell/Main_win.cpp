@@ -9,10 +9,11 @@
 #include "gameview/GameView_win.h"
 #include "keys/HotkeyKeys_win.h"
 #include "keys/KeyBindings.h"
+#include "keys/KeyChoice.h"
 #include "keys/KeyThread_win.h"
 #include "shell/ActionNames.h"
 #include "shell/ActionThread_win.h"
-#include "shell/KeyChoice.h"
+#include "shell/KeyChangeText.h"
 #include "shell/OutcomeText.h"
 #include "shell/Settings_win.h"
 #include "shell/SingleInstance_win.h"
@@ -373,8 +374,10 @@ void TFMain::KeyCommand(int id, int code)
     int row = id - KeyBoxId;
     if (row >= 0 && row < HotkeyCount && code == EN_CHANGE)
         KeyBoxChanged(row);
-    if (row >= 0 && row < HotkeyCount && code == HotkeyBoxCleared)
-        ChangeKey(row, KeyOff);
+    if (row >= 0 && row < HotkeyCount && code == HotkeyBoxSteered)
+        KeyBoxSteered(row);
+    if (row >= 0 && row < HotkeyCount && code == HotkeyBoxLeft)
+        HK_Key[row].SetBinding(BoundKeys[row]);
     row = id - KeyOffId;
     if (row >= 0 && row < HotkeyCount && code == BN_CLICKED)
         ChangeKey(row, KeyOff);
@@ -403,10 +406,31 @@ void TFMain::KeyBoxChanged(int row)
     case TKeyRequest::Restore:
         HK_Key[row].SetBinding(BoundKeys[row]);
         return;
-    case TKeyRequest::Take:
+    case TKeyRequest::Change:
         ChangeKey(row, typed);
         return;
     }
+}
+
+void TFMain::KeyBoxSteered(int row)
+{
+    // Whatever the key, the box shows the action's key as it is after it.
+    switch (HK_Key[row].Steered()) {
+    case TBoxKey::TurnOff:
+        ChangeKey(row, KeyOff);
+        return;
+    case TBoxKey::Cancel:
+        LB_KeyLine.SetText(KeyChangeText(BoundKeys, TKeyChange::Cancelled, row, BoundKeys[row]));
+        break;
+    case TBoxKey::Refuse:
+        LB_KeyLine.SetText(KeyChangeText(BoundKeys, TKeyChange::Refused, row, HK_Key[row].SteeredBy()));
+        break;
+    case TBoxKey::Type:
+    case TBoxKey::Next:
+    case TBoxKey::Previous:
+        break;
+    }
+    HK_Key[row].SetBinding(BoundKeys[row]);
 }
 
 void TFMain::ChangeKey(int row, TKeyBinding wanted)
@@ -417,7 +441,7 @@ void TFMain::ChangeKey(int row, TKeyBinding wanted)
     }
     TKeyChangeResult result = ::ChangeKey(row, wanted);
     KeyRegistered[row] = result.Registered;
-    TKeyChange change = TKeyChange::Taken;
+    TKeyChange change = TKeyChange::OtherProgram;
     if (result.Changed) {
         BoundKeys[row] = wanted;
         change = wanted == KeyOff ? TKeyChange::TurnedOff : TKeyChange::Set;

@@ -50,6 +50,8 @@ private:
     void WMCommand(WPARAM command, LPARAM control);
     void KeyCommand(int id, int code);
     void KeyBoxChanged(int row);
+    // A key that steers the box of row `row` (THotkeyBox::Steered), which the control never saw.
+    void KeyBoxSteered(int row);
     void ChangeKey(int row, TKeyBinding wanted);
     void StartKeys();
     void WMShowRunning();

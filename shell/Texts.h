@@ -99,6 +99,11 @@ enum class TText {
     KeyTakenStaysOff,
     // A key another action has: {0} the key, {1} that action's name.
     KeyInUse,
+    // Esc in an action's box: {0} the action's name, {1} the key it keeps.
+    KeyKept,
+    KeyStaysOff,
+    // Enter or Space in an action's box: {0} the key as pressed, modifier keys included.
+    KeyRefused,
 
     Count
 };

@@ -69,6 +69,9 @@ const TTextRow Rows[] = {
     {TText::KeyTakenKeeps, "{0} is taken by another program; \"{1}\" keeps {2}"},
     {TText::KeyTakenStaysOff, "{0} is taken by another program; \"{1}\" stays off"},
     {TText::KeyInUse, "{0} is already the key of \"{1}\""},
+    {TText::KeyKept, "\"{0}\" keeps {1}"},
+    {TText::KeyStaysOff, "\"{0}\" stays off"},
+    {TText::KeyRefused, "{0} cannot be used: Enter and Space are the keys that confirm and press buttons"},
 };
 
 }  // namespace

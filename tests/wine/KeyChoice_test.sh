@@ -118,15 +118,7 @@ if [ -z "$problem" ]; then
 fi
 if [ -z "$problem" ]; then
   read -r _ x y < <(grep '^0 ' "$log" | tr -d '\r')
-  # The window's own X window: the visible one of its title that holds the box's middle.
-  form=
-  for window in $(xdotool search --onlyvisible --name '^Varnhold$'); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    if [ "$x" -ge "$X" ] && [ "$x" -lt $((X + WIDTH)) ] && [ "$y" -ge "$Y" ] && [ "$y" -lt $((Y + HEIGHT)) ]; then
-      form=$window
-    fi
-  done
-  if [ -z "$form" ] || ! focus_window Varnhold "$probe" "$run" "$form"; then
+  if ! focus_varnhold "$probe" "$run" "$x" "$y"; then
     problem="Varnhold's window never became the foreground window"
   else
     xdotool mousemove "$x" "$y" click 1

@@ -52,6 +52,11 @@
 //                                                    prints the screen point at the middle of each
 //                                                    action's key box, one row a line: "<row> <x> <y>"
 //   PracticeProbe key-line <text> <seconds>          the line under Varnhold's keys reads <text>
+//   PracticeProbe key-box <row> <key> <seconds>      the box of the action in that row of the table
+//                                                    shows the key, a number as the settings file
+//                                                    gives it (0 for none); prints what it shows
+//   PracticeProbe key-focus <row> <seconds>          that box has the keyboard in Varnhold's window;
+//                                                    prints the row of the box that has it, or "none"
 //   PracticeProbe action-keys <seconds>              each action's key as Varnhold's window shows it, one
 //                                                    a line: "<hotkey number> <xdotool's name>", e.g.
 //                                                    "1 F10", "3 ctrl+F6"; actions turned off are left out
@@ -723,6 +728,53 @@ int KeyLineReads(const char* text, double seconds)
     return reads ? 0 : 1;
 }
 
+// The key a box shows, as the settings file gives it: the code plus 256 times its modifier
+// keys (Alt 1, Ctrl 2, Shift 4).
+long PackedShown(WORD shown)
+{
+    unsigned flags = HIBYTE(shown);
+    unsigned modifiers = ((flags & HOTKEYF_ALT) ? 1 : 0) | ((flags & HOTKEYF_CONTROL) ? 2 : 0) |
+                         ((flags & HOTKEYF_SHIFT) ? 4 : 0);
+    return LOBYTE(shown) == 0 ? 0 : LOBYTE(shown) + 256 * static_cast<long>(modifiers);
+}
+
+int KeyBoxShows(int row, long packed, double seconds)
+{
+    HWND form = FindForm();
+    bool shows = form != nullptr && row >= 0 && row < HotkeyCount &&
+                 WaitFor([&] { return PackedShown(BoxShows(form, row)) == packed; }, Milliseconds(seconds));
+    if (form == nullptr)
+        std::printf("no Varnhold window\n");
+    else
+        std::printf("%ld\n", PackedShown(BoxShows(form, row)));
+    return shows ? 0 : 1;
+}
+
+// The row of the key box that has the keyboard in Varnhold's window, or -1.
+int FocusedKeyBox(HWND form)
+{
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread))
+        return -1;
+    for (int row = 0; row < HotkeyCount; ++row)
+        if (thread.hwndFocus != nullptr && thread.hwndFocus == KeyBox(form, row))
+            return row;
+    return -1;
+}
+
+int KeyBoxFocused(int row, double seconds)
+{
+    HWND form = FindForm();
+    bool focused = form != nullptr && WaitFor([&] { return FocusedKeyBox(form) == row; }, Milliseconds(seconds));
+    int now = form != nullptr ? FocusedKeyBox(form) : -1;
+    if (now < 0)
+        std::printf("none\n");
+    else
+        std::printf("%d\n", now);
+    return focused ? 0 : 1;
+}
+
 // The name xdotool gives a key with its modifier keys, or "" for a key it is not given here.
 std::string XdotoolName(WORD shown)
 {
@@ -843,10 +895,15 @@ int main(int argc, char** argv)
         return KeyLineReads(argv[2], std::atof(argv[3]));
     if (command == "action-keys" && argc == 3)
         return ActionKeys(std::atof(argv[2]));
+    if (command == "key-box" && argc == 5)
+        return KeyBoxShows(std::atoi(argv[2]), std::atol(argv[3]), std::atof(argv[4]));
+    if (command == "key-focus" && argc == 4)
+        return KeyBoxFocused(std::atoi(argv[2]), std::atof(argv[3]));
     std::fprintf(stderr, "usage: PracticeProbe pixels <position> <s> | agree <s> | state | "
                          "expect <position> <hotkey>... [--end <file>] | presses <state> <n> <s> | sources <s> | "
                          "started <s> | hotkeys | ready <s> | box <text> <s> | no-box | hold-f10 <s> | window <title> <s> | "
                          "close <title> <s> | load <position> | foreground [<title>] <s> | keys <title> <left> | "
-                         "found <s> | tray <log> <s> | hotkey <id> | taken <key> | show-keys <s> | key-line <text> <s> | action-keys <s>\n");
+                         "found <s> | tray <log> <s> | hotkey <id> | taken <key> | show-keys <s> | key-line <text> <s> | action-keys <s> | "
+                         "key-box <row> <key> <s> | key-focus <row> <s>\n");
     return 2;
 }

@@ -1,20 +1,8 @@
-// The main window's key choice: judging a typed key, and saying what became of it.
-#include "shell/KeyChoice.h"
+// The line under the keys after a change of an action's key.
+#include "shell/KeyChangeText.h"
 
 #include "shell/ActionNames.h"
-
-TKeyRequest JudgeKeyRequest(const TKeyBindings& bindings, int row, TKeyBinding typed, bool modifierHeld)
-{
-    if (typed == bindings[row])
-        return TKeyRequest::Nothing;
-    if (typed.Key == 0)
-        return modifierHeld ? TKeyRequest::Nothing : TKeyRequest::Restore;
-    if (!Bindable(typed))
-        return TKeyRequest::Restore;
-    if (RowOfBinding(bindings, typed) >= 0)
-        return TKeyRequest::InUse;
-    return TKeyRequest::Take;
-}
+#include "shell/Texts.h"
 
 std::string KeyChangeText(const TKeyBindings& bindings, TKeyChange change, int row, TKeyBinding asked)
 {
@@ -25,10 +13,16 @@ std::string KeyChangeText(const TKeyBindings& bindings, TKeyChange change, int r
         return FormatText(TText::KeySet, {action, KeyName(kept)});
     case TKeyChange::TurnedOff:
         return FormatText(TText::KeyTurnedOff, {action});
-    case TKeyChange::Taken:
+    case TKeyChange::OtherProgram:
         if (kept == KeyOff)
             return FormatText(TText::KeyTakenStaysOff, {KeyName(asked), action});
         return FormatText(TText::KeyTakenKeeps, {KeyName(asked), action, KeyName(kept)});
+    case TKeyChange::Cancelled:
+        if (kept == KeyOff)
+            return FormatText(TText::KeyStaysOff, {action});
+        return FormatText(TText::KeyKept, {action, KeyName(kept)});
+    case TKeyChange::Refused:
+        return FormatText(TText::KeyRefused, {KeyName(asked)});
     case TKeyChange::InUse:
         break;
     }
