@@ -156,25 +156,28 @@ smoothed_actions() {
   "$run" "$probe" close "$title" 20 >/dev/null || true
 }
 
-# keys_during_solving COUNT: the delay a key typed into another program sees while an action
-# solves its colours. A practice screen fitted to 1440 x 1080 (1.8) and smoothed by Catmull-Rom
-# shows full armies and equipment, another program beside it has the keyboard; COUNT times F2
-# is posted to Varnhold (both swaps: every colour solved before the first click, the picture
-# new to it each time) and ten keys are typed into the other program at once. A key counts when
-# it was typed before that action's first click reached the practice screen, that is while the
-# action solved; each one's wait is from the keyboard to the other program's window procedure.
+# keys_during_solving: the delay a key typed into another program sees while an action solves
+# its colours. A practice screen fitted to 1440 x 1080 (1.8) and smoothed by Catmull-Rom, which
+# throws its presses away (so it draws nothing after them), another program beside it with the
+# keyboard; for each of ten positions in turn (a picture new to Varnhold each time), the
+# position is shown, F2 is posted to Varnhold (both swaps: every colour solved before the
+# first click) and ten keys are typed into the other program at once. A key counts when it was
+# typed before that action's first click reached the practice screen, that is while the action
+# solved; its wait is from the keyboard to the other program's window procedure.
 keys_during_solving() {
-  local count=$1 state=$tmp/solving-state.txt other=$tmp/other.txt screen_pid told i
-  "$run" "$win/practice/PracticeScreen.exe" --client 1440x1080 --scale fit --smooth \
+  local state=$tmp/solving-state.txt other=$tmp/other.txt told position first first_of mark
+  local shown=(--client 1440x1080 --scale fit --smooth)
+  "$run" "$win/practice/PracticeScreen.exe" "${shown[@]}" --ignore-presses \
     "Z:$positions/full-equipment.txt" "Z:$state" >/dev/null 2>&1 &
-  screen_pid=$!
-  pids+=("$screen_pid")
+  pids+=($!)
   "$run" "$probe" keys "Another program" 1460 >"$other" 2>&1 &
   pids+=($!)
-  "$run" "$probe" --client 1440x1080 --scale fit --smooth pixels "Z:$positions/full-equipment.txt" 60 >/dev/null &&
+  "$run" "$probe" "${shown[@]}" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null &&
     wait_line "$other" '^ready' 30 && focus_window "Another program" "$probe" "$run" || return 0
   : >"$tmp/solving.txt"
-  for i in $(seq "$count"); do
+  for position in demo full-equipment full-armies gather marker-items one-sided one-sided-right \
+      uneven-armies every-artifact-group full-armies-same-pairs; do
+    "$run" "$probe" "${shown[@]}" load "Z:$positions/$position.txt" >/dev/null 2>&1 || break
     told=$(grep -c '^tip ' "$tray_log" || true)
     "$run" "$probe" state >/dev/null 2>&1
     first_of=$(($(sed -n 's/^# press ticks: *//p' "$state" | wc -w) + 1))
@@ -207,7 +210,7 @@ if varnhold_ready "$probe" "$run" "$tmp/ready.txt"; then
   smoothed_actions 10 --client 1800x1350 --scale fit --bilinear
   memory_after=$(memory)
   memory_peak=$(peak_memory)
-  keys_during_solving 10
+  keys_during_solving
   keys_solving=$(awk '{ n++; sum += $1; if ($1 > most) most = $1 }
     END { if (n) printf "%d keys typed while F2 solved: %.1f ms on average, the slowest %d ms", n, sum / n, most; else print "no key was typed while F2 solved" }' "$tmp/solving.txt")
 fi
