@@ -9,5 +9,5 @@ constexpr unsigned ModNoRepeat = 0x4000;
 
 // Registers through `tryRegister(modifiers)`: with ModNoRepeat first and, when that is
 // refused, once more without it (the one-action latch covers repeats either way). False
-// only when both are refused, that is when the key is really taken.
+// only when both are refused, that is when another program has the key.
 bool RegisterWithoutRepeat(const std::function<bool(unsigned modifiers)>& tryRegister);

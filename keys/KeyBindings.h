@@ -25,7 +25,7 @@ constexpr TKeyBinding KeyOff = {};
 TKeyBinding DefaultBinding(const THotkey& hotkey);
 TKeyBindings DefaultBindings();
 
-// Whether a binding can be taken as a hotkey: a key of the keyboard that is not itself a
+// Whether a binding can be registered as a hotkey: a key of the keyboard that is not itself a
 // modifier key, held with Ctrl, Shift and Alt or any of them. The Windows key is left to
 // Windows, which keeps most of its combinations for itself (and the window's hotkey box
 // cannot show it). Off is not bindable.

@@ -10,7 +10,7 @@
 #include "keys/KeyBindings.h"
 
 // Where one key stands between its press and its release.
-enum class TKeyHold {
+enum class TKeyPress {
     Up,      // not pressed, or its press was never seen
     Ours,    // pressed while the game showed the exchange screen in front: the hotkey gets it
     Passed,  // pressed anywhere else: the program in front gets it, repeats and release too
@@ -31,22 +31,22 @@ struct TKeyRoute {
 
 // True when this event begins a press, so the game has to be looked at before RouteKey;
 // repeats and releases are routed without looking.
-bool BeginsPress(TKeyHold hold, bool keyDown);
+bool BeginsPress(TKeyPress press, bool keyDown);
 
-// Routes one key event (down, repeat or release) of a key in state `hold`, which it updates.
+// Routes one key event (down, repeat or release) of a key in state `press`, which it updates.
 // `sight` matters only when the event begins a press.
-TKeyRoute RouteKey(TKeyHold& hold, bool keyDown, TGameSight sight);
+TKeyRoute RouteKey(TKeyPress& press, bool keyDown, TGameSight sight);
 
 // Routes the key's own state, looked at apart from its events: a key seen up has been
 // released, also when its release never came by (it happened on another desktop, or the
 // system had removed the hook), so a hotkey given up for a passed press comes back.
-TKeyRoute RouteKeyState(TKeyHold& hold, bool keyDown);
+TKeyRoute RouteKeyState(TKeyPress& press, bool keyDown);
 
 // The action row a key event belongs to: the row whose press of `key` is under way
-// (`holds` by row, not Up), whatever modifier keys are held by now; else, at a key-down, the
+// (`presses` by row, not Up), whatever modifier keys are held by now; else, at a key-down, the
 // row bound to `key` with exactly the modifier keys `modifiers` held. -1 for none: the event
 // is no action's, and passes untouched (a bound key with other modifier keys among them).
-int RowOfKeyEvent(const TKeyBindings& bindings, const TKeyHold holds[HotkeyCount], unsigned key, bool keyDown,
+int RowOfKeyEvent(const TKeyBindings& bindings, const TKeyPress presses[HotkeyCount], unsigned key, bool keyDown,
                   unsigned modifiers);
 
 // One key event as the hook routes it: the row it belongs to (-1: no action's, and it passes
@@ -58,17 +58,17 @@ struct TKeyEventRoute {
 };
 
 // Routes one event of virtual key `key`, with `modifiers` held at a key-down (RowOfKeyEvent),
-// in `holds`, which it updates; `see()` tells what the game shows, and is asked only when
+// in `presses`, which it updates; `see()` tells what the game shows, and is asked only when
 // the event begins a press.
 template <class See>
-TKeyEventRoute RouteKeyEvent(const TKeyBindings& bindings, TKeyHold holds[HotkeyCount], unsigned key, bool keyDown,
+TKeyEventRoute RouteKeyEvent(const TKeyBindings& bindings, TKeyPress presses[HotkeyCount], unsigned key, bool keyDown,
                              unsigned modifiers, See&& see)
 {
     TKeyEventRoute event;
-    event.Row = KeyIsBound(bindings, key) ? RowOfKeyEvent(bindings, holds, key, keyDown, modifiers) : -1;
+    event.Row = KeyIsBound(bindings, key) ? RowOfKeyEvent(bindings, presses, key, keyDown, modifiers) : -1;
     if (event.Row < 0)
         return event;
-    event.Begins = BeginsPress(holds[event.Row], keyDown);
-    event.Route = RouteKey(holds[event.Row], keyDown, event.Begins ? see() : TGameSight{});
+    event.Begins = BeginsPress(presses[event.Row], keyDown);
+    event.Route = RouteKey(presses[event.Row], keyDown, event.Begins ? see() : TGameSight{});
     return event;
 }

@@ -40,7 +40,7 @@ HHOOK Hook = nullptr;
 TKeyBindings Bindings;
 const char* Title = "";
 // By row: where the press of the row's key stands (KeyRoute.h).
-TKeyHold Holds[HotkeyCount];
+TKeyPress Presses[HotkeyCount];
 // By row: whether the row's hotkey is registered to Varnhold, and whether it is unregistered
 // for a press passed on (taken back at that press's release).
 bool Registered[HotkeyCount];
@@ -68,7 +68,7 @@ bool WaitsForModifiers(int row)
 // Whether anything of row `row` waits for its key, or the modifier keys, to be let go.
 bool Watched(int row)
 {
-    return Holds[row] != TKeyHold::Up || Latches[row].Held || Waiting[row] > 0;
+    return Presses[row] != TKeyPress::Up || Latches[row].Held || Waiting[row] > 0;
 }
 
 void Watch(int row)
@@ -115,9 +115,9 @@ void Follow(int row, const TKeyRoute& route)
 // than repeating it.
 void FollowUnseenRelease(unsigned key, bool down)
 {
-    int pressing = RowOfKeyEvent(Bindings, Holds, key, false, 0);
+    int pressing = RowOfKeyEvent(Bindings, Presses, key, false, 0);
     if (pressing >= 0 && down)
-        Follow(pressing, RouteKeyState(Holds[pressing], KeyIsDown(key)));
+        Follow(pressing, RouteKeyState(Presses[pressing], KeyIsDown(key)));
 }
 
 LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
@@ -128,7 +128,7 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data)
         if (KeyIsBound(Bindings, key->vkCode)) {
             FollowUnseenRelease(key->vkCode, down);
             TKeyEventRoute event =
-                RouteKeyEvent(Bindings, Holds, key->vkCode, down, down ? ModifiersDown() : 0, SeeGame);
+                RouteKeyEvent(Bindings, Presses, key->vkCode, down, down ? ModifiersDown() : 0, SeeGame);
             if (event.Row >= 0) {
                 Follow(event.Row, event.Route);
                 if (event.Begins && event.Route.LendHotkey)
@@ -172,7 +172,7 @@ void WMTimer(WPARAM timer)
     if (row < 0 || row >= HotkeyCount)
         return;
     bool down = KeyIsDown(Bindings[row].Key);
-    Follow(row, RouteKeyState(Holds[row], down));
+    Follow(row, RouteKeyState(Presses[row], down));
     if (Latches[row].Held)
         HotkeyPolled(Latches[row], down);
     if (Waiting[row] > 0 && !WaitsForModifiers(row)) {
@@ -187,7 +187,7 @@ TKeyChangeResult ChangeRow(int row, TKeyBinding wanted)
     TKeyBinding old = Bindings[row];
     // A press of the old key under way is no longer the action's: forgotten, so its release
     // registers nothing again and its action does not run.
-    Holds[row] = TKeyHold::Up;
+    Presses[row] = TKeyPress::Up;
     Lent[row] = false;
     Latches[row] = {};
     Waiting[row] = 0;
@@ -253,7 +253,7 @@ LRESULT CALLBACK KeysWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 DWORD WINAPI KeysThread(LPVOID)
 {
     // Above everything else of Varnhold's, so that on a machine with one core free (or none)
-    // an action solving colours cannot hold a key for the length of the scheduler's turn: the
+    // an action solving colours cannot keep a key waiting for the length of the scheduler's turn: the
     // hook's work is a look at the bound keys, and at most one look at the game per press.
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
     WNDCLASSW windowClass = {};

@@ -2,7 +2,7 @@
 // front whenever Varnhold would not act on them, the hotkeys registered for those keys, and
 // the watch of a held key until it is let go. Nothing else runs there, so a key typed
 // anywhere is answered within the hook's own decision whatever an action is doing meanwhile
-// (solving colours, pressing, waiting on a hung game): Windows holds every key until the hook
+// (solving colours, pressing, waiting on a hung game): Windows keeps every key waiting until the hook
 // answers, and silently removes a hook that keeps one past LowLevelHooksTimeout.
 //
 // At the first key-down of each press of an action's key, with the modifier keys the player

@@ -21,19 +21,19 @@ namespace {
 // or '.' for no change.
 std::string Play(const std::string& events)
 {
-    TKeyHold hold = TKeyHold::Up;
+    TKeyPress press = TKeyPress::Up;
     std::string out;
     for (char e : events) {
         if (e == 'U' || e == 'P') {
-            TKeyRoute route = RouteKeyState(hold, e == 'P');
+            TKeyRoute route = RouteKeyState(press, e == 'P');
             out += route.RegisterAgain ? 'r' : route.EndsOwnPress ? 'e' : route.LendHotkey ? '!' : '.';
             continue;
         }
         bool down = e != 'u';
         // The sight each event stands for; a repeat carries one too, and must not be heeded.
         TGameSight sight{e == 'D' || e == 'S', e == 'D' || e == 'O'};
-        bool looked = BeginsPress(hold, down);
-        TKeyRoute route = RouteKey(hold, down, sight);
+        bool looked = BeginsPress(press, down);
+        TKeyRoute route = RouteKey(press, down, sight);
         char letter = '-';
         if (route.LendHotkey + route.RegisterAgain + route.EndsOwnPress > 1)
             letter = '!';
@@ -44,7 +44,7 @@ std::string Play(const std::string& events)
         else if (route.EndsOwnPress)
             letter = 'e';
         else if (down)
-            letter = hold == TKeyHold::Ours ? 'k' : 'p';
+            letter = press == TKeyPress::Ours ? 'k' : 'p';
         out += letter;
         if (looked)
             out += '?';
@@ -92,14 +92,14 @@ TEST(KeyRouteRows, AKeyEventBelongsToItsPressOrToTheBindingOfItsModifiers)
     TKeyBindings keys = DefaultBindings();
     keys[1] = {0x79, ModControl};  // Ctrl+F10 beside F10
     keys[2] = {0x75, ModShift};    // Shift+F6 in place of F6
-    TKeyHold up[HotkeyCount] = {};
-    TKeyHold f10Held[HotkeyCount] = {};
-    f10Held[0] = TKeyHold::Passed;
-    TKeyHold ctrlF10Held[HotkeyCount] = {};
-    ctrlF10Held[1] = TKeyHold::Ours;
+    TKeyPress up[HotkeyCount] = {};
+    TKeyPress f10Pressed[HotkeyCount] = {};
+    f10Pressed[0] = TKeyPress::Passed;
+    TKeyPress ctrlF10Pressed[HotkeyCount] = {};
+    ctrlF10Pressed[1] = TKeyPress::Ours;
     struct Case {
         const char* What;
-        const TKeyHold* Holds;
+        const TKeyPress* Presses;
         unsigned Key;
         bool Down;
         unsigned Modifiers;
@@ -114,16 +114,16 @@ TEST(KeyRouteRows, AKeyEventBelongsToItsPressOrToTheBindingOfItsModifiers)
         {"F6 alone, bound only with Shift: untouched", up, 0x75, true, 0, -1},
         {"Shift+F6", up, 0x75, true, ModShift, 2},
         {"a release with no press under way: untouched", up, 0x79, false, 0, -1},
-        {"a repeat of F10's press with Ctrl now held stays F10's", f10Held, 0x79, true, ModControl, 0},
-        {"its release with Ctrl held too", f10Held, 0x79, false, ModControl, 0},
-        {"a repeat of Ctrl+F10's press, Ctrl let go", ctrlF10Held, 0x79, true, 0, 1},
-        {"its release", ctrlF10Held, 0x79, false, 0, 1},
-        {"F11 while F10 is held: its row has Ctrl+F10 now, so it is no one's", f10Held, 0x7A, true, 0, -1},
-        {"F11 with Ctrl while F10 is held", f10Held, 0x7A, true, ModControl, -1},
+        {"a repeat of F10's press with Ctrl now held stays F10's", f10Pressed, 0x79, true, ModControl, 0},
+        {"its release with Ctrl held too", f10Pressed, 0x79, false, ModControl, 0},
+        {"a repeat of Ctrl+F10's press, Ctrl let go", ctrlF10Pressed, 0x79, true, 0, 1},
+        {"its release", ctrlF10Pressed, 0x79, false, 0, 1},
+        {"F11 while F10 is held: its row has Ctrl+F10 now, so it is no one's", f10Pressed, 0x7A, true, 0, -1},
+        {"F11 with Ctrl while F10 is held", f10Pressed, 0x7A, true, ModControl, -1},
         {"an unbound key", up, 0x7B, true, 0, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RowOfKeyEvent(keys, c.Holds, c.Key, c.Down, c.Modifiers), c.Row) << c.What;
+        EXPECT_EQ(RowOfKeyEvent(keys, c.Presses, c.Key, c.Down, c.Modifiers), c.Row) << c.What;
 }
 
 // Over many bindings and many random sequences of key and modifier events: a hotkey fires
@@ -148,7 +148,7 @@ TEST(KeyRouteRows, NoKeyIsTakenFromAnotherProgramWhateverItsModifiers)
             keys[row] = random() % 4 == 0 ? KeyOff : candidates[row];
             registered[row] = keys[row] != KeyOff;
         }
-        TKeyHold holds[HotkeyCount] = {};
+        TKeyPress presses[HotkeyCount] = {};
         bool down[3] = {};
         unsigned modifiers = 0;
         std::string trace;
@@ -161,7 +161,7 @@ TEST(KeyRouteRows, NoKeyIsTakenFromAnotherProgramWhateverItsModifiers)
             bool before[HotkeyCount];
             std::copy(registered, registered + HotkeyCount, before);
             TKeyEventRoute routed =
-                RouteKeyEvent(keys, holds, key, keyDown, keyDown ? modifiers : 0, [&] { return sight; });
+                RouteKeyEvent(keys, presses, key, keyDown, keyDown ? modifiers : 0, [&] { return sight; });
             if (routed.Route.LendHotkey)
                 registered[routed.Row] = false;
             if (routed.Route.RegisterAgain)
@@ -169,7 +169,7 @@ TEST(KeyRouteRows, NoKeyIsTakenFromAnotherProgramWhateverItsModifiers)
             if (fresh) {
                 for (int r = 0; r < HotkeyCount; ++r) {
                     if (registered[r] && keys[r] == TKeyBinding{key, modifiers}) {
-                        ASSERT_TRUE(sight.Foreground && sight.ExchangeScreen && holds[r] == TKeyHold::Ours)
+                        ASSERT_TRUE(sight.Foreground && sight.ExchangeScreen && presses[r] == TKeyPress::Ours)
                             << "a hotkey fired off the exchange screen: " << trace;
                     }
                 }
@@ -195,7 +195,7 @@ TEST(KeyRouteRows, NoKeyIsTakenFromAnotherProgramWhateverItsModifiers)
             if (down[k])
                 event(k, false, {});
         for (int r = 0; r < HotkeyCount; ++r) {
-            EXPECT_EQ(holds[r], TKeyHold::Up) << trace;
+            EXPECT_EQ(presses[r], TKeyPress::Up) << trace;
             EXPECT_EQ(registered[r], keys[r] != KeyOff) << "row " << r << " not registered again: " << trace;
         }
     }
