@@ -1,13 +1,25 @@
 #include "gameview/FindGameWindow_win.h"
 
+#include <cstring>
 #include <vector>
-
-#include "automation/TitleMatch.h"
 
 namespace {
 
+std::wstring Widened(const char* bytes, UINT codePage)
+{
+    int size = static_cast<int>(std::strlen(bytes));
+    if (size == 0)
+        return {};
+    int length = MultiByteToWideChar(codePage, 0, bytes, size, nullptr, 0);
+    if (length <= 0)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes, size, text.data(), length);
+    return text;
+}
+
 struct TLookup {
-    const char* Entry;
+    TEntryForms Entry;
     HWND Foreground;
     std::vector<HWND> Windows;
     std::vector<TTitleCandidate> Candidates;
@@ -18,12 +30,7 @@ BOOL CALLBACK Visit(HWND window, LPARAM data)
     TLookup& lookup = *reinterpret_cast<TLookup*>(data);
     if (!IsWindowVisible(window))
         return TRUE;
-    // A window of another process gives its title without being sent a message, so a game
-    // that hangs cannot hold the lookup up.
-    char title[512];
-    if (GetWindowTextA(window, title, sizeof title) <= 0)
-        title[0] = 0;
-    TTitleMatch match = TitleMatch(lookup.Entry, title);
+    TTitleMatch match = TitleMatch(lookup.Entry, WindowTitle(window).c_str());
     if (match == TTitleMatch::None)
         return TRUE;
     lookup.Windows.push_back(window);
@@ -34,9 +41,31 @@ BOOL CALLBACK Visit(HWND window, LPARAM data)
 
 }  // namespace
 
+TEntryForms EntryForms(const char* entryBytes)
+{
+    if (entryBytes[0] == 0)
+        return {std::wstring()};
+    // A code page the system cannot convert gives no form: an empty one would match the
+    // windows without a title.
+    TEntryForms forms;
+    for (UINT codePage : {EntryCodePage, static_cast<UINT>(CP_ACP)}) {
+        std::wstring form = Widened(entryBytes, codePage);
+        if (!form.empty() && (forms.empty() || forms[0] != form))
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+std::wstring WindowTitle(HWND window)
+{
+    wchar_t title[512];
+    int length = GetWindowTextW(window, title, sizeof title / sizeof title[0]);
+    return length > 0 ? std::wstring(title, static_cast<std::size_t>(length)) : std::wstring();
+}
+
 HWND FindGameWindow(const char* title)
 {
-    TLookup lookup = {title, GetForegroundWindow(), {}, {}};
+    TLookup lookup = {EntryForms(title), GetForegroundWindow(), {}, {}};
     EnumWindows(Visit, reinterpret_cast<LPARAM>(&lookup));
     int chosen = PickGameWindow(lookup.Candidates);
     return chosen >= 0 ? lookup.Windows[chosen] : nullptr;

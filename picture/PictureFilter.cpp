@@ -64,3 +64,18 @@ COLORREF ColourOfLevels(const int levels[3])
         out |= static_cast<COLORREF>(WidenedLevel(levels[ch], ChannelBits(8 * ch))) << (8 * ch);
     return out;
 }
+
+bool ShowsWidenedLevels(COLORREF colour)
+{
+    if (Unreadable(colour))
+        return false;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        int bits = ChannelBits(shift);
+        int byte = static_cast<int>((colour >> shift) & 0xFF);
+        int level = byte >> (8 - bits);
+        if (byte != WidenedLevel(level, bits) && byte != level << (8 - bits) &&
+            byte != static_cast<int>(std::floor(LevelValue(level, bits) + 0.5)))
+            return false;
+    }
+    return true;
+}

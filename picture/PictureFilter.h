@@ -55,3 +55,8 @@ inline int LevelOf(COLORREF colour, int shift)
 int WidenedLevel(int level, int bits);
 // The colour of the three levels, each widened.
 COLORREF ColourOfLevels(const int levels[3]);
+// Whether every channel byte of `colour` is its level widened in one of the ways a screen or
+// a renderer widens the game's 16-bit levels: the top bits repeated below (WidenedLevel), a
+// plain shift (the low bits zero), or the nearest byte of the level's fraction of its range
+// (a texture unit that takes the 16-bit texel as a fraction). Unreadable colours are not.
+bool ShowsWidenedLevels(COLORREF colour);

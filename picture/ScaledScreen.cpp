@@ -10,7 +10,7 @@ TRect ClientArea(const TScaledPlacement& placement, const TRect& area, TPictureF
     TRect client;
     // A read through a filter takes in the client pixels of the game pixels up to FilterReach
     // around the probe; the even area a picture smoothed otherwise is read over, those of the
-    // game pixels two around it.
+    // game pixels two around it (SmoothedPixelsOf).
     int reach = IsSolvedFilter(filter) ? FilterReach : 2;
     client.Left = ClientPixelsOf(placement.X, area.Left - reach).First;
     client.Top = ClientPixelsOf(placement.Y, area.Top - reach).First;
@@ -26,13 +26,20 @@ COLORREF TScaledScreen::PixelAt(int x, int y)
     COLORREF colour = Window.PixelAt(ClientPixelFor(Placement.X, x), ClientPixelFor(Placement.Y, y));
     if (Filter == TPictureFilter::Sharp)
         return colour;
-    // A bilinear filter gives each of these pixels a blend of game pixels x - 1 .. x + 1 and
-    // y - 1 .. y + 1 only; one colour over all of them is that colour, not a blend.
+    // A bilinear filter gives each of these pixels a blend of game pixels x - 2 .. x + 2 and
+    // y - 2 .. y + 2 only. Where those are all one colour, any renderer shows its texel to
+    // the byte (a filter's weights add up to one), so the area counts as even only where its
+    // pixels are equal to the byte, on a colour whose every channel is a widened level. No
+    // byte more is allowed: the widenings of one level lie up to 7 bytes apart, as far as
+    // the game's levels (green's 4), so a step of one level, blended, shows some level's
+    // byte in some widening; what betrays the blend is that its pixels are not all equal.
+    if (!ShowsWidenedLevels(colour))
+        return CLR_UNKNOWN;
     TPixelSpan columns = SmoothedPixelsOf(Placement.X, x);
     TPixelSpan rows = SmoothedPixelsOf(Placement.Y, y);
     for (int cy = rows.First; cy <= rows.Last; ++cy)
         for (int cx = columns.First; cx <= columns.Last; ++cx)
-            if (!SameColour(Window.PixelAt(cx, cy), colour))
+            if (Window.PixelAt(cx, cy) != colour)
                 return CLR_UNKNOWN;
     return colour;
 }

@@ -2,7 +2,7 @@
 // game coordinates reach the client pixel that shows that game pixel, or where a player
 // would click that game point. On a picture a scaler smoothed, a probe reads as the game's
 // own colour where the filter's known arithmetic settles it (or, smoothed some other way,
-// where the picture is even around it), else as CLR_UNKNOWN.
+// where the picture is even around it, to the byte), else as CLR_UNKNOWN.
 #pragma once
 
 #include "picture/PictureFilter.h"
@@ -22,8 +22,9 @@ class TScaledScreen : public TScreen {
 public:
     // `filter`: Sharp reads the pixel standing for the game pixel; CatmullRom and Bilinear
     // read through that filter (ReadThroughFilter); UnknownSmoothing reads over the client
-    // pixels a bilinear filter fills from its 3 x 3 game pixels, known only when all of them
-    // show one colour of the game.
+    // pixels a bilinear filter fills from its 5 x 5 game pixels (SmoothedPixelsOf), known
+    // only when all of them show the same bytes, each channel a widened level of the game
+    // (ShowsWidenedLevels).
     TScaledScreen(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter)
         : Window(window), Placement(placement), Filter(filter)
     {

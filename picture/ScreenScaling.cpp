@@ -51,8 +51,8 @@ int ClientPixelFor(const TScaledAxis& axis, int g)
 
 TPixelSpan SmoothedPixelsOf(const TScaledAxis& axis, int g)
 {
-    // Sampling points from the centre of g - 1 (g - 0.5) up to the centre of g + 1 (g + 1.5).
-    return {FirstAtOrBeyond(axis, 2LL * g - 1), FirstAtOrBeyond(axis, 2LL * g + 3) - 1};
+    // Sampling points from the centre of g - 2 (g - 1.5) up to the centre of g + 2 (g + 2.5).
+    return {FirstAtOrBeyond(axis, 2LL * g - 3), FirstAtOrBeyond(axis, 2LL * g + 5) - 1};
 }
 
 namespace {

@@ -32,9 +32,12 @@ TPixelSpan ClientPixelsOf(const TScaledAxis& axis, int g);
 // The client pixel that stands for game pixel `g`: the middle of the pixels showing it, where
 // a probe is read and a player would click.
 int ClientPixelFor(const TScaledAxis& axis, int g);
-// The client pixels a bilinear filter fills from game pixels g - 1 .. g + 1 alone (their
-// sampling point lies between the centres of g - 1 and g + 1, sampled as the mapping
-// says): if all of them show one colour, that is game pixel g's colour.
+// The client pixels a bilinear filter fills from game pixels g - 2 .. g + 2 alone (their
+// sampling point lies between the centres of g - 2 and g + 2, sampled as the mapping
+// says): if all of them show one colour, that is game pixel g's colour. They reach past
+// the centres of g's neighbours, where a filter that spreads g over its neighbours (as a
+// blurring one does, even at factors near 1) has all but left it, so that a blend of g with
+// them cannot show the same bytes all over.
 TPixelSpan SmoothedPixelsOf(const TScaledAxis& axis, int g);
 
 // The 800 x 600 picture scaled into the client area in both directions.

@@ -50,8 +50,11 @@ public:
     bool Attach(const char* title) override
     {
         Note("Attach");
-        // Found by the program's own rule for a title list entry against a window title.
-        Attached = WindowExists && TitleMatch(title, Title.c_str()) != TTitleMatch::None;
+        // Found by the program's own rule for a title list entry against a window title, the
+        // stand-in's title bytes and the entry's read alike, each byte as its own character
+        // (as Windows-1252 shows the bytes from 0xA0 up).
+        Attached = WindowExists &&
+                   TitleMatch(ByteText(title).c_str(), ByteText(Title.c_str()).c_str()) != TTitleMatch::None;
         return Attached;
     }
     TClientSize ClientSize() override { return Client; }
@@ -193,5 +196,13 @@ private:
     {
         if (Logging)
             Log.push_back(call);
+    }
+
+    static std::wstring ByteText(const char* bytes)
+    {
+        std::wstring text;
+        for (const char* b = bytes; *b != 0; ++b)
+            text += static_cast<wchar_t>(static_cast<unsigned char>(*b));
+        return text;
     }
 };

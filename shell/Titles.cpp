@@ -39,12 +39,12 @@ const char* TitleName(int index)
     return index >= 0 && index < TitleCount ? Names[index] : "";
 }
 
-int OtherEditionOf(const char* frontTitle, const char* chosenBytes)
+int OtherEditionOf(const wchar_t* frontTitle, const char* chosenBytes, TEntryFormsOf formsOf)
 {
-    if (TitleMatch(chosenBytes, frontTitle) != TTitleMatch::None)
+    if (TitleMatch(formsOf(chosenBytes), frontTitle) != TTitleMatch::None)
         return -1;
     for (int i = 0; i < TitleCount; ++i)
-        if (TitleMatch(LookupBytes[i], frontTitle) != TTitleMatch::None)
+        if (TitleMatch(formsOf(LookupBytes[i]), frontTitle) != TTitleMatch::None)
             return i;
     return -1;
 }

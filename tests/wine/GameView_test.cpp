@@ -241,6 +241,30 @@ int main()
         DestroyWindow(notes);
         DestroyWindow(hidden);
     }
+    {
+        // The Russian edition's title, an entry's Windows-1251 bytes: given to an ANSI window,
+        // which shows them in the code page Wine runs under (LC_ALL), and as the text they
+        // are in Windows-1251, as a game run through a locale emulator shows them.
+        const char russian[] = "\xC3\xE5\xF0\xEE\xE8 \xCC\xE5\xF7\xE0 \xE8 \xCC\xE0\xE3\xE8\xE8 III";
+        const std::string complete = std::string(russian) + ": \xCF\xEE\xEB\xED\xEE\xE5";
+        HWND ansi = CreateWindowA("VarnholdGameViewOther", complete.c_str(), WS_POPUP, 600, 450, 60, 40, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+        ShowWindow(ansi, SW_SHOWNOACTIVATE);
+        Check(FindGameWindow(russian) == ansi, "the Russian title's bytes in this machine's code page");
+        DestroyWindow(ansi);
+        WNDCLASSW wide = {};
+        wide.lpfnWndProc = DefWindowProcW;
+        wide.hInstance = GetModuleHandleW(nullptr);
+        wide.lpszClassName = L"VarnholdGameViewText";
+        RegisterClassW(&wide);
+        HWND text = CreateWindowW(L"VarnholdGameViewText",
+                                  L"\u0413\u0435\u0440\u043E\u0438 \u041C\u0435\u0447\u0430 \u0438 "
+                                  L"\u041C\u0430\u0433\u0438\u0438 III",
+                                  WS_POPUP, 600, 450, 60, 40, nullptr, nullptr, wide.hInstance, nullptr);
+        ShowWindow(text, SW_SHOWNOACTIVATE);
+        Check(FindGameWindow(russian) == text, "the Russian title as text, whatever this machine's code page");
+        DestroyWindow(text);
+    }
     // The same reads pixel by pixel and from one copy of an area reaching past the client
     // area on every side: the same colours, and outside the client area nothing.
     for (bool inOneGo : {false, true}) {
