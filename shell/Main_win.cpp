@@ -20,6 +20,7 @@
 #include "shell/StartWithWindows_win.h"
 #include "shell/Texts.h"
 #include "shell/Titles.h"
+#include "shell/Titles_win.h"
 #include "shell/TrayMenu_win.h"
 #include "shell/TrayNotice_win.h"
 #include "shell/Version.h"
@@ -295,10 +296,9 @@ void TFMain::WMKeyPassed(int row, HWND front)
     // one chosen in the list (or none is chosen), the player is told why Varnhold did nothing.
     // Only the window's title is asked for, which a window of another process gives without
     // being sent a message.
-    char title[512];
-    if (row < 0 || row >= HotkeyCount || front == nullptr || GetWindowTextA(front, title, sizeof title) <= 0)
+    if (row < 0 || row >= HotkeyCount)
         return;
-    int edition = OtherEditionOf(title, TitleLookupBytes(CB_HV.ItemIndex()));
+    int edition = OtherEditionOfWindow(front, TitleLookupBytes(CB_HV.ItemIndex()));
     if (edition < 0)
         return;
     TipText = TrayTip(OtherEditionText(Hotkeys[row].Id, edition));

@@ -28,9 +28,3 @@ using TEntryFormsOf = TEntryForms (*)(const char* entryBytes);
 // the lookup's own rule (automation/TitleMatch.h) over every form `formsOf` gives each
 // entry; -1 when it is no known edition's, or when the chosen one's title fits it as well.
 int OtherEditionOf(const wchar_t* frontTitle, const char* chosenBytes, TEntryFormsOf formsOf);
-
-// The same for a title read as ANSI bytes (GetWindowTextA), widened in this machine's code
-// page; Windows only (Titles_win.cpp). A title that code page cannot show arrives as question
-// marks and is no edition's: the key hook keeps it only until it reads titles as text
-// (OtherEditionOfWindow, shell/Titles_win.h).
-int OtherEditionOf(const char* frontTitle, const char* chosenBytes);

@@ -3,16 +3,10 @@
 
 #include "gameview/FindGameWindow_win.h"
 #include "shell/Titles.h"
-#include "shell/WideText_win.h"
 
 int OtherEditionOfWindow(HWND window, const char* chosenBytes)
 {
     if (window == nullptr)
         return -1;
     return OtherEditionOf(WindowTitle(window).c_str(), chosenBytes, EntryForms);
-}
-
-int OtherEditionOf(const char* frontTitle, const char* chosenBytes)
-{
-    return OtherEditionOf(Widen(frontTitle, CP_ACP).c_str(), chosenBytes, EntryForms);
 }
