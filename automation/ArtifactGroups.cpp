@@ -114,9 +114,8 @@ bool LiesAlike(const TPlainGroup& g, int i)
 
 // The marker item crossing to the side that lacks it: the side that gets it shows the
 // marker, the side that gives it anything but the marker (an empty left slot has no colour
-// of its own, and a right slot may take the left's other item). A right point that shows
-// neither the marker nor E, with the marker on the left, leaves no state the presses must
-// make: no proof then.
+// of its own). A right slot that shows neither the marker nor E is not free: nothing
+// crosses into it, and nothing is proved.
 void ProveMarker(const TGroupRead& read, const TMarkerGroup& g, TProof& proof)
 {
     COLORREF l = read.Shown[LeftSide][0], r = read.Shown[RightSide][0];
@@ -244,7 +243,7 @@ void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& p
         TProof pressed;
         if (!pressGroup(g, pressed))
             return;
-        if (run.WantsProof())
+        if (run.WantsProof() && pressed.Shows())
             proof = pressed;
     }
     if (proof.Count > 0)

@@ -2,39 +2,43 @@
 
 namespace {
 
-// What the proof's points show at one look.
-enum class TProofShows { Made, Before, Neither };
-
-// Whether `now`, read at the point, may be what the presses must make there: an unknown
-// read may be anything, an unreadable one is nothing.
+// Whether `now`, read as a colour at the point, is what the presses must make there; an
+// unreadable read is nothing.
 bool ShowsMade(COLORREF now, const TProofPoint& point)
 {
-    if (now == CLR_UNKNOWN)
-        return true;
     if (point.AnyBut)
         return now != CLR_INVALID && !SameColour(now, point.Made);
     return SameColour(now, point.Made);
 }
 
+}  // namespace
+
+// An unknown read (a smoothed picture's uneven pixel) may stand beside the made state, since
+// the pixels around a probe change with the item or stack: it neither confirms nor denies it.
+// So the state counts as made when every point read as a colour shows it and at least one
+// point the presses must change was read and shows it; unknown reads alone never prove the
+// presses made, and a proof whose changing points all read unknown is not made.
 TProofShows ProofShows(TScreen& screen, const TProof& proof)
 {
-    bool made = true, before = true;
+    bool made = true, changeSeen = false, before = true;
     for (int i = 0; i < proof.Count; ++i) {
         const TProofPoint& point = proof.Points[i];
         COLORREF now = screen.PixelAt(point.Point.X, point.Point.Y);
-        made = ShowsMade(now, point) && made;
+        if (now != CLR_UNKNOWN) {
+            bool shows = ShowsMade(now, point);
+            made = shows && made;
+            changeSeen = changeSeen || (shows && point.MustChange());
+        }
         // An unknown read is the same colour as nothing: a picture read as unknown at a
         // point has changed there.
         before = SameColour(now, point.Before) && before;
     }
-    return made ? TProofShows::Made : before ? TProofShows::Before : TProofShows::Neither;
+    return made && changeSeen ? TProofShows::Made : before ? TProofShows::Before : TProofShows::Neither;
 }
-
-}  // namespace
 
 bool TExchangeRun::AwaitProof(const TProof& proof)
 {
-    if (!ProofWanted)
+    if (!ProofWanted || !proof.Shows())
         return true;
     // Only the first presses that had to show are checked: once the game was seen taking
     // presses, it takes the rest, and each check costs a read.
@@ -48,6 +52,7 @@ bool TExchangeRun::AwaitProof(const TProof& proof)
         if (shows == TProofShows::Made)
             return true;
     } while (Screen.LookAgain());
-    Result.End = shows == TProofShows::Before ? TExchangeEnd::Ignored : TExchangeEnd::Unconfirmed;
+    Result.End = shows == TProofShows::Before ? TExchangeEnd::NoChangeSeen : TExchangeEnd::Unconfirmed;
+    Looked = proof;
     return false;
 }

@@ -1,5 +1,5 @@
 // The exchange run's look after its first presses that must show: it goes on only when the
-// screen shows the whole state those presses must make, tells the presses ignored only
+// screen shows the whole state those presses must make, tells no change seen only
 // when it still shows the state before them, and otherwise tells the result unconfirmed.
 #include <gtest/gtest.h>
 
@@ -82,13 +82,16 @@ TEST_P(ProofLook, DecidesByTheWholeState)
 using E = TExchangeEnd;
 const TLookCase LookCases[] = {
     {"MadeAtOnce", {{Shared, B, Other}}, true, E::Done, 0},
-    // A smoothed picture may read a changed point as unknown: it does not show the state
-    // before, and it may show the one made.
-    {"UnknownMayBeMade", {{Shared, U, U}}, true, E::Done, 0},
-    {"AllUnknown", {{U, U, U}}, true, E::Done, 0},
+    // A smoothed picture may read a changed point as unknown: beside a changed point read
+    // as made it stands, but unknown reads alone never prove the presses made, and they do
+    // not show the state before either.
+    {"UnknownBesideMade", {{Shared, B, U}}, true, E::Done, 0},
+    {"UnknownWhereEveryChangeLies", {{Shared, U, U}}, false, E::Unconfirmed, 0},
+    {"AllUnknown", {{U, U, U}}, false, E::Unconfirmed, 0},
+    {"UnknownThenMade", {{Shared, U, U}, {Shared, B, Other}}, true, E::Done, 1},
     {"MadeAtTheThirdLook", {{Shared, A, C}, {Shared, A, C}, {Shared, B, Other}}, true, E::Done, 2},
     // Every look as before: thrown away, and told so after the last look.
-    {"StillAsBefore", {{Shared, A, C}, {Shared, A, C}, {Shared, A, C}}, false, E::Ignored, 2},
+    {"StillAsBefore", {{Shared, A, C}, {Shared, A, C}, {Shared, A, C}}, false, E::NoChangeSeen, 2},
     // One point made, another as before: neither state.
     {"PartMade", {{Shared, B, C}, {Shared, B, C}}, false, E::Unconfirmed, 1},
     {"AnotherColour", {{Shared, Other, Other}}, false, E::Unconfirmed, 0},

@@ -46,7 +46,7 @@ TEST_P(IgnoredPresses, StopAfterTheFirstPressesThatMustShow)
     TExchangeModel before = window.Model;
     window.IgnoresPresses = true;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), GetParam().Hotkey);
-    EXPECT_EQ(outcome.End, TActionEnd::Ignored);
+    EXPECT_EQ(outcome.End, TActionEnd::NoChangeSeen);
     EXPECT_EQ(outcome.Taken, GetParam().BeforeLook);
     EXPECT_EQ(window.Count("Press"), GetParam().BeforeLook);
     // It looked again as long as the screen allowed, and nothing reached the game.
@@ -98,7 +98,7 @@ TEST_P(IgnoredPresses, ShownTooLateIsToldByTheLastLook)
         for (int k = 0; k < shown; ++k)
             picture.PressAt(window.Model.Presses[k].X, window.Model.Presses[k].Y);
         if (SameHeroes(picture, before)) {
-            EXPECT_EQ(outcome.End, TActionEnd::Ignored);
+            EXPECT_EQ(outcome.End, TActionEnd::NoChangeSeen);
         } else {
             EXPECT_EQ(outcome.End, TActionEnd::Stopped);
             EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
@@ -157,7 +157,7 @@ TEST_P(FirstShown, IsWhereIgnoredPressesAreSeen)
     GetParam().Equip(window.Model);
     window.IgnoresPresses = true;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 2);
-    EXPECT_EQ(outcome.End, TActionEnd::Ignored);
+    EXPECT_EQ(outcome.End, TActionEnd::NoChangeSeen);
     EXPECT_EQ(outcome.Taken, GetParam().Taken);
     EXPECT_EQ(window.Count("Press"), GetParam().Taken);
 }
@@ -204,7 +204,7 @@ TEST_P(SharedColour, TheOtherProbesTell)
     window.Model.Right[1] = {0x8001, 5};
     window.IgnoresPresses = ignores;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 1);
-    EXPECT_EQ(outcome.End, ignores ? TActionEnd::Ignored : TActionEnd::Exchanged);
+    EXPECT_EQ(outcome.End, ignores ? TActionEnd::NoChangeSeen : TActionEnd::Exchanged);
     EXPECT_EQ(outcome.Taken, 2);
     EXPECT_EQ(window.Count("LookAgain"), ignores ? window.MostLooks + 1 : 0);
 }
@@ -272,7 +272,7 @@ TTold ExpectToldAsTheScreenShows(const THotkeyOutcome& outcome, const TStandInWi
     EXPECT_NE(outcome.End, TActionEnd::Exchanged);
     EXPECT_EQ(window.Count("Press"), outcome.Taken);
     EXPECT_LE(outcome.Taken, mostTaken);
-    if (outcome.End == TActionEnd::Ignored) {
+    if (outcome.End == TActionEnd::NoChangeSeen) {
         EXPECT_TRUE(SameHeroes(window.Model, before));
         return TTold::Ignored;
     }
