@@ -329,7 +329,7 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
                 expectFits(Ended(hotkey, end, 999, failure == P::Refused ? 0 : 998, failure));
         expectFits(Unconfirmed(hotkey, 999, 999));
     }
-    // The words of an outcome still to come: the game ignored the clicks.
+    // The words of an outcome without counts: no change seen after the first clicks.
     EXPECT_LE(Utf16Length("Varnhold\nF10: " + std::string(Text(TText::EndNoChangeSeen))), 127u);
     EXPECT_LE(Utf16Length(Text(TText::NoticeNoChangeSeenTitle)), 63u);
     EXPECT_LE(Utf16Length(Text(TText::NoticeNoChangeSeenText)), 255u);
