@@ -294,7 +294,7 @@ private:
 
     // Redraws the given parts of the screen, or all of it, as `shown` (the model when none)
     // shows them.
-    void Show(const std::vector<RECT>& parts = {{0, 0, 800, 600}}, const TExchangeModel* shown = nullptr)
+    void Show(const std::vector<RECT>& parts = {{0, 0, 800, 600}}, TExchangeModel* shown = nullptr)
     {
         HRGN clip = CreateRectRgn(0, 0, 0, 0);
         for (const RECT& r : parts) {
