@@ -205,4 +205,23 @@ TEST_P(SameItemInGroup13, IsNoProof)
 INSTANTIATE_TEST_SUITE_P(Actions, SameItemInGroup13, testing::Values(2, 7),
     [](const testing::TestParamInfo<int>& info) { return std::string(HotkeyById(info.param)->Name); });
 
+// Presses none of which can show: the same item on both heroes in groups 13 and 14, and
+// nothing else. Whether or not the game took them, the screen looks the same, so the action
+// is told as one whose result could not be confirmed, its presses all made.
+TEST_P(SameItemInGroup13, AloneIsToldUnconfirmed)
+{
+    for (bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "every press dropped" : "every press taken");
+        TStandInWindow window;
+        window.Model.LeftItem[13] = window.Model.RightItem[13] = 1300;
+        window.Model.LeftItem[14] = window.Model.RightItem[14] = 1400;
+        window.IgnoresPresses = dropped;
+        THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), GetParam());
+        EXPECT_EQ(outcome.End, TActionEnd::Stopped);
+        EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
+        EXPECT_EQ(outcome.Taken, 6);
+        EXPECT_EQ(outcome.Planned, 6);
+    }
+}
+
 }  // namespace
