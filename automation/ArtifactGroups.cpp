@@ -122,11 +122,11 @@ void ProveMarker(const TGroupRead& read, const TMarkerGroup& g, TProof& proof)
     if (read.Holds[LeftSide] == read.Holds[RightSide])
         return;
     if (read.Empty[RightSide]) {
-        proof.AddAnyBut(g.Left, l, g.Marker);
-        proof.Add(g.Right, r, g.Marker);
+        proof.AddAnyBut(g.Left, l, g.Marker, LeftSide);
+        proof.Add(g.Right, r, g.Marker, RightSide);
     } else if (read.Holds[RightSide]) {
-        proof.Add(g.Left, l, g.Marker);
-        proof.AddAnyBut(g.Right, r, g.Marker);
+        proof.Add(g.Left, l, g.Marker, LeftSide);
+        proof.AddAnyBut(g.Right, r, g.Marker, RightSide);
     }
 }
 
@@ -142,9 +142,9 @@ void ProvePlain(const TGroupRead& read, const TPlainGroup& g, TProof& proof)
     const COLORREF* r = read.Shown[RightSide];
     for (int i = 0; i < g.Probes; ++i) {
         if (rightEmpty || LiesAlike(g, i))
-            proof.Add(g.Left[i], l[i], rightEmpty ? g.LeftEmpty[i] : r[i]);
+            proof.Add(g.Left[i], l[i], rightEmpty ? g.LeftEmpty[i] : r[i], LeftSide);
         if (leftEmpty || LiesAlike(g, i))
-            proof.Add(g.Right[i], r[i], leftEmpty ? g.RightEmpty[i] : l[i]);
+            proof.Add(g.Right[i], r[i], leftEmpty ? g.RightEmpty[i] : l[i], RightSide);
     }
 }
 

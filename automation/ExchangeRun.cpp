@@ -15,25 +15,36 @@ bool ShowsMade(COLORREF now, const TProofPoint& point)
 
 // An unknown read (a smoothed picture's uneven pixel) may stand beside the made state, since
 // the pixels around a probe change with the item or stack: it neither confirms nor denies it.
-// So the state counts as made when every point read as a colour shows it and at least one
-// point the presses must change was read and shows it; unknown reads alone never prove the
-// presses made, and a proof whose changing points all read unknown is not made.
+// So the state counts as made when every point read as a colour shows it and, in each slot
+// the presses must change, a point they must change was read and shows it. Unknown reads
+// never prove the presses made: a slot whose changing points all read unknown may show
+// anything (presses taken in part leave one slot as before, or empty), and is not made.
 TProofShows ProofShows(TScreen& screen, const TProof& proof)
 {
-    bool made = true, changeSeen = false, before = true;
+    // By side (0 when not told): whether the presses must change a point there, and whether
+    // such a point was read as made.
+    bool mustChange[3] = {}, changeSeen[3] = {};
+    bool made = true, before = true;
     for (int i = 0; i < proof.Count; ++i) {
         const TProofPoint& point = proof.Points[i];
+        int side = point.Side >= 0 && point.Side <= 2 ? point.Side : 0;
         COLORREF now = screen.PixelAt(point.Point.X, point.Point.Y);
+        mustChange[side] = mustChange[side] || point.MustChange();
         if (now != CLR_UNKNOWN) {
             bool shows = ShowsMade(now, point);
             made = shows && made;
-            changeSeen = changeSeen || (shows && point.MustChange());
+            changeSeen[side] = changeSeen[side] || (shows && point.MustChange());
         }
         // An unknown read is the same colour as nothing: a picture read as unknown at a
         // point has changed there.
         before = SameColour(now, point.Before) && before;
     }
-    return made && changeSeen ? TProofShows::Made : before ? TProofShows::Before : TProofShows::Neither;
+    bool anyChange = false;
+    for (int side = 0; side < 3; ++side) {
+        made = made && changeSeen[side] == mustChange[side];
+        anyChange = anyChange || mustChange[side];
+    }
+    return made && anyChange ? TProofShows::Made : before ? TProofShows::Before : TProofShows::Neither;
 }
 
 bool TExchangeRun::AwaitProof(const TProof& proof)

@@ -51,6 +51,9 @@ struct TProofPoint {
     // (an empty left marker slot has no colour of its own, only not the marker's).
     COLORREF Made = CLR_INVALID;
     bool AnyBut = false;
+    // The hero whose slot the point lies in (LeftSide or RightSide, automation/ArmySlots.h;
+    // 0 when not told): a proof covers one slot of each side at most.
+    int Side = 0;
 
     // Whether the presses must change what the point shows: a point they leave as it was
     // shows the same whether or not the game took them.
@@ -69,11 +72,15 @@ struct TProof {
     TProofPoint Points[Most];
     int Count = 0;
 
-    // Adds point p, which showed `before` and must show `made`; a point past the most is
-    // left out, and the proof rests on those it holds.
-    void Add(TClientPoint p, COLORREF before, COLORREF made) { Put({p, before, made, false}); }
-    // Adds point p, which showed `before` and must show any colour but `gone`.
-    void AddAnyBut(TClientPoint p, COLORREF before, COLORREF gone) { Put({p, before, gone, true}); }
+    // Adds point p of `side`'s slot, which showed `before` and must show `made`; a point
+    // past the most is left out, and the proof rests on those it holds.
+    void Add(TClientPoint p, COLORREF before, COLORREF made, int side = 0) { Put({p, before, made, false, side}); }
+    // Adds point p of `side`'s slot, which showed `before` and must show any colour but
+    // `gone`.
+    void AddAnyBut(TClientPoint p, COLORREF before, COLORREF gone, int side = 0)
+    {
+        Put({p, before, gone, true, side});
+    }
     // Whether any point must change: a proof all of whose points may show as before shows
     // the same whether or not the game took the presses, and is no proof.
     bool Shows() const
@@ -111,8 +118,8 @@ private:
 };
 
 // What a proof's points show at one look: what the presses must make (every point read as
-// a colour shows it, and a point they must change among them), every point as before them,
-// or anything else.
+// a colour shows it, and in each slot where the presses must change a point, such a point
+// read as a colour), every point as before them, or anything else.
 enum class TProofShows { Made, Before, Neither };
 TProofShows ProofShows(TScreen& screen, const TProof& proof);
 
@@ -151,8 +158,8 @@ public:
     // game that throws presses away changes nothing (NoChangeSeen), and one that took them
     // in part leaves a state that later presses would make worse (Unconfirmed); an exchange
     // that went on would be told as done. A probe read as unknown is no proof either way:
-    // the state made must show at the points read as colours, a changing one among them, and
-    // it no longer shows the screen as before (ProofShows). A proof
+    // the state made must show at the points read as colours, a changing one among them in
+    // each slot, and it no longer shows the screen as before (ProofShows). A proof
     // that does not show (TProof::Shows) is passed over unread: the run waits for the next.
     bool AwaitProof(const TProof& proof);
     // After the run's last press: presses none of which could show on the probes leave

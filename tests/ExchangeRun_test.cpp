@@ -107,6 +107,56 @@ const TLookCase LookCases[] = {
 INSTANTIATE_TEST_SUITE_P(Looks, ProofLook, testing::ValuesIn(LookCases),
     [](const testing::TestParamInfo<TLookCase>& info) { return std::string(info.param.Name); });
 
+// Two slots, two points each: every slot the presses must change has to show its change at a
+// point read as a colour. An unknown read beside such a point stands; a slot read unknown
+// wherever it changes shows nothing of the presses (taken in part, they may have left it as
+// before, or empty).
+TEST(ProofLook, EachSlotShowsItsChangeAtAPointReadAsAColour)
+{
+    TProof proof;
+    proof.Add({0, 0}, A, B, 1);
+    proof.Add({1, 0}, Shared, Shared, 1);
+    proof.Add({2, 0}, C, Other, 2);
+    proof.Add({3, 0}, A, B, 2);
+    struct TSeen {
+        std::vector<COLORREF> Look;
+        TProofShows Shows;
+    };
+    const TSeen seen[] = {
+        {{B, Shared, Other, B}, TProofShows::Made},
+        {{B, U, Other, U}, TProofShows::Made},
+        {{B, Shared, U, U}, TProofShows::Neither},
+        {{U, U, Other, B}, TProofShows::Neither},
+        {{U, U, U, U}, TProofShows::Neither},
+        {{A, Shared, C, A}, TProofShows::Before},
+        {{B, Shared, C, A}, TProofShows::Neither},
+    };
+    for (const TSeen& s : seen) {
+        TPictures screen;
+        screen.Looks = {s.Look};
+        EXPECT_EQ(ProofShows(screen, proof), s.Shows) << &s - seen;
+    }
+}
+
+// A proof none of whose points must change is passed over unread: the run waits for the next.
+TEST(ProofLook, APointLeftAsItWasIsNoProof)
+{
+    TProof proof;
+    proof.Add({0, 0}, A, A, 1);
+    proof.AddAnyBut({1, 0}, Shared, C, 2);
+    EXPECT_FALSE(proof.Shows());
+    TPictures screen;
+    screen.Looks = {{A, Shared}};
+    TExchangeRun run(screen);
+    EXPECT_TRUE(run.AwaitProof(proof));
+    EXPECT_EQ(screen.Reads, 0);
+    EXPECT_TRUE(run.WantsProof());
+    // Pressed and never proved: told as unconfirmed, not done.
+    run.Press({5, 5});
+    run.Close();
+    EXPECT_EQ(run.Result.End, E::Unconfirmed);
+}
+
 // A run that only counts the presses ahead looks at nothing.
 TEST(ProofLook, NotWantedReadsNothing)
 {
