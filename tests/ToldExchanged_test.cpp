@@ -22,7 +22,8 @@ namespace {
 // Heroes drawn from `rng`: groups before a random one empty; in each group after it, each
 // side empty or holding one of a few items, the same item on both sides as often as not;
 // marker groups holding the marker, an item without it, or nothing; armies of few creatures.
-void GeneratedHeroes(std::mt19937& rng, TExchangeModel& model)
+// Returns the first group that may hold anything.
+int GeneratedHeroes(std::mt19937& rng, TExchangeModel& model)
 {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     int first = 1 + pick(17);
@@ -59,6 +60,7 @@ void GeneratedHeroes(std::mt19937& rng, TExchangeModel& model)
         model.Left[i] = {pick(4), 3};
         model.Right[i] = {pick(4), 4};
     }
+    return first;
 }
 
 // How the game and its picture answer the presses in one case.
@@ -83,25 +85,31 @@ const char* AnswerName(TAnswer answer)
     return "";
 }
 
-// The probes of a random slot group, or of a random army slot, read as unknown once one or
-// two presses were made: a picture that changed around them.
-void UnknownAfterPresses(std::mt19937& rng, TStandInWindow& window)
+// The probes of a slot group (as often as not `first`, so that they are often the first
+// pressed), or of an army slot (as often as not the first), on both sides or on one, read as
+// unknown once one or two presses were made: a picture that changed around them.
+void UnknownAfterPresses(std::mt19937& rng, int first, TStandInWindow& window)
 {
     window.UnknownAfter = 1 + static_cast<int>(rng() % 2);
+    int sides = static_cast<int>(rng() % 3);
+    bool left = sides != 2, right = sides != 1;
     if (rng() % 2 == 0) {
-        const TEquipmentGroup& g = EquipmentGroups[1 + rng() % 17];
+        const TEquipmentGroup& g = EquipmentGroups[rng() % 2 == 0 ? first : 1 + rng() % 17];
         for (int i = 0; i < g.Probes; ++i) {
-            window.UnknownPoints.push_back({g.Left[i].X, g.Left[i].Y});
-            window.UnknownPoints.push_back({g.Right[i].X, g.Right[i].Y});
+            if (left)
+                window.UnknownPoints.push_back({g.Left[i].X, g.Left[i].Y});
+            if (right)
+                window.UnknownPoints.push_back({g.Right[i].X, g.Right[i].Y});
         }
         return;
     }
-    int slot = 1 + static_cast<int>(rng() % 7);
+    int slot = rng() % 2 == 0 ? 1 : 1 + static_cast<int>(rng() % 7);
     for (int side : {LeftSide, RightSide})
-        for (int probe = 0; probe < 4; ++probe) {
-            TPress p = ArmyProbePoint(side, slot, probe);
-            window.UnknownPoints.push_back({p.X, p.Y});
-        }
+        if (side == LeftSide ? left : right)
+            for (int probe = 0; probe < 4; ++probe) {
+                TPress p = ArmyProbePoint(side, slot, probe);
+                window.UnknownPoints.push_back({p.X, p.Y});
+            }
 }
 
 struct TTally {
@@ -121,8 +129,8 @@ TEST(ToldExchangedProperty, OnlyWhenTheHeroesStandAsThePlanLeavesThem)
         std::mt19937 rng(20261218u * seed);
         for (int sample = 0; sample < 500; ++sample) {
             TExchangeModel heroes;
-            GeneratedHeroes(rng, heroes);
-            bool unknown = rng() % 4 == 0;
+            int first = GeneratedHeroes(rng, heroes);
+            bool unknown = rng() % 3 == 0;
             std::mt19937 unknownRng(rng());
             for (const THotkey& hotkey : Hotkeys) {
                 TStandInWindow planned;
@@ -149,7 +157,7 @@ TEST(ToldExchangedProperty, OnlyWhenTheHeroesStandAsThePlanLeavesThem)
                     }
                     if (unknown) {
                         std::mt19937 same = unknownRng;
-                        UnknownAfterPresses(same, window);
+                        UnknownAfterPresses(same, first, window);
                     }
                     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), hotkey.Id);
                     TTally& t = tally[hotkey.Id][a];
