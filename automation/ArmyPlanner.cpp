@@ -181,7 +181,7 @@ void PressSlot(TArmyPresses& presses, int side, int slot)
 void ProveSlot(TProof& proof, int side, int slot, const COLORREF before[4], const COLORREF made[4])
 {
     for (int p = 0; p < 4; ++p)
-        proof.Add({ArmySlotX(side, slot) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, before[p], made[p]);
+        proof.Add({ArmySlotX(side, slot) + ArmyProbeDx[p], ArmySlotY + ArmyProbeDy[p]}, before[p], made[p], side);
 }
 
 TArmyPresses PlanArmies(const TArmyScan& scan)

@@ -4,9 +4,9 @@
 
 namespace {
 
-// The marker item goes across to whichever side lacks it. False when the exchange ends here.
-// Its presses change what both points show: `proof` then holds what they showed and what
-// the move must make them show.
+// The marker item goes across to whichever side lacks it, into a free slot (TGroupRead::
+// Empty). False when the exchange ends here. Its presses change what both points show:
+// `proof` then holds what they showed and what the move must make them show.
 bool MoveMarker(TExchangeRun& run, int group, TProof& proof)
 {
     TGroupRead read = ReadGroup(run.Screen, group);
@@ -15,8 +15,12 @@ bool MoveMarker(TExchangeRun& run, int group, TProof& proof)
     // Neither shows the marker: nothing to move. Both do: the marker shows which item it is,
     // so both heroes hold the same kind, and right-then-left would put the right one down and
     // leave the left one on the cursor, for a later group's press to drop into a wrong slot.
-    // There is nothing to gain; leave both.
+    // There is nothing to gain; leave both. The left one does, and the right slot shows
+    // something other than E: it is not free, and putting the marker down there would take
+    // up whatever it holds; leave both too.
     if (read.Holds[LeftSide] == read.Holds[RightSide])
+        return true;
+    if (read.Holds[LeftSide] && !read.Empty[RightSide])
         return true;
     ProveCrossing(read, group, proof);
     if (read.Empty[RightSide])

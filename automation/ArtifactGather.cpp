@@ -12,6 +12,7 @@ TArtifactGather GatherArtifacts(TExchangeRun& run, int taker)
             return run.Unknown();
         if (!read.Holds[giver])
             return true;
+        // Not free (TGroupRead::Empty): the item stays.
         if (!read.Empty[taker]) {
             ++gather.Stayed;
             return true;

@@ -1,6 +1,9 @@
 // Gathers every item the giving hero wears on the taking hero, group by group, reading each
 // group just before pressing it: an item moves when the taking hero's slot of its group is
-// empty, and stays when that slot holds something.
+// free, and stays when it is not. Which slot is free, for either side, is the one rule of
+// TGroupRead::Empty (ArtifactGroups.h): a right marker slot only when it shows its empty
+// colour, a left one whenever it does not show the marker, as it has no empty colour of
+// its own.
 #pragma once
 
 #include "automation/ArtifactGroups.h"

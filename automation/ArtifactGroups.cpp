@@ -114,20 +114,19 @@ bool LiesAlike(const TPlainGroup& g, int i)
 
 // The marker item crossing to the side that lacks it: the side that gets it shows the
 // marker, the side that gives it anything but the marker (an empty left slot has no colour
-// of its own, and a right slot may take the left's other item). A right point that shows
-// neither the marker nor E, with the marker on the left, leaves no state the presses must
-// make: no proof then.
+// of its own). A right slot that shows neither the marker nor E is not free: nothing
+// crosses into it, and nothing is proved.
 void ProveMarker(const TGroupRead& read, const TMarkerGroup& g, TProof& proof)
 {
     COLORREF l = read.Shown[LeftSide][0], r = read.Shown[RightSide][0];
     if (read.Holds[LeftSide] == read.Holds[RightSide])
         return;
     if (read.Empty[RightSide]) {
-        proof.AddAnyBut(g.Left, l, g.Marker);
-        proof.Add(g.Right, r, g.Marker);
+        proof.AddAnyBut(g.Left, l, g.Marker, LeftSide);
+        proof.Add(g.Right, r, g.Marker, RightSide);
     } else if (read.Holds[RightSide]) {
-        proof.Add(g.Left, l, g.Marker);
-        proof.AddAnyBut(g.Right, r, g.Marker);
+        proof.Add(g.Left, l, g.Marker, LeftSide);
+        proof.AddAnyBut(g.Right, r, g.Marker, RightSide);
     }
 }
 
@@ -143,9 +142,9 @@ void ProvePlain(const TGroupRead& read, const TPlainGroup& g, TProof& proof)
     const COLORREF* r = read.Shown[RightSide];
     for (int i = 0; i < g.Probes; ++i) {
         if (rightEmpty || LiesAlike(g, i))
-            proof.Add(g.Left[i], l[i], rightEmpty ? g.LeftEmpty[i] : r[i]);
+            proof.Add(g.Left[i], l[i], rightEmpty ? g.LeftEmpty[i] : r[i], LeftSide);
         if (leftEmpty || LiesAlike(g, i))
-            proof.Add(g.Right[i], r[i], leftEmpty ? g.RightEmpty[i] : l[i]);
+            proof.Add(g.Right[i], r[i], leftEmpty ? g.RightEmpty[i] : l[i], RightSide);
     }
 }
 
@@ -244,7 +243,7 @@ void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& p
         TProof pressed;
         if (!pressGroup(g, pressed))
             return;
-        if (run.WantsProof())
+        if (run.WantsProof() && pressed.Shows())
             proof = pressed;
     }
     if (proof.Count > 0)

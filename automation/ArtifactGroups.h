@@ -22,9 +22,12 @@ struct TGroupRead {
     bool Known = true;
     // An item to give: a plain slot not empty; a marker slot showing the marker.
     bool Holds[3] = {};
-    // Room for an item: a plain slot whose every probe shows its empty colour; a marker slot
-    // on the right showing its empty colour E, on the left not showing the marker (an empty
-    // left marker slot has no colour of its own).
+    // Room for an item, the one rule of which slot is free, for the exchange and both
+    // gathers alike: a plain slot whose every probe shows its empty colour; a marker slot on
+    // the right showing its empty colour E; a marker slot on the left not showing the marker,
+    // since an empty left marker slot has no colour of its own to tell it by. A right marker
+    // slot showing neither the marker nor E is not free: whatever shows there, a press would
+    // pick it up, and nothing tells what it is.
     bool Empty[3] = {};
     // Each left probe the same colour as its right one: two plain items alike at every probe.
     bool Alike = true;
@@ -38,8 +41,11 @@ TGroupRead ReadGroup(TScreen& screen, int group);
 
 // Adds to `proof` the group's probes as `read` found them and as the presses that make its
 // items cross must leave them: the two items exchanged, or the one item moved into the
-// other side's empty slot (a marker item into the side that lacks it). Nothing when those
-// presses change nothing the probes show, or leave no state to tell beforehand.
+// other side's empty slot (a marker item into the side that lacks it). Only colours the
+// presses must leave are added, whatever the items: a probe of one item lies at another
+// place on it than the other side's probe where the two sides' probes lie apart, so what an
+// item shows there on the other side is not known. The proof may then hold no point that
+// must change (TProof::Shows): two items alike wherever the probes lie alike.
 void ProveCrossing(const TGroupRead& read, int group, TProof& proof);
 
 // Where the slot of `group` on `side` is pressed; `pickUp`: the press takes the item up there
@@ -51,9 +57,10 @@ TClientPoint GroupPoint(int group, int side, bool pickUp);
 // state they must make (ProveCrossing; nothing when they change nothing visible); false ends
 // the pass. Until the pass's first press every group's area is announced before a read, so
 // that a screen that fetches areas fetches the equipment once; after it, the group's own.
-// The first group whose presses must show is looked at again, for the whole state they must
-// make (TExchangeRun::AwaitProof), with the read of the group after it, or on its own after
-// the last.
+// The first group whose presses must change what its probes show (TProof::Shows) is looked
+// at again, for the whole state they must make (TExchangeRun::AwaitProof), with the read of
+// the group after it, or on its own after the last; groups whose presses change nothing a
+// probe must show are passed over for it.
 void PassGroups(TExchangeRun& run, const std::function<bool(int group, TProof& proof)>& pressGroup);
 
 // Reads every equipment probe of both heroes once and tells whether all read as colours;

@@ -25,16 +25,19 @@ private:
     TScreen& Screen;
 };
 
-// What the player is told of an exchange that ran.
-void TellExchange(const TExchangeResult& result, THotkeyOutcome& outcome)
+// What the player is told of an exchange that ran, once its last press is made.
+void TellExchange(TExchangeRun& run, THotkeyOutcome& outcome)
 {
+    run.Close();
+    const TExchangeResult& result = run.Result;
     outcome.Taken = result.Taken;
     if (result.End == TExchangeEnd::Done) {
         outcome.End = TActionEnd::Exchanged;
         return;
     }
-    if (result.End == TExchangeEnd::Ignored) {
-        outcome.End = TActionEnd::Ignored;
+    if (result.End == TExchangeEnd::NoChangeSeen) {
+        outcome.End = TActionEnd::NoChangeSeen;
+        outcome.Proof = run.LastProof();
         return;
     }
     // A probe read as unknown before any press left the screen as it was.
@@ -119,7 +122,7 @@ void ExchangeOn(TScreen& screen, TActionKind kind, bool smooth, THotkeyOutcome& 
         ExchangeArmies(run, armyPlan);
     if (artifacts && run.Result.End == TExchangeEnd::Done)
         ExchangeArtifacts(run);
-    TellExchange(run.Result, outcome);
+    TellExchange(run, outcome);
 }
 
 // Gathering the army on the taking hero, planned from one scan: the plan is its presses, and
@@ -147,7 +150,7 @@ void GatherCreaturesOn(TScreen& screen, int taker, THotkeyOutcome& outcome)
     }
     TExchangeRun run(screen);
     ExchangeArmies(run, plan.Presses);
-    TellExchange(run.Result, outcome);
+    TellExchange(run, outcome);
 }
 
 // Gathering the artifacts on the taking hero, counted ahead as the artifact exchange is; the
@@ -175,7 +178,7 @@ void GatherArtifactsOn(TScreen& screen, int taker, bool smooth, THotkeyOutcome& 
         outcome.Moved = done.Moved;
         outcome.NoRoom = done.Stayed;
     }
-    TellExchange(run.Result, outcome);
+    TellExchange(run, outcome);
 }
 
 // What the hotkey's row does, on the screen found.
@@ -215,5 +218,48 @@ THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey)
         OnFoundScreen(view, look.Where, [&](TScreen& screen) { ActOn(screen, *action, smooth, outcome); });
     }
     view.EndRead();
+    return outcome;
+}
+
+TLateLook LookAtProof(TGameWindow& view, const char* title, const TProof& proof)
+{
+    if (title == nullptr || title[0] == '\0')
+        return TLateLook::ScreenGone;
+    TGameLook look = LookAtGame(view, title, false);
+    TLateLook seen = TLateLook::ScreenGone;
+    if (look.Window && look.ExchangeScreen) {
+        OnFoundScreen(view, look.Where, [&](TScreen& screen) {
+            screen.WillRead(proof.Area());
+            switch (ProofShows(screen, proof)) {
+            case TProofShows::Made:
+                seen = TLateLook::Made;
+                break;
+            case TProofShows::Before:
+                seen = TLateLook::Before;
+                break;
+            case TProofShows::Neither:
+                seen = TLateLook::Neither;
+                break;
+            }
+        });
+    }
+    if (look.Window)
+        view.EndRead();
+    return seen;
+}
+
+THotkeyOutcome ShownLateOutcome(const THotkeyOutcome& noChange)
+{
+    if (noChange.End != TActionEnd::NoChangeSeen)
+        return noChange;
+    THotkeyOutcome outcome = noChange;
+    outcome.Proof = TProof();
+    if (outcome.Planned <= outcome.Taken) {
+        outcome.Planned = outcome.Taken;
+        outcome.End = TActionEnd::Exchanged;
+        return outcome;
+    }
+    outcome.End = TActionEnd::Stopped;
+    outcome.Stop = TExchangeEnd::ShownLate;
     return outcome;
 }

@@ -19,8 +19,10 @@ enum class TActionEnd {
                         // presses a probe read as unknown, or the screen showed neither the
                         // heroes as before the first presses nor what they must make; the
                         // presses before were taken
-    Ignored,            // the game took the presses but the screen did not change: it
-                        // threw them away, and the exchange went no further
+    NoChangeSeen,       // the game took the presses, but at the last look the screen still
+                        // showed, where the first presses that must change it lie, what it
+                        // showed before them: thrown away (a wrapper does until it has the
+                        // mouse) or shown later still; the exchange went no further
 };
 
 struct THotkeyOutcome {
@@ -32,6 +34,8 @@ struct THotkeyOutcome {
     int Taken = 0;
     // Why the action stopped (Stopped only): a press not taken, and what became of it, a
     // probe read as unknown, or presses whose result did not show (Unconfirmed).
+    // ShownLate: a NoChangeSeen outcome whose first presses a later look found made
+    // (ShownLateOutcome).
     TExchangeEnd Stop = TExchangeEnd::Done;
     TPressResult Failure = TPressResult::Taken;
     // Both swaps: the presses planned for the armies, the first of Planned; the rest are the
@@ -46,6 +50,9 @@ struct THotkeyOutcome {
     int Merged = 0;
     int Kept = 0;
     int NoRoom = 0;
+    // NoChangeSeen only: the proof that was looked at, the first presses' probes with what
+    // they showed before and must show once made, for a later look (LookAtProof).
+    TProof Proof;
 
     bool operator==(const THotkeyOutcome&) const = default;
 };
@@ -56,3 +63,23 @@ struct THotkeyOutcome {
 // probe an exchange needs is read before its first press, and nothing is pressed when one
 // is unknown. Returns how it ended.
 THotkeyOutcome RunHotkeyAction(TGameWindow& view, const char* title, int hotkey);
+
+// What a later look at the game shows of a NoChangeSeen outcome's proof.
+enum class TLateLook {
+    Made,        // every point what the first presses must make: the game took them
+    Before,      // every point as before them: still no change seen
+    Neither,     // anything else, an unknown read included
+    ScreenGone,  // no window of the title, or it does not show the exchange screen
+};
+
+// Looks once more, as the action does (LookAtGame, then the exchange screen where it is
+// found), and reads the proof's points once; nothing is pressed. Portable: the window is
+// reached through `view` alone.
+TLateLook LookAtProof(TGameWindow& view, const char* title, const TProof& proof);
+
+// The NoChangeSeen outcome `noChange` once a later look found its first presses made: the
+// action stopped after the presses it had made, those the game did take, and the rest was
+// never pressed. A stop part-way (End Stopped, Stop ShownLate) with the same counts; when
+// those presses were all the plan held, the action is done (Exchanged). Any other outcome
+// is returned as it is.
+THotkeyOutcome ShownLateOutcome(const THotkeyOutcome& noChange);

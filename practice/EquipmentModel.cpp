@@ -57,20 +57,39 @@ bool EquipmentSlotAt(int x, int y, int& group, int& side)
     return false;
 }
 
-COLORREF ItemColour(int item, int group, int probe)
+namespace {
+
+// Whether `c` is a colour the group's slots show without a plain item: an empty colour at
+// any probe of either side, or the marker.
+bool GroupsOwnColour(const TEquipmentGroup& g, COLORREF c)
+{
+    for (int i = 0; i < g.Probes; ++i)
+        if (SameColour(c, g.LeftEmpty[i]) || SameColour(c, g.RightEmpty[i]))
+            return true;
+    return g.IsMarker && SameColour(c, g.Marker);
+}
+
+}  // namespace
+
+COLORREF ItemColour(int item, int group, int side, int probe)
 {
     const TEquipmentGroup& g = EquipmentGroups[group];
-    if (g.IsMarker)
+    if (g.IsMarker && item > 0)
         return g.Marker;
-    // A fixed scramble of the item number, so the same item looks the same wherever it lies
-    // and different items mostly look different.
+    // Where the probe lies on the item: its offset from the press point, the slot's first
+    // probe, on its own side.
+    const TEquipmentPoint* p = side == LeftSide ? g.Left : g.Right;
+    int dx = p[probe].X - p[0].X, dy = p[probe].Y - p[0].Y;
+    // A fixed scramble of the item number and the place, so the same item looks the same at
+    // the same place wherever it lies and different items mostly look different.
     std::uint32_t h = static_cast<std::uint32_t>(item) * 0x9E3779B1u;
-    h ^= static_cast<std::uint32_t>(group) * 0x85EBCA6Bu + static_cast<std::uint32_t>(probe) * 0xC2B2AE35u;
+    h ^= static_cast<std::uint32_t>(group) * 0x85EBCA6Bu + static_cast<std::uint32_t>(dx + 64) * 0xC2B2AE35u +
+         static_cast<std::uint32_t>(dy + 64) * 0x27D4EB2Fu;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 13;
     COLORREF c = h & 0xFFFFFF;
-    while (SameColour(c, g.LeftEmpty[probe]) || SameColour(c, g.RightEmpty[probe]))
+    while (GroupsOwnColour(g, c))
         c = (c + 0x010203) & 0xFFFFFF;
     return c;
 }
@@ -80,7 +99,7 @@ COLORREF EquipmentSlotColour(const TExchangeModel& model, int group, int side, i
     const TEquipmentGroup& g = EquipmentGroups[group];
     int item = side == LeftSide ? model.LeftItem[group] : model.RightItem[group];
     if (item != 0)
-        return ItemColour(item, group, probe);
+        return ItemColour(item, group, side, probe);
     return side == LeftSide ? g.LeftEmpty[probe] : g.RightEmpty[probe];
 }
 

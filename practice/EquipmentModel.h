@@ -40,10 +40,19 @@ TEquipmentRect EquipmentHitArea(int group, int side);
 // The slot whose hit area holds (x, y); false when there is none.
 bool EquipmentSlotAt(int x, int y, int& group, int& side);
 
-// The colour that `item` (not 0) shows at probe `probe` (0-based) when it lies in a slot of
-// `group`, on either side. A plain item is never the same colour of the game (SameColour) as
-// either side's empty colour at any probe.
-COLORREF ItemColour(int item, int group, int probe);
+// In a marker group, an item numbered below 0 does not show the marker: its slot shows
+// neither the marker nor an empty colour, a picture the program cannot tell the contents of.
+constexpr bool IsUnmarkedItem(int group, int item)
+{
+    return group <= 3 && item < 0;
+}
+
+// The colour that `item` (not 0) shows at probe `probe` (0-based) of the slot of `group` on
+// `side`. An item shows a colour by the place on it: where a probe lies about the slot's
+// press point, so the same item shows alike on both sides only at probes that lie alike on
+// both. A marker item shows the marker; any other item is never the same colour of the game
+// (SameColour) as an empty colour of its group, nor as the marker.
+COLORREF ItemColour(int item, int group, int side, int probe);
 // What the screen shows at probe `probe` of the slot of `group` on `side` right now.
 COLORREF EquipmentSlotColour(const TExchangeModel& model, int group, int side, int probe);
 

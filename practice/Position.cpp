@@ -88,8 +88,9 @@ bool Statement(const std::string& line, TExchangeModel& model, bool seenSlot[3][
                 error = "item group must be 1 to 17";
                 return false;
             }
-            if (!Number(w[3], 1, 9999, item)) {
-                error = "item must be 1 to 9999";
+            if (!Number(w[3], n <= 3 ? -9999 : 1, 9999, item) || item == 0) {
+                error = n <= 3 ? "item must be 1 to 9999, or -9999 to -1 for one without the marker"
+                               : "item must be 1 to 9999";
                 return false;
             }
             if (seenItem[side][n]) {
@@ -108,8 +109,9 @@ bool Statement(const std::string& line, TExchangeModel& model, bool seenSlot[3][
             model.HandGroup = 0;
             return true;
         }
-        if (w.size() == 4 && w[2] == "group" && Number(w[1], 1, 9999, model.Hand) &&
-            Number(w[3], 1, 17, model.HandGroup))
+        // An item without the marker is held only with its marker group.
+        if (w.size() == 4 && w[2] == "group" && Number(w[1], -9999, 9999, model.Hand) && model.Hand != 0 &&
+            Number(w[3], 1, 17, model.HandGroup) && (model.Hand > 0 || model.HandGroup <= 3))
             return true;
         error = "expected \"hand: <item or 0>\" or \"hand: <item> group <1-17>\"";
         return false;

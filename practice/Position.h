@@ -6,9 +6,11 @@
 //
 //   screen exchange            the exchange screen shows (or: screen other)
 //   left slot 3: 12 x 40       left army slot 3 holds 40 of creature 12
-//   right item 13: 7           right equipment group 13 holds item 7
+//   right item 13: 7           right equipment group 13 holds item 7 (in a marker group,
+//                              1 to 3, an item below 0 is one without the marker)
 //   hand: 5 group 4            the cursor holds item 5, taken from group 4 (hand: 0 for
-//                              nothing; "hand: 5" alone leaves its group open)
+//                              nothing; "hand: 5" alone leaves its group open; an item
+//                              without the marker, below 0, is held with its group only)
 //   selected: right 2          the selected stack (or: selected: none)
 //   press 88 145               one press received, in order (state files only)
 //   fault <text>               one fault of the plan (state files only)

@@ -79,8 +79,8 @@ RECT GroupTile(int side, int group)
 
 void DrawItem(HDC dc, RECT r, int item, int group)
 {
-    bool marker = EquipmentGroups[group].IsMarker;
-    Fill(dc, r, marker ? RGB(224, 184, 64) : Palette[item % 12]);
+    bool marker = EquipmentGroups[group].IsMarker && !IsUnmarkedItem(group, item);
+    Fill(dc, r, marker ? RGB(224, 184, 64) : Palette[(item % 12 + 12) % 12]);
     Frame(dc, r, RGB(240, 224, 176), 1);
     std::string label = marker ? "M" : "";
     label += std::to_string(item);

@@ -4,7 +4,8 @@
 //
 //   PracticeScreen.exe [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y]
 //                      [--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay]
-//                      [--ddraw] [--hang-after N] [--hang-seconds S] <position-file> [<state-file>]
+//                      [--ddraw] [--hang-after N] [--hang-seconds S] [--ignore-presses]
+//                      [--late-picture MS] <position-file> [<state-file>]
 //
 // The options (practice/ScreenOptions.h) show the screen as the game shows it on players'
 // setups: another window title ("\xNN" for a byte, e.g. of a Windows-1251 title),
@@ -23,7 +24,10 @@
 // With --hang-after N, after handling its N-th press (counted afresh with each position
 // handed over) the screen stops handling messages for S seconds (60 unless given), as a
 // game that hangs does; the state is written first. The event
-// "VarnholdPracticeResume<process id>" ends the hang early.
+// "VarnholdPracticeResume<process id>" ends the hang early. --ignore-presses throws every
+// press away, as a wrapper does until it has the mouse; --late-picture MS takes every press
+// at once but shows it only MS milliseconds later, as a wrapper's late frame does (the state
+// written is the one the presses made).
 //
 // With a state file, the screen writes its state there (armies, items, hand, selection, the
 // presses received, the faults, the F10/F11 key releases it saw and every F10/F11 key
@@ -37,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -55,7 +60,7 @@ namespace {
 const char* const Usage =
     "Usage: PracticeScreen [--title T] [--client WxH] [--colours exact|shift|true] [--at X,Y] "
     "[--scale fit|stretch] [--mapping centre|edge] [--smooth|--bilinear] [--overlay] [--ddraw] "
-    "[--hang-after N] [--hang-seconds S] <position-file> [<state-file>]";
+    "[--hang-after N] [--hang-seconds S] [--ignore-presses] [--late-picture MS] <position-file> [<state-file>]";
 // WM_COPYDATA's tag for a position handed over by another program ("VhPo").
 const ULONG_PTR LoadPositionData = 0x5668506F;
 
@@ -115,6 +120,15 @@ private:
     // Every F10/F11 key message, as KeyMessageName writes it.
     std::string KeysSeen;
     int PressesHandled = 0;
+    // The pictures of presses taken but not shown yet (--late-picture), oldest first: when
+    // each is due, the screen as that press left it, and the parts it changed.
+    struct TLateFrame {
+        DWORD Due;
+        TExchangeModel Shown;
+        std::vector<RECT> Parts;
+    };
+    std::deque<TLateFrame> LateFrames;
+    static const UINT_PTR LatePictureTimer = TScreenPresenter::PresentTimer + 1;
 
     static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -143,6 +157,8 @@ private:
         case WM_TIMER:
             if (wParam == TScreenPresenter::PresentTimer)
                 self->Presenter.Present();
+            if (wParam == LatePictureTimer)
+                self->ShowDueFrames();
             return 0;
         case WM_COPYDATA: return self->OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         case WM_DESTROY: return self->OnDestroy();
@@ -206,7 +222,7 @@ private:
         // Only what changed is redrawn, so a press costs the sender little beyond the send.
         std::vector<RECT> changed = {StatusArea()};
         if (before.Showing != Model.Showing) {
-            Show();
+            ShowPress({{0, 0, 800, 600}});
             return 0;
         }
         auto selected = [](const TExchangeModel& m, int side, int slot) {
@@ -226,7 +242,7 @@ private:
         }
         if (before.Hand != Model.Hand || before.HandGroup != Model.HandGroup)
             changed.push_back(HandArea());
-        Show(changed);
+        ShowPress(changed);
         if (++PressesHandled == Options.HangAfter)
             Hang();
         return 0;
@@ -247,8 +263,41 @@ private:
         CloseHandle(resume);
     }
 
-    // Redraws the given parts of the screen, or all of it.
-    void Show(const std::vector<RECT>& parts = {{0, 0, 800, 600}})
+    // Shows what a press changed: at once, or with a late picture once it is due. The
+    // press itself is taken at once either way: the state written is the model's.
+    void ShowPress(const std::vector<RECT>& parts)
+    {
+        if (Options.LatePictureMs <= 0) {
+            Show(parts);
+            return;
+        }
+        LateFrames.push_back({GetTickCount() + static_cast<DWORD>(Options.LatePictureMs), Model, parts});
+        SetTimer(Window, LatePictureTimer, 10, nullptr);
+    }
+
+    // Shows every late frame that is due, at once: the parts they changed, as the last of
+    // them left the screen.
+    void ShowDueFrames()
+    {
+        DWORD now = GetTickCount();
+        std::vector<RECT> parts;
+        TExchangeModel shown;
+        bool due = false;
+        while (!LateFrames.empty() && static_cast<LONG>(now - LateFrames.front().Due) >= 0) {
+            parts.insert(parts.end(), LateFrames.front().Parts.begin(), LateFrames.front().Parts.end());
+            shown = std::move(LateFrames.front().Shown);
+            LateFrames.pop_front();
+            due = true;
+        }
+        if (due)
+            Show(parts, &shown);
+        if (LateFrames.empty())
+            KillTimer(Window, LatePictureTimer);
+    }
+
+    // Redraws the given parts of the screen, or all of it, as `shown` (the model when none)
+    // shows them.
+    void Show(const std::vector<RECT>& parts = {{0, 0, 800, 600}}, TExchangeModel* shown = nullptr)
     {
         HRGN clip = CreateRectRgn(0, 0, 0, 0);
         for (const RECT& r : parts) {
@@ -257,7 +306,8 @@ private:
             DeleteObject(part);
         }
         SelectClipRgn(Back, clip);
-        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Filter != TPictureFilter::Sharp);
+        DrawExchangeScreen(Back, shown != nullptr ? *shown : Model, Options.Colours,
+                           Options.Scaling.Filter != TPictureFilter::Sharp);
         SelectClipRgn(Back, nullptr);
         DeleteObject(clip);
         Presenter.Show(parts);
@@ -275,6 +325,8 @@ private:
         if (!ParsePosition(text, model, error))
             return FALSE;
         Model = model;
+        LateFrames.clear();
+        KillTimer(Window, LatePictureTimer);
         PressesHandled = 0;
         KeysReleased.clear();
         KeysSeen.clear();

@@ -69,7 +69,7 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
         return true;
     }
     if (name != "--scale" && name != "--mapping" && name != "--title" && name != "--client" && name != "--colours" && name != "--at" &&
-        name != "--hang-after" && name != "--hang-seconds") {
+        name != "--hang-after" && name != "--hang-seconds" && name != "--late-picture") {
         error = "unknown option " + name;
         return false;
     }
@@ -121,6 +121,13 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
             return false;
         }
         (name == "--hang-after" ? options.HangAfter : options.HangSeconds) = n;
+    } else if (name == "--late-picture") {
+        int ms = 0;
+        if (std::sscanf(value.c_str(), "%d%c", &ms, &rest) != 1 || ms < 0 || ms > 60000) {
+            error = "--late-picture wants milliseconds from 0 to 60000, not " + value;
+            return false;
+        }
+        options.LatePictureMs = ms;
     } else {
         int x = 0, y = 0;
         if (std::sscanf(value.c_str(), "%d,%d%c", &x, &y, &rest) != 2) {

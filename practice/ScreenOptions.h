@@ -45,11 +45,16 @@ struct TScreenOptions {
     bool DirectDraw = false;
     // Every press is received and thrown away, as a wrapper does until it has the mouse.
     bool IgnoresPresses = false;
+    // Every press is taken at once, but the picture shows it only this many milliseconds
+    // later (0: at once), as a wrapper's late frame: a reader that looks right after its
+    // presses sees the screen as it was.
+    int LatePictureMs = 0;
 };
 
 // Takes the option at args[i] when it is one ("--title T", "--client WxH", "--colours
 // exact|shift|true", "--at X,Y", "--hang-after N", "--hang-seconds S", "--scale
-// fit|stretch", "--mapping centre|edge", "--smooth" (Catmull-Rom), "--bilinear", "--overlay", "--ddraw", "--ignore-presses"),
+// fit|stretch", "--mapping centre|edge", "--smooth" (Catmull-Rom), "--bilinear", "--overlay", "--ddraw", "--ignore-presses",
+// "--late-picture MS"),
 // advancing i past it;
 // false when args[i] is no option, or
 // with `error` set when it is a bad one. In a title "\xNN" stands for the byte NN, so that a

@@ -40,8 +40,11 @@ public:
     // Pixels that read otherwise than the model shows them.
     std::map<std::pair<int, int>, COLORREF> Painted;
     // A client point that reads as unknown, as an uneven pixel of a smoothed picture does,
-    // once UnknownAfter presses were made; none while UnknownX is negative.
+    // once UnknownAfter presses were made; none while UnknownX is negative. UnknownPoints
+    // read so too, from the same press on: a whole slot's probes, as a picture that changed
+    // around them reads.
     int UnknownX = -1, UnknownY = -1, UnknownAfter = 0;
+    std::vector<std::pair<int, int>> UnknownPoints;
     // "Attach", "BeginRead", "EndRead", "Pixel x,y", "Press x,y", in call order, while
     // Logging is on.
     bool Logging = true;
@@ -76,8 +79,13 @@ public:
         // Like the real window, nothing can be read outside BeginRead and EndRead.
         if (!Reading)
             return CLR_INVALID;
-        if (x == UnknownX && y == UnknownY && Presses >= UnknownAfter)
-            return CLR_UNKNOWN;
+        if (Presses >= UnknownAfter) {
+            if (x == UnknownX && y == UnknownY)
+                return CLR_UNKNOWN;
+            for (const auto& [ux, uy] : UnknownPoints)
+                if (x == ux && y == uy)
+                    return CLR_UNKNOWN;
+        }
         auto painted = Painted.find({x, y});
         if (painted != Painted.end())
             return painted->second;
@@ -141,6 +149,10 @@ public:
             Shown = Model;
         return result;
     }
+
+    // The late picture arrives, as a look made later than the action's own looks finds it:
+    // from now on the picture shows the model as it is.
+    void PictureCatchesUp() { Late = false; }
 
     bool LookAgain() override
     {

@@ -21,6 +21,8 @@ const char* Reason(const THotkeyOutcome& outcome)
         return Text(TText::ReasonUnknown);
     if (outcome.Stop == TExchangeEnd::Unconfirmed)
         return Text(TText::ReasonUnconfirmed);
+    if (outcome.Stop == TExchangeEnd::ShownLate)
+        return Text(TText::ReasonShownLate);
     switch (outcome.Failure) {
     case TPressResult::NoAnswer:
         return Text(TText::ReasonNoAnswer);
@@ -128,8 +130,8 @@ std::string OutcomeText(const THotkeyOutcome& outcome)
                          {std::to_string(outcome.Taken), std::to_string(outcome.Planned),
                              Text(PluralForm(CurrentLanguage(), outcome.Planned, TText::ClicksOne)),
                              Reason(outcome)});
-    case TActionEnd::Ignored:
-        return key + Text(TText::EndIgnored);
+    case TActionEnd::NoChangeSeen:
+        return key + Text(TText::EndNoChangeSeen);
     }
     return key;
 }
@@ -156,12 +158,22 @@ TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold)
         notice.Text = Text(TText::NoticeAdministratorText);
         return notice;
     }
-    // A wrapper passes no click on until the player has clicked into its window; nothing
-    // changed, so the key works once that is done.
-    if (outcome.End == TActionEnd::Ignored) {
+    // What was seen is no change where the first clicks lie. Most often a wrapper that
+    // passes no click on until the player has clicked into its window: nothing changed, so
+    // the key works once that is done. A picture later still is corrected by a later look
+    // (ShownLateOutcome), which tells the stop below instead.
+    if (outcome.End == TActionEnd::NoChangeSeen) {
         notice.Show = true;
-        notice.Title = Text(TText::NoticeIgnoredTitle);
-        notice.Text = Text(TText::NoticeIgnoredText);
+        notice.Title = Text(TText::NoticeNoChangeSeenTitle);
+        notice.Text = Text(TText::NoticeNoChangeSeenText);
+        return notice;
+    }
+    // The first clicks were taken after all, and nothing after them was pressed: the heroes
+    // stand part-way, and pressing the key again would exchange back what was exchanged.
+    if (outcome.End == TActionEnd::Stopped && outcome.Stop == TExchangeEnd::ShownLate) {
+        notice.Show = true;
+        notice.Title = Text(TText::NoticeShownLateTitle);
+        notice.Text = FormatText(TText::NoticeShownLateText, {OutcomeText(outcome)});
         return notice;
     }
     // The screen showed neither the heroes as before nor the presses' result: the game may

@@ -23,9 +23,10 @@ struct TTrayNotice {
 };
 
 // A notification for an action the player must act on: a game run as administrator (told
-// once per run: `administratorTold` is set when it is), presses the game ignored, presses
-// whose result the screen did not show, or a game that stopped answering part-way, leaving
-// the screen half exchanged. Nothing for everything else: the tooltip tells it.
+// once per run: `administratorTold` is set when it is), presses after which no change was
+// seen, presses whose result the screen did not show, presses whose result showed late (a
+// stop part-way), or a game that stopped answering part-way, leaving the screen half
+// exchanged. Nothing for everything else: the tooltip tells it.
 TTrayNotice NoticeFor(const THotkeyOutcome& outcome, bool& administratorTold);
 
 // A key left to the game in front because that game is another edition than the one chosen

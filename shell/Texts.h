@@ -28,7 +28,8 @@ enum class TText {
     EndNoExchangeScreen,
     EndNothingToExchange,
     EndUnreadable,
-    EndIgnored,
+    // The first clicks that must change the screen left it as it was, at the last look.
+    EndNoChangeSeen,
     // {0} is the count of clicks with its word ("22 clicks").
     EndArmiesExchanged,
     EndArtifactsExchanged,
@@ -55,6 +56,8 @@ enum class TText {
     ReasonWindowGone,
     ReasonUnknown,
     ReasonUnconfirmed,
+    // A later look found the first clicks made, after the action had stopped.
+    ReasonShownLate,
     // The word after a count: one of the language's plural forms (see PluralForm).
     ClicksOne,
     ClicksFew,
@@ -65,8 +68,8 @@ enum class TText {
     NoticePartWayTitle,
     // {0} is the outcome's line.
     NoticePartWayText,
-    NoticeIgnoredTitle,
-    NoticeIgnoredText,
+    NoticeNoChangeSeenTitle,
+    NoticeNoChangeSeenText,
     // The key went to the game of another edition than the one chosen: after "F10: ", {0}
     // the edition in front; then what Varnhold looks for instead, {0} the one chosen.
     EndOtherEdition,
@@ -78,6 +81,11 @@ enum class TText {
     NoticeUnconfirmedTitle,
     // {0} is the outcome's line.
     NoticeUnconfirmedText,
+    // The first clicks showed late: the stop part-way, with no word of pressing again (that
+    // would exchange back what was exchanged).
+    NoticeShownLateTitle,
+    // {0} is the outcome's line.
+    NoticeShownLateText,
     // The actions' names, as the main window lists them.
     ActionSwapArmies,
     ActionSwapArtifacts,

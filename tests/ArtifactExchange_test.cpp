@@ -237,16 +237,30 @@ INSTANTIATE_TEST_SUITE_P(Probes, OneProbePainted, ::testing::Values(
     PaintCase{"Group1MarkerOnLeft", {250, 200}, 0x18345a, {L(1), R(1)}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ArtifactExchange, MarkerOnLeftWithARightPointThatIsNotEmptyIsTakenFromTheRight)
+// The marker on the left and a right slot showing neither the marker nor E: that slot is not
+// free (pressed, it would give up whatever it shows, leaving the marker on the cursor), so
+// the group is left alone, its painted picture and an item without the marker alike.
+TEST(ArtifactExchange, MarkerOnLeftWithARightSlotThatIsNotFreeStays)
 {
-    // The right point tells the direction alone: anything but E there means "from the right".
-    TStandInWindow window;
-    window.Painted[{250, 200}] = 0x18345a;
-    window.Painted[{682, 200}] = 0x123456;
-    window.Attach(window.Title.c_str());
-    window.BeginRead();
-    ExchangeArtifactsOn(window);
-    EXPECT_EQ(window.Model.Presses, (std::vector<TPress>{{680, 200}, L(1)}));
+    TStandInWindow painted;
+    painted.Painted[{250, 200}] = 0x18345a;
+    painted.Painted[{682, 200}] = 0x123456;
+    painted.Attach(painted.Title.c_str());
+    painted.BeginRead();
+    ExchangeArtifactsOn(painted);
+    EXPECT_TRUE(painted.Model.Presses.empty());
+
+    TStandInWindow unmarked;
+    unmarked.Model.LeftItem[1] = 5;
+    unmarked.Model.RightItem[1] = -6;
+    unmarked.Model.LeftItem[4] = 4;
+    unmarked.Attach(unmarked.Title.c_str());
+    unmarked.BeginRead();
+    ExchangeArtifactsOn(unmarked);
+    EXPECT_EQ(unmarked.Model.Presses, (std::vector<TPress>{L(4), R(4)}));
+    EXPECT_EQ(unmarked.Model.LeftItem[1], 5);
+    EXPECT_EQ(unmarked.Model.RightItem[1], -6);
+    EXPECT_EQ(unmarked.Model.Hand, 0);
 }
 
 // A model in which a press on one slot also changes another group's slot, as the game does

@@ -112,16 +112,44 @@ TEST(EquipmentModelColours, ProbesShowEmptyColoursItemColoursAndMarkers)
     }
 }
 
-TEST(EquipmentModelColours, AnItemLooksTheSameOnEitherSide)
+// An item shows a colour by the place on it: the same item on both sides shows alike at
+// the probes that lie alike about the press point, and unlike where they do not (group 13's
+// right probes lie on one row, its left ones do not).
+TEST(EquipmentModelColours, AnItemLooksAlikeOnBothSidesWhereTheProbesLieAlike)
 {
-    TExchangeModel model;
-    model.LeftItem[13] = 4242;
-    model.RightItem[13] = 4242;
-    for (int i = 0; i < 3; ++i) {
-        const TEquipmentPoint& l = EquipmentGroups[13].Left[i];
-        const TEquipmentPoint& r = EquipmentGroups[13].Right[i];
-        EXPECT_EQ(model.PixelAt(l.X, l.Y), model.PixelAt(r.X, r.Y));
-        EXPECT_EQ(model.PixelAt(l.X, l.Y), ItemColour(4242, 13, i));
+    for (int g = 4; g <= 17; ++g) {
+        const TEquipmentGroup& grp = EquipmentGroups[g];
+        TExchangeModel model;
+        model.LeftItem[g] = 4242;
+        model.RightItem[g] = 4242;
+        for (int i = 0; i < grp.Probes; ++i) {
+            SCOPED_TRACE("group " + std::to_string(g) + " probe " + std::to_string(i));
+            const TEquipmentPoint& l = grp.Left[i];
+            const TEquipmentPoint& r = grp.Right[i];
+            bool liesAlike = l.X - grp.Left[0].X == r.X - grp.Right[0].X && l.Y - grp.Left[0].Y == r.Y - grp.Right[0].Y;
+            EXPECT_EQ(liesAlike, g != 13 || i == 0);
+            EXPECT_EQ(SameColour(model.PixelAt(l.X, l.Y), model.PixelAt(r.X, r.Y)), liesAlike);
+            EXPECT_EQ(model.PixelAt(l.X, l.Y), ItemColour(4242, g, LeftSide, i));
+            EXPECT_EQ(model.PixelAt(r.X, r.Y), ItemColour(4242, g, RightSide, i));
+        }
+    }
+}
+
+// A marker slot holding an item without the marker shows neither the marker nor an empty
+// colour, on either side.
+TEST(EquipmentModelColours, AnUnmarkedItemShowsNeitherMarkerNorEmpty)
+{
+    for (int g = 1; g <= 3; ++g) {
+        const TEquipmentGroup& grp = EquipmentGroups[g];
+        TExchangeModel model;
+        model.LeftItem[g] = -7;
+        model.RightItem[g] = -8;
+        for (const TEquipmentPoint& p : {grp.Left[0], grp.Right[0]}) {
+            COLORREF c = model.PixelAt(p.X, p.Y);
+            EXPECT_FALSE(SameColour(c, grp.Marker)) << g;
+            EXPECT_FALSE(SameColour(c, grp.LeftEmpty[0])) << g;
+            EXPECT_FALSE(SameColour(c, grp.RightEmpty[0])) << g;
+        }
     }
 }
 
@@ -129,12 +157,13 @@ TEST(EquipmentModelColours, ItemColoursAvoidTheEmptyColoursOverManyItems)
 {
     for (int item = 1; item < 20000; ++item)
         for (int g = 4; g <= 17; ++g)
-            for (int i = 0; i < EquipmentGroups[g].Probes; ++i) {
-                COLORREF c = ItemColour(item, g, i);
-                ASSERT_FALSE(SameColour(c, EquipmentGroups[g].LeftEmpty[i])) << item << " " << g;
-                ASSERT_FALSE(SameColour(c, EquipmentGroups[g].RightEmpty[i])) << item << " " << g;
-                ASSERT_EQ(c & 0xFF000000u, 0u);
-            }
+            for (int side : {LeftSide, RightSide})
+                for (int i = 0; i < EquipmentGroups[g].Probes; ++i) {
+                    COLORREF c = ItemColour(item, g, side, i);
+                    ASSERT_FALSE(SameColour(c, EquipmentGroups[g].LeftEmpty[i])) << item << " " << g;
+                    ASSERT_FALSE(SameColour(c, EquipmentGroups[g].RightEmpty[i])) << item << " " << g;
+                    ASSERT_EQ(c & 0xFF000000u, 0u);
+                }
 }
 
 TEST(EquipmentModelColours, PointsBesideTheProbesAreNotEquipment)

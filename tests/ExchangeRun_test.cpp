@@ -1,5 +1,5 @@
 // The exchange run's look after its first presses that must show: it goes on only when the
-// screen shows the whole state those presses must make, tells the presses ignored only
+// screen shows the whole state those presses must make, tells no change seen only
 // when it still shows the state before them, and otherwise tells the result unconfirmed.
 #include <gtest/gtest.h>
 
@@ -82,13 +82,16 @@ TEST_P(ProofLook, DecidesByTheWholeState)
 using E = TExchangeEnd;
 const TLookCase LookCases[] = {
     {"MadeAtOnce", {{Shared, B, Other}}, true, E::Done, 0},
-    // A smoothed picture may read a changed point as unknown: it does not show the state
-    // before, and it may show the one made.
-    {"UnknownMayBeMade", {{Shared, U, U}}, true, E::Done, 0},
-    {"AllUnknown", {{U, U, U}}, true, E::Done, 0},
+    // A smoothed picture may read a changed point as unknown: beside a changed point read
+    // as made it stands, but unknown reads alone never prove the presses made, and they do
+    // not show the state before either.
+    {"UnknownBesideMade", {{Shared, B, U}}, true, E::Done, 0},
+    {"UnknownWhereEveryChangeLies", {{Shared, U, U}}, false, E::Unconfirmed, 0},
+    {"AllUnknown", {{U, U, U}}, false, E::Unconfirmed, 0},
+    {"UnknownThenMade", {{Shared, U, U}, {Shared, B, Other}}, true, E::Done, 1},
     {"MadeAtTheThirdLook", {{Shared, A, C}, {Shared, A, C}, {Shared, B, Other}}, true, E::Done, 2},
     // Every look as before: thrown away, and told so after the last look.
-    {"StillAsBefore", {{Shared, A, C}, {Shared, A, C}, {Shared, A, C}}, false, E::Ignored, 2},
+    {"StillAsBefore", {{Shared, A, C}, {Shared, A, C}, {Shared, A, C}}, false, E::NoChangeSeen, 2},
     // One point made, another as before: neither state.
     {"PartMade", {{Shared, B, C}, {Shared, B, C}}, false, E::Unconfirmed, 1},
     {"AnotherColour", {{Shared, Other, Other}}, false, E::Unconfirmed, 0},
@@ -103,6 +106,56 @@ const TLookCase LookCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Looks, ProofLook, testing::ValuesIn(LookCases),
     [](const testing::TestParamInfo<TLookCase>& info) { return std::string(info.param.Name); });
+
+// Two slots, two points each: every slot the presses must change has to show its change at a
+// point read as a colour. An unknown read beside such a point stands; a slot read unknown
+// wherever it changes shows nothing of the presses (taken in part, they may have left it as
+// before, or empty).
+TEST(ProofLook, EachSlotShowsItsChangeAtAPointReadAsAColour)
+{
+    TProof proof;
+    proof.Add({0, 0}, A, B, 1);
+    proof.Add({1, 0}, Shared, Shared, 1);
+    proof.Add({2, 0}, C, Other, 2);
+    proof.Add({3, 0}, A, B, 2);
+    struct TSeen {
+        std::vector<COLORREF> Look;
+        TProofShows Shows;
+    };
+    const TSeen seen[] = {
+        {{B, Shared, Other, B}, TProofShows::Made},
+        {{B, U, Other, U}, TProofShows::Made},
+        {{B, Shared, U, U}, TProofShows::Neither},
+        {{U, U, Other, B}, TProofShows::Neither},
+        {{U, U, U, U}, TProofShows::Neither},
+        {{A, Shared, C, A}, TProofShows::Before},
+        {{B, Shared, C, A}, TProofShows::Neither},
+    };
+    for (const TSeen& s : seen) {
+        TPictures screen;
+        screen.Looks = {s.Look};
+        EXPECT_EQ(ProofShows(screen, proof), s.Shows) << &s - seen;
+    }
+}
+
+// A proof none of whose points must change is passed over unread: the run waits for the next.
+TEST(ProofLook, APointLeftAsItWasIsNoProof)
+{
+    TProof proof;
+    proof.Add({0, 0}, A, A, 1);
+    proof.AddAnyBut({1, 0}, Shared, C, 2);
+    EXPECT_FALSE(proof.Shows());
+    TPictures screen;
+    screen.Looks = {{A, Shared}};
+    TExchangeRun run(screen);
+    EXPECT_TRUE(run.AwaitProof(proof));
+    EXPECT_EQ(screen.Reads, 0);
+    EXPECT_TRUE(run.WantsProof());
+    // Pressed and never proved: told as unconfirmed, not done.
+    run.Press({5, 5});
+    run.Close();
+    EXPECT_EQ(run.Result.End, E::Unconfirmed);
+}
 
 // A run that only counts the presses ahead looks at nothing.
 TEST(ProofLook, NotWantedReadsNothing)

@@ -70,6 +70,11 @@ TEST_P(GatherOutcome, SaysWhatMovedAndWhatStayed)
         expected.Stop = TExchangeEnd::NotTaken;
         expected.Failure = TPressResult::Refused;
     }
+    // No change seen: the proof looked at is kept for a later look.
+    if (c.End == TActionEnd::NoChangeSeen) {
+        EXPECT_TRUE(outcome.Proof.Shows());
+        expected.Proof = outcome.Proof;
+    }
     EXPECT_EQ(outcome, expected);
     EXPECT_TRUE(window.Model.Faults.empty());
     EXPECT_EQ(window.Log.back(), "EndRead");
@@ -95,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Gathers, GatherOutcome, ::testing::Values(
         E::NothingToExchange, 0, 0, 0, 0, 0, 0},
     GatherOutcomeCase{"CreaturesRefused", K::GatherCreatures, 1, ".......", "AB.C...", NoItems, E::Stopped, 4, 0,
         2, 0, 1, 0, 1},
-    GatherOutcomeCase{"CreaturesIgnored", K::GatherCreatures, 1, ".......", "AB.C...", NoItems, E::Ignored, 4, 2,
+    GatherOutcomeCase{"CreaturesNoChangeSeen", K::GatherCreatures, 1, ".......", "AB.C...", NoItems, E::NoChangeSeen, 4, 2,
         2, 0, 1, 0, 0, true},
     GatherOutcomeCase{"CreaturesUnreadable", K::GatherCreatures, 1, ".......", "AB.C...", NoItems, E::Unreadable, 0,
         0, 0, 0, 0, 0, 0, false, true},

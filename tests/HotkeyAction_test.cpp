@@ -187,6 +187,8 @@ struct OutcomeCase {
     bool Ignores = false;
     // Both swaps: the presses planned for the armies.
     int ArmyPresses = 0;
+    // Stopped: why, when not as the failing press or the unknown probe says.
+    TExchangeEnd Stop = TExchangeEnd::Done;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os)
@@ -230,8 +232,17 @@ TEST_P(Outcome, SaysHowTheActionEnded)
     expected.Taken = c.Taken;
     expected.ArmyPresses = c.ArmyPresses;
     if (c.End == TActionEnd::Stopped) {
-        expected.Stop = c.UnknownX >= 0 ? TExchangeEnd::Unknown : TExchangeEnd::NotTaken;
+        expected.Stop = c.Stop != TExchangeEnd::Done ? c.Stop
+                        : c.UnknownX >= 0          ? TExchangeEnd::Unknown
+                                                   : TExchangeEnd::NotTaken;
         expected.Failure = c.Failure;
+    }
+    // No change seen: the proof looked at is kept for a later look, one that must show.
+    if (c.End == TActionEnd::NoChangeSeen) {
+        EXPECT_TRUE(outcome.Proof.Shows());
+        expected.Proof = outcome.Proof;
+    } else {
+        EXPECT_EQ(outcome.Proof.Count, 0);
     }
     EXPECT_EQ(outcome, expected);
     EXPECT_EQ(window.Count("Press"), c.PressesTried);
@@ -274,17 +285,19 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
     OutcomeCase{"ArtifactProbeUnknown", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
         E::Unreadable, 0, 0, 0, 250, 200, 0},
     // The game throws the presses away: the first pair, or the first group, shows nothing
-    // changed, and the action ends there, told as ignored, never as exchanged.
-    OutcomeCase{"ArmyPressesIgnored", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
-        E::Ignored, 2, 2, 2, -1, -1, 0, true},
-    OutcomeCase{"ArtifactPressesIgnored", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
-        E::Ignored, 48, 2, 2, -1, -1, 0, true},
+    // changed, and the action ends there, told as no change seen, never as exchanged.
+    OutcomeCase{"ArmyPressesNoChangeSeen", 1, true, true, true, OutcomeCase::SingleStacks, false, 0, P::Taken,
+        E::NoChangeSeen, 2, 2, 2, -1, -1, 0, true},
+    OutcomeCase{"ArtifactPressesNoChangeSeen", 2, true, true, true, OutcomeCase::NoArmy, true, 0, P::Taken,
+        E::NoChangeSeen, 48, 2, 2, -1, -1, 0, true},
     // A probe of the first pair or group read as unknown once its presses were made, as a
-    // smoothed picture may read it: it may show what they made, and the rest shows it made.
+    // smoothed picture may read it: it neither confirms nor denies what they made, and the
+    // rest of its slot shows it made. A marker slot's one point is all its slot shows: read
+    // as unknown, nothing tells that the marker arrived, and the action stops there.
     OutcomeCase{"ArmyProofProbeUnknownAfterThePair", 1, true, true, true, OutcomeCase::SingleStacks, false, 0,
         P::Taken, E::Exchanged, 2, 2, 2, 36 * 1 + 52, 145, 2},
     OutcomeCase{"ArtifactProofProbeUnknownAfterTheGroup", 2, true, true, true, OutcomeCase::NoArmy, true, 0,
-        P::Taken, E::Exchanged, 48, 48, 48, 682, 200, 2},
+        P::Taken, E::Stopped, 48, 2, 2, 682, 200, 2, false, 0, TExchangeEnd::Unconfirmed},
     // Both swaps: the armies' presses, then the artifacts', counted ahead as one.
     OutcomeCase{"BothExchanged", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
         E::Exchanged, 50, 50, 50, -1, -1, 0, false, 2},
@@ -298,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(Actions, Outcome, ::testing::Values(
         E::Unreadable, 0, 0, 0, 36 * 1 + 52, 145, 0},
     OutcomeCase{"BothRefusedAmongTheArtifacts", 7, true, true, true, OutcomeCase::SingleStacks, true, 5, P::Refused,
         E::Stopped, 50, 4, 5, -1, -1, 0, false, 2},
-    OutcomeCase{"BothIgnored", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
-        E::Ignored, 50, 2, 2, -1, -1, 0, true, 2}),
+    OutcomeCase{"BothNoChangeSeen", 7, true, true, true, OutcomeCase::SingleStacks, true, 0, P::Taken,
+        E::NoChangeSeen, 50, 2, 2, -1, -1, 0, true, 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The count of a stop's line. A press not taken or a group read as unknown leaves one press

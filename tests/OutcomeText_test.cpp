@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeWords, ::testing::Values(
     TextCase{Ended(1, E::Stopped, 22, 0, P::Refused), "F10: Windows refused the clicks, the game runs as administrator"},
     TextCase{Ended(2, E::Stopped, 48, 3, P::Refused), "F11: stopped after 3 of 48 clicks, Windows refused a click"},
     // The presses were taken and showed nothing: never told as exchanged.
-    TextCase{Ended(1, E::Ignored, 22, 2), "F10: the game ignored the clicks"},
-    TextCase{Ended(2, E::Ignored, 48, 3), "F11: the game ignored the clicks"},
+    TextCase{Ended(1, E::NoChangeSeen, 22, 2), "F10: no change seen after the first clicks"},
+    TextCase{Ended(2, E::NoChangeSeen, 48, 3), "F11: no change seen after the first clicks"},
     // The screen showed neither the heroes as before nor what the presses must make.
     TextCase{Unconfirmed(2, 48, 3), "F11: stopped after 3 of 48 clicks, the result could not be confirmed, look at the screen"},
     TextCase{Unconfirmed(1, 2, 2), "F10: stopped after 2 of 2 clicks, the result could not be confirmed, look at the screen"},
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Gathers, OutcomeWords, ::testing::Values(
 TEST(OutcomeWords, FitATooltip)
 {
     for (E end : {E::NoTitle, E::NoWindow, E::NoExchangeScreen, E::NothingToExchange, E::Unreadable, E::Exchanged,
-                  E::Stopped, E::Ignored})
+                  E::Stopped, E::NoChangeSeen})
         for (P failure : {P::Taken, P::NoAnswer, P::Refused, P::WindowGone})
             for (int hotkey = 1; hotkey <= HotkeyCount; ++hotkey)
                 EXPECT_LE(TrayTip(Ended(hotkey, end, 999, 998, failure)).size(), 127u);
@@ -233,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, Notice, ::testing::Values(
         "half exchanged.",
         false},
     // The game threw the presses away: what to do about it, each time.
-    NoticeCase{"Ignored", Ended(1, E::Ignored, 22, 2), false, true, "The game ignored the clicks",
+    NoticeCase{"NoChangeSeen", Ended(1, E::NoChangeSeen, 22, 2), false, true, "No change seen after the first clicks",
         "Click once into the game's window, then press the key again.", false},
-    NoticeCase{"IgnoredAgain", Ended(2, E::Ignored, 48, 2), true, true, "The game ignored the clicks",
+    NoticeCase{"NoChangeSeenAgain", Ended(2, E::NoChangeSeen, 48, 2), true, true, "No change seen after the first clicks",
         "Click once into the game's window, then press the key again.", true},
     // Nothing was changed: the tooltip tells it.
     NoticeCase{"NoAnswerAtTheFirstPress", Ended(1, E::Stopped, 2, 0, P::NoAnswer), false, false, "", "", false},
@@ -329,10 +329,10 @@ TEST(OutcomeWords, FitTheTrayFieldsInRussian)
                 expectFits(Ended(hotkey, end, 999, failure == P::Refused ? 0 : 998, failure));
         expectFits(Unconfirmed(hotkey, 999, 999));
     }
-    // The words of an outcome still to come: the game ignored the clicks.
-    EXPECT_LE(Utf16Length("Varnhold\nF10: " + std::string(Text(TText::EndIgnored))), 127u);
-    EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredTitle)), 63u);
-    EXPECT_LE(Utf16Length(Text(TText::NoticeIgnoredText)), 255u);
+    // The words of an outcome without counts: no change seen after the first clicks.
+    EXPECT_LE(Utf16Length("Varnhold\nF10: " + std::string(Text(TText::EndNoChangeSeen))), 127u);
+    EXPECT_LE(Utf16Length(Text(TText::NoticeNoChangeSeenTitle)), 63u);
+    EXPECT_LE(Utf16Length(Text(TText::NoticeNoChangeSeenText)), 255u);
 }
 
 // A key left to the game of another edition: the tooltip names the edition in front, and

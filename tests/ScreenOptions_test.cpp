@@ -127,7 +127,26 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, PracticeOptions, ::testing::Values(
     OptionsCase{{"--title"}, false},
     OptionsCase{{"--scale", "zoom", "demo.txt"}, false},
     OptionsCase{{"--mapping", "middle", "demo.txt"}, false},
-    OptionsCase{{"--mapping"}, false}));
+    OptionsCase{{"--mapping"}, false},
+    OptionsCase{{"--late-picture", "-5", "demo.txt"}, false},
+    OptionsCase{{"--late-picture", "250ms", "demo.txt"}, false},
+    OptionsCase{{"--late-picture"}, false}));
+
+// A late picture: the milliseconds by which the picture follows the presses.
+TEST(PracticeOptions, LatePicture)
+{
+    TScreenOptions options;
+    EXPECT_EQ(options.LatePictureMs, 0);
+    std::vector<std::string> args = {"--late-picture", "1500", "--ignore-presses", "demo.txt"};
+    std::size_t next = 0;
+    std::string error;
+    while (TakeScreenOption(args, next, options, error)) {
+    }
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(next, 3u);
+    EXPECT_EQ(options.LatePictureMs, 1500);
+    EXPECT_TRUE(options.IgnoresPresses);
+}
 
 struct ScalingCase {
     std::vector<std::string> Args;

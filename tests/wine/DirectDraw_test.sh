@@ -8,7 +8,7 @@
 # Varnhold.exe. Each key must end in the position the model gives, with as many presses,
 # each within one game pixel of the point the plain screen gets (the wrapper rounds its
 # mapping back at factors that are not whole), and with no fault. One setup first presses F10
-# before the click the wrapper waits for: the presses it throws away must be told as ignored
+# before the click the wrapper waits for: the presses it throws away must be told as no change seen
 # (tooltip and notification), with nothing changed, and the key works after the click.
 # Run as: bash DirectDraw_test.sh <build-dir> <source-dir>, with DISPLAY and WINEPREFIX from
 # the caller. Without the wrapper's DLL the wrapper's rows are skipped, in one line.
@@ -77,16 +77,16 @@ f10_told() {
     { echo "no tooltip said \"$words\": $(tr '\n' '|' <"$tray_log" | tail -c 300)"; return 1; }
 }
 
-# ignored WINDOW STATE: F10 before the wrapper has the mouse: Varnhold tells the presses it
-# made as ignored, and the screen got none of them.
+# ignored WINDOW STATE: F10 before the wrapper has the mouse: Varnhold tells no change seen after the presses it
+# made, and the screen got none of them.
 ignored() {
   local window=$1 state=$2 before
   # The pointer away from the window, as before a player's first click into it.
   xdotool mousemove 1900 1580
   "$run" "$probe" state >/dev/null 2>&1
   before=$(shown "$state")
-  f10_told "$window" "the game ignored the clicks" || return 1
-  grep -q "^notice The game ignored the clicks: Click once into the game's window, then press the key again.$" "$tray_log" ||
+  f10_told "$window" "no change seen after the first clicks" || return 1
+  grep -q "^notice No change seen after the first clicks: Click once into the game's window, then press the key again.$" "$tray_log" ||
     { echo "no notification told what to do"; return 1; }
   "$run" "$probe" state >/dev/null 2>&1
   grep -q '^press ' "$state" && { echo "presses reached the screen: $(presses_in "$state")"; return 1; }

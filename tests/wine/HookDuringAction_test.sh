@@ -2,7 +2,7 @@
 # Keys typed into another program while an action waits are not held up by Varnhold's
 # keyboard hook, which runs on the action's thread. The longest wait of an action is the look
 # after presses the game threw away: the screen is read again for 2.5 s before the action
-# tells them ignored. Windows holds every key typed meanwhile until the hook answers, and
+# tells no change seen. Windows holds every key typed meanwhile until the hook answers, and
 # removes a hook that keeps a key past LowLevelHooksTimeout (at most about a second): so keys
 # are typed into another program during that wait, and each must reach it promptly.
 # Run as: bash HookDuringAction_test.sh <build-dir> <source-dir>, with DISPLAY and WINEPREFIX
@@ -32,7 +32,7 @@ pids+=("$varnhold_pid")
 varnhold_ready "$probe" "$run" "$log" || { echo "FAIL Varnhold.exe is not ready: $(cat "$log")"; exit 1; }
 focus_window "$other_title" "$probe" "$run" || { echo "FAIL the other program never became the foreground window"; exit 1; }
 
-told() { grep -c 'F10: the game ignored the clicks' "$tray_log"; }
+told() { grep -c 'F10: no change seen after the first clicks' "$tray_log"; }
 # presses_arrived: the practice screen has received the action's first press.
 presses_arrived() {
   "$run" "$probe" state >/dev/null 2>&1
@@ -52,7 +52,7 @@ for try in 1 2 3; do
   xdotool key --delay 50 $(printf 'a %.0s' $(seq $keys))
   [ "$(told)" -eq "$before" ] && during=1
   wait_until 30 eval '[ "$(told)" -gt "$before" ]' ||
-    { echo "FAIL the action never told its presses ignored: $(tail -c 300 "$tray_log" | tr '\n' '|')"; exit 1; }
+    { echo "FAIL the action never told no change seen after its presses: $(tail -c 300 "$tray_log" | tr '\n' '|')"; exit 1; }
   wait_until 20 eval '[ "$(tail -n +"$((mark + 1))" "$other_log" | grep -c "^vk41:down")" -ge $keys ]' ||
     { echo "FAIL only $(tail -n +"$((mark + 1))" "$other_log" | grep -c '^vk41:down') of $keys keys reached the other program"; exit 1; }
   [ $during -eq 1 ] && break

@@ -1,8 +1,8 @@
 // Presses the game throws away (a wrapper does until it has the mouse), all of them or only
 // the first: the action looks at the screen after the first presses that must change it,
 // goes on only when it shows the whole state they must make, and stops there otherwise,
-// told as ignored when nothing changed; a picture that shows the presses a moment late is
-// waited for.
+// told as no change seen when the screen showed nothing changed; a picture that shows the
+// presses a moment late is waited for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +20,7 @@
 
 namespace {
 
-struct TIgnoreCase {
+struct TDroppedCase {
     const char* Position;
     int Hotkey;
     // The presses made before the first look: the first pair (F10, a creature gather, both
@@ -29,7 +29,7 @@ struct TIgnoreCase {
     int BeforeLook;
 };
 
-class IgnoredPresses : public testing::TestWithParam<TIgnoreCase> {
+class NoChangeSeen : public testing::TestWithParam<TDroppedCase> {
 protected:
     void Load(TStandInWindow& window)
     {
@@ -39,14 +39,14 @@ protected:
     }
 };
 
-TEST_P(IgnoredPresses, StopAfterTheFirstPressesThatMustShow)
+TEST_P(NoChangeSeen, StopAfterTheFirstPressesThatMustShow)
 {
     TStandInWindow window;
     Load(window);
     TExchangeModel before = window.Model;
     window.IgnoresPresses = true;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), GetParam().Hotkey);
-    EXPECT_EQ(outcome.End, TActionEnd::Ignored);
+    EXPECT_EQ(outcome.End, TActionEnd::NoChangeSeen);
     EXPECT_EQ(outcome.Taken, GetParam().BeforeLook);
     EXPECT_EQ(window.Count("Press"), GetParam().BeforeLook);
     // It looked again as long as the screen allowed, and nothing reached the game.
@@ -56,7 +56,7 @@ TEST_P(IgnoredPresses, StopAfterTheFirstPressesThatMustShow)
 
 // A picture that shows each press only at the second look after it: the action waits for
 // it and ends as it does on a screen that shows every press at once.
-TEST_P(IgnoredPresses, ShownLateIsWaitedFor)
+TEST_P(NoChangeSeen, ShownLateIsWaitedFor)
 {
     TStandInWindow prompt, late;
     Load(prompt);
@@ -75,10 +75,10 @@ TEST_P(IgnoredPresses, ShownLateIsWaitedFor)
 // A picture later than the action waits for: the game took the presses, and the model
 // changed, but at the last look the picture shows the screen as before them, or as a frame
 // drawn between them left it. What the action tells follows that last look: the screen as
-// before, which nothing tells apart from presses thrown away, is told as ignored; anything
+// before, which nothing tells apart from presses thrown away, is told as no change seen; anything
 // else as unconfirmed, for the player to look at; never as exchanged, and no press after
 // the look.
-TEST_P(IgnoredPresses, ShownTooLateIsToldByTheLastLook)
+TEST_P(NoChangeSeen, ShownTooLateIsToldByTheLastLook)
 {
     for (int shown = 0; shown < GetParam().BeforeLook; ++shown) {
         SCOPED_TRACE("the picture shows " + std::to_string(shown) + " of the presses");
@@ -98,7 +98,7 @@ TEST_P(IgnoredPresses, ShownTooLateIsToldByTheLastLook)
         for (int k = 0; k < shown; ++k)
             picture.PressAt(window.Model.Presses[k].X, window.Model.Presses[k].Y);
         if (SameHeroes(picture, before)) {
-            EXPECT_EQ(outcome.End, TActionEnd::Ignored);
+            EXPECT_EQ(outcome.End, TActionEnd::NoChangeSeen);
         } else {
             EXPECT_EQ(outcome.End, TActionEnd::Stopped);
             EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
@@ -106,7 +106,7 @@ TEST_P(IgnoredPresses, ShownTooLateIsToldByTheLastLook)
     }
 }
 
-const TIgnoreCase IgnoreCases[] = {
+const TDroppedCase DroppedCases[] = {
     // A single stack each: the one pair.
     {"single-stacks.txt", 1, 2},
     // Full armies: the first move, left slot 1 across.
@@ -131,8 +131,8 @@ const TIgnoreCase IgnoreCases[] = {
     {"uneven-armies.txt", 4, 2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Positions, IgnoredPresses, testing::ValuesIn(IgnoreCases),
-    [](const testing::TestParamInfo<TIgnoreCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
+INSTANTIATE_TEST_SUITE_P(Positions, NoChangeSeen, testing::ValuesIn(DroppedCases),
+    [](const testing::TestParamInfo<TDroppedCase>& info) { return PositionCaseName(info.param.Position, info.param.Hotkey); });
 
 // The first group whose exchange shows is the proof, whatever its items: two items alike at
 // every probe change nothing the screen shows, so the look waits for the group after them;
@@ -151,13 +151,13 @@ void PrintTo(const TFirstShownCase& c, std::ostream* os)
 
 class FirstShown : public testing::TestWithParam<TFirstShownCase> {};
 
-TEST_P(FirstShown, IsWhereIgnoredPressesAreSeen)
+TEST_P(FirstShown, IsWhereDroppedPressesAreSeen)
 {
     TStandInWindow window;
     GetParam().Equip(window.Model);
     window.IgnoresPresses = true;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 2);
-    EXPECT_EQ(outcome.End, TActionEnd::Ignored);
+    EXPECT_EQ(outcome.End, TActionEnd::NoChangeSeen);
     EXPECT_EQ(outcome.Taken, GetParam().Taken);
     EXPECT_EQ(window.Count("Press"), GetParam().Taken);
 }
@@ -204,13 +204,13 @@ TEST_P(SharedColour, TheOtherProbesTell)
     window.Model.Right[1] = {0x8001, 5};
     window.IgnoresPresses = ignores;
     THotkeyOutcome outcome = RunHotkeyAction(window, window.Title.c_str(), 1);
-    EXPECT_EQ(outcome.End, ignores ? TActionEnd::Ignored : TActionEnd::Exchanged);
+    EXPECT_EQ(outcome.End, ignores ? TActionEnd::NoChangeSeen : TActionEnd::Exchanged);
     EXPECT_EQ(outcome.Taken, 2);
     EXPECT_EQ(window.Count("LookAgain"), ignores ? window.MostLooks + 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, SharedColour, testing::Values(false, true),
-    [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "Ignored" : "Taken"); });
+    [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "Dropped" : "Taken"); });
 
 // A wrapper that swallows only the click that gives it the mouse, and F11's first group to
 // show a swap of two items: the second and third presses put the right item in the left
@@ -262,9 +262,9 @@ void RandomHeroes(std::mt19937& rng, TExchangeModel& model)
 }
 
 // How an action whose first press was swallowed was told, checked against the screen: never
-// as exchanged, no press after its first look (at most `mostTaken`), as ignored only when
+// as exchanged, no press after its first look (at most `mostTaken`), as no change seen only when
 // the heroes are as they were, as unconfirmed only when they are not.
-enum class TTold { Ignored, Unconfirmed, Nothing };
+enum class TTold { NoChangeSeen, Unconfirmed, Nothing };
 
 TTold ExpectToldAsTheScreenShows(const THotkeyOutcome& outcome, const TStandInWindow& window,
     const TExchangeModel& before, int mostTaken)
@@ -272,9 +272,9 @@ TTold ExpectToldAsTheScreenShows(const THotkeyOutcome& outcome, const TStandInWi
     EXPECT_NE(outcome.End, TActionEnd::Exchanged);
     EXPECT_EQ(window.Count("Press"), outcome.Taken);
     EXPECT_LE(outcome.Taken, mostTaken);
-    if (outcome.End == TActionEnd::Ignored) {
+    if (outcome.End == TActionEnd::NoChangeSeen) {
         EXPECT_TRUE(SameHeroes(window.Model, before));
-        return TTold::Ignored;
+        return TTold::NoChangeSeen;
     }
     if (outcome.End == TActionEnd::Stopped) {
         EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
@@ -286,12 +286,12 @@ TTold ExpectToldAsTheScreenShows(const THotkeyOutcome& outcome, const TStandInWi
 }
 
 // The promise over generated equipment and armies, the first press swallowed: no action is
-// told as exchanged, none presses after its first look, and one is told as ignored only
+// told as exchanged, none presses after its first look, and one is told as no change seen only
 // when the heroes are as they were, as unconfirmed only when they are not.
 TEST(FirstPressSwallowedProperty, ToldAsTheScreenShows)
 {
     std::mt19937 rng(20260530);
-    int ignored = 0, unconfirmed = 0;
+    int noChange = 0, unconfirmed = 0;
     for (int sample = 0; sample < 1200; ++sample) {
         int hotkey = 1 + sample % 2;
         TStandInWindow window;
@@ -303,25 +303,25 @@ TEST(FirstPressSwallowedProperty, ToldAsTheScreenShows)
         SCOPED_TRACE("sample " + std::to_string(sample) + ", F1" + std::to_string(hotkey - 1));
         // Only the first pair, or the first group with presses.
         TTold told = ExpectToldAsTheScreenShows(outcome, window, before, hotkey == 1 ? 2 : 3);
-        ignored += told == TTold::Ignored;
+        noChange += told == TTold::NoChangeSeen;
         unconfirmed += told == TTold::Unconfirmed;
         if (HasFailure())
             break;
     }
     // Both ways of telling are reached, or the sample proves nothing about either.
-    EXPECT_GT(ignored, 300);
+    EXPECT_GT(noChange, 300);
     EXPECT_GT(unconfirmed, 100);
 }
 
 // The same promise for the gathers and both swaps: a gather whose first press the game
 // swallows is never told as done. A gather's first pair or group gives from a slot whose
 // press was swallowed into an empty slot or onto a stack of its creature, which the second
-// press alone leaves as it was: the screen shows as before, told as ignored. Both swaps
+// press alone leaves as it was: the screen shows as before, told as no change seen. Both swaps
 // begin as F10 does, or, with no army to exchange, as F11.
 TEST(FirstPressSwallowedProperty, GathersAreNeverToldAsDone)
 {
     std::mt19937 rng(20260601);
-    int ignored[HotkeyCount + 1] = {}, unconfirmed[HotkeyCount + 1] = {};
+    int noChange[HotkeyCount + 1] = {}, unconfirmed[HotkeyCount + 1] = {};
     for (int sample = 0; sample < 1500; ++sample) {
         const THotkey& hotkey = Hotkeys[2 + sample % (HotkeyCount - 2)];
         TStandInWindow window;
@@ -333,7 +333,7 @@ TEST(FirstPressSwallowedProperty, GathersAreNeverToldAsDone)
         SCOPED_TRACE("sample " + std::to_string(sample) + ", " + hotkey.Name);
         TTold told = ExpectToldAsTheScreenShows(outcome, window, before, hotkey.Kind == TActionKind::SwapBoth ? 3 : 2);
         EXPECT_TRUE(window.Model.Faults.empty());
-        ignored[hotkey.Id] += told == TTold::Ignored;
+        noChange[hotkey.Id] += told == TTold::NoChangeSeen;
         unconfirmed[hotkey.Id] += told == TTold::Unconfirmed;
         if (HasFailure())
             break;
@@ -341,7 +341,7 @@ TEST(FirstPressSwallowedProperty, GathersAreNeverToldAsDone)
     for (const THotkey& hotkey : Hotkeys) {
         if (hotkey.Id <= 2)
             continue;
-        EXPECT_GT(ignored[hotkey.Id], 150) << hotkey.Name;
+        EXPECT_GT(noChange[hotkey.Id], 150) << hotkey.Name;
         // Every gather's swallowed first press leaves the screen as before.
         if (hotkey.Kind != TActionKind::SwapBoth) {
             EXPECT_EQ(unconfirmed[hotkey.Id], 0) << hotkey.Name;
