@@ -6,13 +6,6 @@
 
 #include "gameview/GameView_win.h"
 
-// TEMPORARY until the proofs branch lands.
-enum class TProofLook { Made, Before, Neither, Gone };
-inline bool WantsLateLook(const THotkeyOutcome&) { return false; }
-inline TProofLook LookAtProofAgain(TGameWindow&, const char*, const TProof&) { return TProofLook::Gone; }
-inline THotkeyOutcome ShownLate(const THotkeyOutcome& o) { return o; }
-struct TOutcomeWithProof : THotkeyOutcome { TProof Proof; };
-
 namespace {
 
 constexpr UINT WM_RUNACTION = WM_USER + 1;  // wParam the hotkey number, lParam the title
@@ -30,13 +23,13 @@ HANDLE Started = nullptr;
 std::atomic<bool> Stopping = false;
 
 // The thread's own: the last action told, while its picture is looked at again.
-struct TLateLook {
+struct TLateWatch {
     bool Active = false;
-    TOutcomeWithProof Told;
+    THotkeyOutcome Told;
     const char* Title = "";
     ULONGLONG Until = 0;
 };
-TLateLook Late;
+TLateWatch Late;
 
 void Tell(const THotkeyOutcome& outcome, bool correction)
 {
@@ -59,8 +52,8 @@ void RunAction(int hotkey, const char* title)
     TGameView view;
     THotkeyOutcome outcome = RunHotkeyAction(view, title, hotkey);
     Tell(outcome, false);
-    if (WantsLateLook(outcome)) {
-        Late = {true, {outcome, {}}, title, GetTickCount64() + LateLookFor};
+    if (outcome.End == TActionEnd::NoChangeSeen) {
+        Late = {true, outcome, title, GetTickCount64() + LateLookFor};
         SetTimer(ActionsWindow, LateLookTimer, LateLookMilliseconds, nullptr);
     }
 }
@@ -70,11 +63,12 @@ void LookLate()
     if (!Late.Active || Stopping)
         return;
     TGameView view;
-    TProofLook look = LookAtProofAgain(view, Late.Title, Late.Told.Proof);
-    if (look == TProofLook::Made) {
-        Tell(ShownLate(Late.Told), true);
+    TLateLook look = LookAtProof(view, Late.Title, Late.Told.Proof);
+    if (look == TLateLook::Made) {
+        Tell(ShownLateOutcome(Late.Told), true);
         EndLateLook();
-    } else if (look == TProofLook::Gone || GetTickCount64() >= Late.Until) {
+    } else if (look == TLateLook::ScreenGone || GetTickCount64() >= Late.Until) {
+        // Another screen of the game, or no game: what the clicks made can no longer show.
         EndLateLook();
     }
 }
