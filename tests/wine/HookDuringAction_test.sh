@@ -25,11 +25,7 @@ pids+=($!)
 beside_other_program single-stacks.txt --ignore-presses
 wait_line "$tray_log" '^ready' 30 || { echo "FAIL the stand-in notification area did not start"; exit 1; }
 
-printf '800\r\n0\r\n1\r\n' >"$ini"
-"$run" "$varnhold" >/dev/null 2>&1 &
-varnhold_pid=$!
-pids+=("$varnhold_pid")
-varnhold_ready "$probe" "$run" "$log" || { echo "FAIL Varnhold.exe is not ready: $(cat "$log")"; exit 1; }
+start_varnhold
 focus_window "$other_title" "$probe" "$run" || { echo "FAIL the other program never became the foreground window"; exit 1; }
 
 told() { grep -c 'F10: no change seen after the first clicks' "$tray_log"; }

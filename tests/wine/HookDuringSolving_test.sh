@@ -15,11 +15,7 @@ other_log=$work/other.txt
 
 other_left=1460
 beside_other_program full-equipment.txt --client 1440x1080 --scale fit --smooth
-printf '800\r\n0\r\n1\r\n' >"$ini"
-"$run" "$varnhold" >/dev/null 2>&1 &
-varnhold_pid=$!
-pids+=("$varnhold_pid")
-varnhold_ready "$probe" "$run" "$log" || { echo "FAIL Varnhold.exe is not ready: $(cat "$log")"; exit 1; }
+start_varnhold
 focus_window "$other_title" "$probe" "$run" || { echo "FAIL the other program never became the foreground window"; exit 1; }
 
 # press_ticks: when each press the practice screen received came (GetTickCount).

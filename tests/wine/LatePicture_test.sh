@@ -19,11 +19,7 @@ pids+=($!)
 "$run" "$probe" pixels "Z:$positions/full-armies-same-pairs.txt" 60 >"$log" 2>&1 ||
   { echo "FAIL the practice screen does not show the model's colours: $(cat "$log")"; exit 1; }
 wait_line "$tray_log" '^ready' 30 || { echo "FAIL the stand-in notification area did not start"; exit 1; }
-printf '800\r\n0\r\n1\r\n' >"$ini"
-"$run" "$varnhold" >/dev/null 2>&1 &
-varnhold_pid=$!
-pids+=("$varnhold_pid")
-varnhold_ready "$probe" "$run" "$log" || { echo "FAIL Varnhold.exe is not ready: $(cat "$log")"; exit 1; }
+start_varnhold
 
 no_change='^F10: no change seen after the first clicks$'
 late='^F10: stopped after 2 of 22 clicks, the first clicks showed late$'

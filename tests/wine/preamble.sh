@@ -100,3 +100,13 @@ beside_other_program() {
     { echo "FAIL the practice screen does not show the model's colours: $(cat "$log")"; exit 1; }
   wait_until 60 grep -q '^ready' "$other_log" || { echo "FAIL the other program's window never opened"; exit 1; }
 }
+
+# start_varnhold: Varnhold.exe with the English edition chosen, its process id in
+# $varnhold_pid; returns once it is ready, and ends the script if it is not.
+start_varnhold() {
+  printf '800\r\n0\r\n1\r\n' >"$ini"
+  "$run" "$varnhold" >/dev/null 2>&1 &
+  varnhold_pid=$!
+  pids+=("$varnhold_pid")
+  varnhold_ready "$probe" "$run" "$log" || { echo "FAIL Varnhold.exe is not ready: $(cat "$log")"; exit 1; }
+}
