@@ -92,7 +92,7 @@ TArmyGather PlanGather(const TArmyScan& scan, int taker)
     // Without it the others need no more room than before, so they all still find a place.
     if (highest != 0 && placed.NoRoom == 0) {
         going[highest] = false;
-        gather.Kept = 1;
+        gather.LeftBehind = 1;
         placed = Place(scan, taker, going);
     }
     gather.NoRoom = placed.NoRoom;

@@ -16,7 +16,7 @@ struct TArmyGather {
     int Merged = 0;
     // Stacks that stay: the one the giving hero keeps (0 or 1), and those with nowhere to go
     // (no free slot, no stack of their creature).
-    int Kept = 0;
+    int LeftBehind = 0;
     int NoRoom = 0;
     // Where each giving slot's stack goes: 0 stays (or empty), else the taking slot.
     int To[8] = {};
@@ -28,7 +28,7 @@ struct TArmyGather {
 //    else, when the taking hero's slot of its own number is free, it moves there;
 // 2. each stack left over merges likewise, else moves into the lowest free slot, else stays.
 // A creature's stack that went in first counts for the ones after it. When every stack found
-// a place, the one in the giving hero's highest slot stays instead (Kept), and the others go
+// a place, the one in the giving hero's highest slot stays instead (LeftBehind), and the others go
 // as they would without it; when some found none, those stay (NoRoom), and the giving hero
 // keeps them.
 TArmyGather PlanGather(const TArmyScan& scan, int taker);

@@ -9,7 +9,7 @@
 #include "automation/ArtifactGroups.h"
 
 struct TArtifactGather {
-    // Items moved across, and items that stayed because the taking hero's slot was taken.
+    // Items moved across, and items that stayed because the taking hero's slot was occupied.
     int Moved = 0;
     int Stayed = 0;
 };

@@ -141,7 +141,7 @@ void GatherCreaturesOn(TScreen& screen, int taker, THotkeyOutcome& outcome)
     TArmyGather plan = PlanGather(scan, taker);
     outcome.Moved = plan.Moved;
     outcome.Merged = plan.Merged;
-    outcome.Kept = plan.Kept;
+    outcome.LeftBehind = plan.LeftBehind;
     outcome.NoRoom = plan.NoRoom;
     outcome.Planned = plan.Presses.Count;
     if (outcome.Planned == 0) {

@@ -48,7 +48,7 @@ struct THotkeyOutcome {
     // free slot and no stack of their creature; the item's slot taken).
     int Moved = 0;
     int Merged = 0;
-    int Kept = 0;
+    int LeftBehind = 0;
     int NoRoom = 0;
     // NoChangeSeen only: the proof that was looked at, the first presses' probes with what
     // they showed before and must show once made, for a later look (LookAtProof).

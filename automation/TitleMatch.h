@@ -1,5 +1,5 @@
 // Which window is the game's: how a title list entry matches a window title, and which of
-// several matching windows is taken. Editions and graphics wrappers add to the game's title
+// several matching windows is chosen. Editions and graphics wrappers add to the game's title
 // ("Heroes of Might and Magic III: Complete"), so an entry also matches the start of a title.
 // Titles are compared as text (UTF-16 as Windows gives it); an entry may show in a title in
 // more than one form, as the code page a game runs under shows its bytes.

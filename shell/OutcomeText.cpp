@@ -60,7 +60,7 @@ std::string GatherParts(const THotkey& hotkey, const THotkeyOutcome& outcome, bo
         add(TText::PartMoved, outcome.Moved);
         add(TText::PartMerged, outcome.Merged);
     }
-    add(TText::PartKept, outcome.Kept);
+    add(TText::PartKept, outcome.LeftBehind);
     add(hotkey.Kind == TActionKind::GatherCreatures ? TText::PartNoFreeSlot : TText::PartSlotTaken, outcome.NoRoom);
     return parts;
 }

@@ -28,7 +28,7 @@ struct GatherCase {
     const char* Presses;
     const char* LeftAfter;
     const char* RightAfter;
-    int Moved, Merged, Kept, NoRoom;
+    int Moved, Merged, LeftBehind, NoRoom;
 };
 
 void PrintTo(const GatherCase& c, std::ostream* os)
@@ -54,7 +54,7 @@ TEST_P(ArmyGathers, PressInThisOrder)
     EXPECT_EQ(result.End, TExchangeEnd::Done);
     EXPECT_EQ(plan.Moved, c.Moved);
     EXPECT_EQ(plan.Merged, c.Merged);
-    EXPECT_EQ(plan.Kept, c.Kept);
+    EXPECT_EQ(plan.LeftBehind, c.LeftBehind);
     EXPECT_EQ(plan.NoRoom, c.NoRoom);
 }
 
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Armies, ArmyGathers, ::testing::Values(
         ".....C.", 2, 1, 1, 0},
     // The stack with nowhere to go stays, and the giving hero keeps it rather than his
     // highest one.
-    GatherCase{"NoRoomCountsAsKept", "ABCDEFG", "H.A....", 1, "R3 L1", "ABCDEFG", "H......", 0, 1, 0, 1},
+    GatherCase{"NoRoomCountsAsLeftBehind", "ABCDEFG", "H.A....", 1, "R3 L1", "ABCDEFG", "H......", 0, 1, 0, 1},
     GatherCase{"FullArmyOfOthersTakesNothing", "ABCDEFG", "HIJ....", 1, "", "ABCDEFG", "HIJ....", 0, 0, 0, 3},
     GatherCase{"TheLastStackStays", "A......", "...B...", 1, "", "A......", "...B...", 0, 0, 1, 0},
     GatherCase{"TheLastStackStaysAlsoWhenItCouldMerge", "...B...", "...B...", 2, "", "...B...", "...B...", 0, 0, 1,
@@ -233,11 +233,11 @@ TEST(ArmyGatherProperty, SeededRandomArmies)
                         fail("a stack stayed that had somewhere to go");
             }
         }
-        if (stayed != plan.Kept + plan.NoRoom || (stacks > 0 && stayed == 0))
+        if (stayed != plan.LeftBehind + plan.NoRoom || (stacks > 0 && stayed == 0))
             fail("the giving hero keeps no stack, or other than counted");
-        if (plan.Kept != (stacks > 0 && plan.NoRoom == 0 ? 1 : 0))
+        if (plan.LeftBehind != (stacks > 0 && plan.NoRoom == 0 ? 1 : 0))
             fail("kept counted wrong");
-        if (plan.Moved + plan.Merged + plan.Kept + plan.NoRoom != stacks)
+        if (plan.Moved + plan.Merged + plan.LeftBehind + plan.NoRoom != stacks)
             fail("stacks counted wrong");
         ++seen[plan.NoRoom > 0 ? "no room" : plan.Merged > 0 ? "merged" : plan.Moved > 0 ? "moved" : "nothing"];
         if (!why.empty()) {

@@ -20,7 +20,7 @@ struct GatherOutcomeCase {
     // Equipment groups 1 to 17 as letters: '.' neither, 'L' left only, 'R' right only, 'B' both.
     const char* Equipment;
     TActionEnd End;
-    int Planned, Taken, Moved, Merged, Kept, NoRoom;
+    int Planned, Taken, Moved, Merged, LeftBehind, NoRoom;
     // Press number FailingPress fails, refused; the presses are thrown away; a probe of
     // right army slot 1 reads as unknown.
     int FailingPress = 0;
@@ -64,7 +64,7 @@ TEST_P(GatherOutcome, SaysWhatMovedAndWhatStayed)
     expected.Taken = c.Taken;
     expected.Moved = c.Moved;
     expected.Merged = c.Merged;
-    expected.Kept = c.Kept;
+    expected.LeftBehind = c.LeftBehind;
     expected.NoRoom = c.NoRoom;
     if (c.End == TActionEnd::Stopped) {
         expected.Stop = TExchangeEnd::NotTaken;

@@ -25,7 +25,7 @@ using army_letters::PressNames;
 struct TPredicted {
     TExchangeModel End;
     std::vector<TPress> Presses;
-    int Moved = 0, Merged = 0, Kept = 0, NoRoom = 0;
+    int Moved = 0, Merged = 0, LeftBehind = 0, NoRoom = 0;
 };
 
 TPress ArmyPoint(int side, int slot)
@@ -83,7 +83,7 @@ TPredicted PredictCreatures(const TExchangeModel& position, int taker)
     if (highest == 0)
         return p;
     place(highest, p);
-    p.Kept = 1;
+    p.LeftBehind = 1;
     return p;
 }
 
@@ -156,7 +156,7 @@ TEST(GatherSamples, EverySampleAsTheRulesSay)
             EXPECT_EQ(outcome.Taken, static_cast<int>(p.Presses.size()));
             EXPECT_EQ(outcome.Moved, p.Moved);
             EXPECT_EQ(outcome.Merged, p.Merged);
-            EXPECT_EQ(outcome.Kept, p.Kept);
+            EXPECT_EQ(outcome.LeftBehind, p.LeftBehind);
             EXPECT_EQ(outcome.NoRoom, p.NoRoom);
             // The giving hero keeps a stack whenever he had one: his highest, or those with
             // nowhere to go.
@@ -174,7 +174,7 @@ TEST(GatherSamples, EverySampleAsTheRulesSay)
                     EXPECT_EQ(has[highest], had[highest]);
                 }
             }
-            kept += creatures && p.Kept > 0 && !p.Presses.empty();
+            kept += creatures && p.LeftBehind > 0 && !p.Presses.empty();
             merged += p.Merged > 0;
             noRoom += creatures && p.NoRoom > 0;
             moved += !creatures && p.Moved > 0;

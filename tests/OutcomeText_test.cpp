@@ -45,7 +45,7 @@ THotkeyOutcome Gathered(int hotkey, TActionEnd end, int taken, int moved, int me
     THotkeyOutcome outcome = Ended(hotkey, end, taken, taken);
     outcome.Moved = moved;
     outcome.Merged = merged;
-    outcome.Kept = kept;
+    outcome.LeftBehind = kept;
     outcome.NoRoom = noRoom;
     return outcome;
 }
