@@ -163,7 +163,9 @@ smoothed_actions() {
 # position is shown, F2 is posted to Varnhold (both swaps: every colour solved before the
 # first click) and ten keys are typed into the other program at once. A key counts when it was
 # typed before that action's first click reached the practice screen, that is while the action
-# solved; its wait is from the keyboard to the other program's window procedure.
+# solved; its wait is from the keyboard to the other program's window procedure. For
+# comparison, ten keys are typed the same way with no action under way, Varnhold's hook
+# watching them all the same (idle.txt).
 keys_during_solving() {
   local state=$tmp/solving-state.txt other=$tmp/other.txt told position first first_of mark
   local shown=(--client 1440x1080 --scale fit --smooth)
@@ -175,6 +177,10 @@ keys_during_solving() {
   "$run" "$probe" "${shown[@]}" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null &&
     wait_line "$other" '^ready' 30 && focus_window "Another program" "$probe" "$run" || return 0
   : >"$tmp/solving.txt"
+  mark=$(wc -l <"$other")
+  xdotool key --delay 5 a a a a a a a a a a
+  wait_until 20 eval '[ "$(tail -n +"$((mark + 1))" "$other" | grep -c "^waited ")" -ge 10 ]'
+  tail -n +"$((mark + 1))" "$other" | tr -d '\r' | awk '/^waited / { print $2 }' >"$tmp/idle-keys.txt"
   for position in demo full-equipment full-armies gather marker-items one-sided one-sided-right \
       uneven-armies every-artifact-group full-armies-same-pairs; do
     "$run" "$probe" "${shown[@]}" load "Z:$positions/$position.txt" >/dev/null 2>&1 || break
@@ -211,8 +217,11 @@ if varnhold_ready "$probe" "$run" "$tmp/ready.txt"; then
   memory_after=$(memory)
   memory_peak=$(peak_memory)
   keys_during_solving
-  keys_solving=$(awk '{ n++; sum += $1; if ($1 > most) most = $1 }
-    END { if (n) printf "%d keys typed while F2 solved: %.1f ms on average, the slowest %d ms", n, sum / n, most; else print "no key was typed while F2 solved" }' "$tmp/solving.txt")
+  key_waits() {  # <file>: "N keys: M ms on average, the slowest S ms"
+    awk '{ n++; sum += $1; if ($1 > most) most = $1 }
+      END { if (n) printf "%d keys: %.1f ms on average, the slowest %d ms", n, sum / n, most; else print "no keys" }' "$1"
+  }
+  keys_solving="typed while F2 solved, $(key_waits "$tmp/solving.txt"); with no action under way, $(key_waits "$tmp/idle-keys.txt")"
 fi
 "$run" "$probe" close Varnhold 20 >/dev/null || true
 
