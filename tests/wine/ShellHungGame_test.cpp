@@ -78,7 +78,7 @@ void TestHungGame()
     Check(GetTickCount() - hangStart < HangSeconds * 1000u, "and before the game answers again");
     // Actions run on a thread of their own: the window answered while this one still waited
     // on the game, before its words.
-    Check(tray.Tip(shell.Form) == "Varnhold" || tray.Tip(shell.Form).find("stopped") == std::string::npos,
+    Check(tray.Tip(shell.Form).find("stopped") == std::string::npos,
         "and while the action still waited on the game (\"" + Shown(tray.Tip(shell.Form)) + "\")");
     // The window answers while the action still waits on the game; its words come once the
     // press is given up.
