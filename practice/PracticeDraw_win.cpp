@@ -158,7 +158,7 @@ constexpr int TextureReach = 10;
 
 }  // namespace
 
-void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours, bool textured)
+void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours, bool textured, const TKeyBindings& keys)
 {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
@@ -204,8 +204,7 @@ void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours, bool
     Fill(dc, {0, 530, 800, 600}, RGB(24, 20, 14));
     Text(dc, {10, 534, 790, 556}, status, model.Faults.empty() ? RGB(200, 230, 200) : RGB(255, 140, 120),
          DT_LEFT | DT_VCENTER);
-    Text(dc, {10, 560, 790, 590}, "F10: exchange the armies     F11: exchange the artifacts", RGB(180, 170, 150),
-         DT_LEFT | DT_VCENTER);
+    Text(dc, {10, 558, 790, 598}, KeysLine(keys), RGB(180, 170, 150), DT_LEFT | DT_WORDBREAK);
 
     // Over the picture, every probe point takes the colour the model shows there, in the
     // colour mode's form. Drawing is not reading: the model's read counter is left as it was.

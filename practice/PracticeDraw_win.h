@@ -10,9 +10,10 @@
 
 // Draws the whole screen; the model's state, its read counter included, stays as it was.
 // `textured`: the art around each probe is textured (TexturedColour), so that the probe is
-// a lone pixel, as the game's art shows it on a smoothed picture.
+// a lone pixel, as the game's art shows it on a smoothed picture. The footer names each
+// action's key in `keys`.
 void DrawExchangeScreen(HDC dc, TExchangeModel& model, TColourMode colours = TColourMode::Exact,
-                        bool textured = false);
+                        bool textured = false, const TKeyBindings& keys = DefaultBindings());
 
 // Where the picture of each part lies, for redrawing only what a press changed: an army
 // slot (side 1 left, 2 right; slot 1..7) with its frame and count, an equipment group's

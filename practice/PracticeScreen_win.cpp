@@ -177,7 +177,7 @@ private:
         if (Back == nullptr || BackBitmap == nullptr)
             return -1;
         OldBitmap = SelectObject(Back, BackBitmap);
-        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Filter != TPictureFilter::Sharp);
+        DrawExchangeScreen(Back, Model, Options.Colours, Options.Scaling.Filter != TPictureFilter::Sharp, Options.Keys);
         return Presenter.Create(Window, Back, Options) ? 0 : -1;
     }
 
@@ -307,7 +307,7 @@ private:
         }
         SelectClipRgn(Back, clip);
         DrawExchangeScreen(Back, shown != nullptr ? *shown : Model, Options.Colours,
-                           Options.Scaling.Filter != TPictureFilter::Sharp);
+                           Options.Scaling.Filter != TPictureFilter::Sharp, Options.Keys);
         SelectClipRgn(Back, nullptr);
         DeleteObject(clip);
         Presenter.Show(parts);

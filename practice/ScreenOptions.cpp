@@ -19,6 +19,22 @@ std::uint32_t OtherLowBits(std::uint32_t own, int width, std::uint32_t h)
 
 }  // namespace
 
+std::string KeysLine(const TKeyBindings& keys)
+{
+    // By the action table's row; the practice screen's own short words, in English.
+    static const char* const Does[HotkeyCount] = {"armies", "artifacts", "creatures to the left",
+        "creatures to the right", "artifacts to the left", "artifacts to the right", "armies and artifacts"};
+    std::string line;
+    for (int row = 0; row < HotkeyCount; ++row) {
+        if (keys[row] == KeyOff)
+            continue;
+        if (!line.empty())
+            line += "    ";
+        line += KeyName(keys[row]) + " " + Does[row];
+    }
+    return line;
+}
+
 std::string DecodeTitle(const std::string& text)
 {
     std::string bytes;
@@ -69,7 +85,7 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
         return true;
     }
     if (name != "--scale" && name != "--mapping" && name != "--title" && name != "--client" && name != "--colours" && name != "--at" &&
-        name != "--hang-after" && name != "--hang-seconds" && name != "--late-picture") {
+        name != "--hang-after" && name != "--hang-seconds" && name != "--late-picture" && name != "--keys") {
         error = "unknown option " + name;
         return false;
     }
@@ -128,6 +144,24 @@ bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScr
             return false;
         }
         options.LatePictureMs = ms;
+    } else if (name == "--keys") {
+        TKeyBindings keys = {};
+        std::size_t at = 0;
+        int row = 0;
+        for (; row < HotkeyCount && at <= value.size(); ++row) {
+            std::size_t end = value.find(',', at);
+            std::string number = value.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            long packed = 0;
+            if (std::sscanf(number.c_str(), "%ld%c", &packed, &rest) != 1 || !UnpackBinding(static_cast<int32_t>(packed), keys[row]))
+                break;
+            at = end == std::string::npos ? value.size() + 1 : end + 1;
+        }
+        if (row != HotkeyCount || at != value.size() + 1) {
+            error = "--keys wants the " + std::to_string(HotkeyCount) +
+                    " actions' keys as the settings file writes them, separated by commas, not " + value;
+            return false;
+        }
+        options.Keys = keys;
     } else {
         int x = 0, y = 0;
         if (std::sscanf(value.c_str(), "%d,%d%c", &x, &y, &rest) != 2) {

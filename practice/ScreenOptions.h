@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "keys/KeyBindings.h"
 #include "picture/Colour.h"
 #include "practice/ScaledPicture.h"
 
@@ -49,12 +50,16 @@ struct TScreenOptions {
     // later (0: at once), as a wrapper's late frame: a reader that looks right after its
     // presses sees the screen as it was.
     int LatePictureMs = 0;
+    // The keys the footer names for the actions, by the action table's row: Varnhold's
+    // defaults, or the keys a player chose, as the settings file writes them.
+    TKeyBindings Keys = DefaultBindings();
 };
 
 // Takes the option at args[i] when it is one ("--title T", "--client WxH", "--colours
 // exact|shift|true", "--at X,Y", "--hang-after N", "--hang-seconds S", "--scale
 // fit|stretch", "--mapping centre|edge", "--smooth" (Catmull-Rom), "--bilinear", "--overlay", "--ddraw", "--ignore-presses",
-// "--late-picture MS"),
+// "--late-picture MS", "--keys N,N,N,N,N,N,N": the actions' keys as the settings file's lines 4
+// to 10 write them, 0 for an action turned off),
 // advancing i past it;
 // false when args[i] is no option, or
 // with `error` set when it is a bad one. In a title "\xNN" stands for the byte NN, so that a
@@ -62,6 +67,10 @@ struct TScreenOptions {
 // A client area smaller than 800 x 600 is refused: the screen would not fit.
 bool TakeScreenOption(const std::vector<std::string>& args, std::size_t& i, TScreenOptions& options,
                       std::string& error);
+
+// The footer's line: each action that has a key, its key and what it does, in the action
+// table's order ("F10 armies  F11 artifacts  F6 creatures to the left ...").
+std::string KeysLine(const TKeyBindings& keys);
 
 // `text` with every "\xNN" turned into the byte NN.
 std::string DecodeTitle(const std::string& text);

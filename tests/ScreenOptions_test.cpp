@@ -148,6 +148,36 @@ TEST(PracticeOptions, LatePicture)
     EXPECT_TRUE(options.IgnoresPresses);
 }
 
+// The footer names every action with the key it has: the defaults, or the keys given as the
+// settings file writes them (an action turned off is left out).
+TEST(PracticeOptions, KeysNamedInTheFooter)
+{
+    TScreenOptions options;
+    EXPECT_EQ(KeysLine(options.Keys),
+        "F10 armies    F11 artifacts    F6 creatures to the left    F7 creatures to the right    "
+        "F8 artifacts to the left    F9 artifacts to the right    F2 armies and artifacts");
+    std::vector<std::string> args = {"--keys", "629,122,117,118,119,0,1137", "demo.txt"};
+    std::size_t next = 0;
+    std::string error;
+    while (TakeScreenOption(args, next, options, error)) {
+    }
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(next, 2u);
+    EXPECT_EQ(KeysLine(options.Keys),
+        "Ctrl+F6 armies    F11 artifacts    F6 creatures to the left    F7 creatures to the right    "
+        "F8 artifacts to the left    Shift+F2 armies and artifacts");
+    for (const char* bad : {"629,122", "629,122,117,118,119,0,1137,5", "629,,117,118,119,0,1137", "16,122,117,118,119,120,113",
+                            "x,122,117,118,119,120,113", "629,122,117,118,119,120,113,"}) {
+        TScreenOptions refused;
+        std::vector<std::string> line = {"--keys", bad};
+        std::size_t at = 0;
+        std::string why;
+        EXPECT_FALSE(TakeScreenOption(line, at, refused, why)) << bad;
+        EXPECT_FALSE(why.empty()) << bad;
+        EXPECT_EQ(refused.Keys, DefaultBindings()) << bad;
+    }
+}
+
 struct ScalingCase {
     std::vector<std::string> Args;
     std::size_t Taken;
