@@ -1,22 +1,10 @@
 #include "gameview/FindGameWindow_win.h"
 
-#include <cstring>
 #include <vector>
 
-namespace {
+#include "gameview/WideText_win.h"
 
-std::wstring Widened(const char* bytes, UINT codePage)
-{
-    int size = static_cast<int>(std::strlen(bytes));
-    if (size == 0)
-        return {};
-    int length = MultiByteToWideChar(codePage, 0, bytes, size, nullptr, 0);
-    if (length <= 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, bytes, size, text.data(), length);
-    return text;
-}
+namespace {
 
 struct TLookup {
     TEntryForms Entry;
@@ -49,7 +37,7 @@ TEntryForms EntryForms(const char* entryBytes)
     // windows without a title.
     TEntryForms forms;
     for (UINT codePage : {EntryCodePage, static_cast<UINT>(CP_ACP)}) {
-        std::wstring form = Widened(entryBytes, codePage);
+        std::wstring form = Widen(entryBytes, codePage);
         if (!form.empty() && (forms.empty() || forms[0] != form))
             forms.push_back(form);
     }

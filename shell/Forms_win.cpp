@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "keys/HotkeyKeys_win.h"
-#include "shell/WideText_win.h"
+#include "gameview/WideText_win.h"
 
 TApplication Application;
 

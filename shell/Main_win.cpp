@@ -24,7 +24,7 @@
 #include "shell/TrayMenu_win.h"
 #include "shell/TrayNotice_win.h"
 #include "shell/Version.h"
-#include "shell/WideText_win.h"
+#include "gameview/WideText_win.h"
 
 TFMain* FMain = nullptr;
 

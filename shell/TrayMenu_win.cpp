@@ -2,7 +2,7 @@
 // moment, and tracked the way a menu from the notification area must be.
 #include "shell/TrayMenu_win.h"
 
-#include "shell/WideText_win.h"
+#include "gameview/WideText_win.h"
 
 void ShowTrayMenu(HWND owner, const std::vector<TTrayMenuItem>& items)
 {

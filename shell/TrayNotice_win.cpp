@@ -5,7 +5,7 @@
 
 #include <shellapi.h>
 
-#include "shell/WideText_win.h"
+#include "gameview/WideText_win.h"
 
 namespace {
 

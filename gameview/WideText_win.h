@@ -1,4 +1,5 @@
-// The program's texts are UTF-8; Windows shows any script only through its wide calls.
+// Text for Windows' wide calls: the program's texts are UTF-8, and Windows shows any script
+// only through its wide calls; a game's title bytes are read in the code page they were written in.
 #pragma once
 
 #include <windows.h>

@@ -1,5 +1,5 @@
 // UTF-8 (or another code page) to UTF-16 for Windows' wide calls.
-#include "shell/WideText_win.h"
+#include "gameview/WideText_win.h"
 
 std::wstring Widen(const std::string& text, UINT codePage)
 {
