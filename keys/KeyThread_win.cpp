@@ -299,7 +299,7 @@ bool StartKeyThread(HWND window, const TKeyBindings& bindings, const char* title
     return true;
 }
 
-TKeyChangeResult ChangeKey(int row, TKeyBinding wanted)
+TKeyChangeResult RebindKey(int row, TKeyBinding wanted)
 {
     TKeyChangeRequest request = {wanted, {}};
     SendMessageW(KeysWindow, WM_KEYS_CHANGE, row, reinterpret_cast<LPARAM>(&request));

@@ -48,7 +48,7 @@ struct TKeyChangeResult {
 // Gives row `row` the key `wanted` (KeyOff: turns it off). A press of the old key under way
 // is forgotten. Where another program has `wanted`, the row keeps its old key, registered
 // again at once. Answered by the keys' thread before it returns.
-TKeyChangeResult ChangeKey(int row, TKeyBinding wanted);
+TKeyChangeResult RebindKey(int row, TKeyBinding wanted);
 
 // The game window's title for the hook's look, from now on (lookup bytes, kept by the caller).
 void SetHookTitle(const char* title);

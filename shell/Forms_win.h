@@ -67,6 +67,7 @@ public:
     // The last key that steered the box, with the modifier keys held with it, and what it does.
     TKeyBinding SteeredBy() const { return Steering; }
     TBoxKey Steered() const { return JudgeBoxKey(Steering); }
+
 private:
     TKeyBinding Steering;
     // The control's own window procedure, which the boxes pass every other message on to.

@@ -439,7 +439,7 @@ void TFMain::ChangeKey(int row, TKeyBinding wanted)
         HK_Key[row].SetBinding(KeyOff);
         return;
     }
-    TKeyChangeResult result = ::ChangeKey(row, wanted);
+    TKeyChangeResult result = RebindKey(row, wanted);
     KeyRegistered[row] = result.Registered;
     TKeyChange change = TKeyChange::OtherProgram;
     if (result.Changed) {
