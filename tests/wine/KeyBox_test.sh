@@ -27,7 +27,7 @@ press() {
   name=$1
   problem=
   xdotool mousemove "${box_x[$2]}" "${box_y[$2]}" click 1
-  if ! "$run" "$probe" key-focus "$2" "$wait_seconds" >"$log" 2>&1; then
+  if ! ask_probe key-focus "$2" "$wait_seconds"; then
     note "a click did not give the box of row $2 the keyboard (the box of row $(tr -d '\r\n' <"$log") has it)"
     return
   fi
@@ -35,18 +35,18 @@ press() {
 }
 # line TEXT: the line under the keys comes to read TEXT.
 line() {
-  "$run" "$probe" key-line "$1" "$wait_seconds" >"$log" 2>&1 ||
+  ask_probe key-line "$1" "$wait_seconds" ||
     note "the line under the keys reads \"$(tr -d '\r\n' <"$log")\", wanted \"$1\""
 }
 # focus ROW: the box of row ROW comes to have the keyboard.
 focus() {
-  "$run" "$probe" key-focus "$1" "$wait_seconds" >"$log" 2>&1 ||
+  ask_probe key-focus "$1" "$wait_seconds" ||
     note "the keyboard is with the box of row $(tr -d '\r\n' <"$log"), wanted row $1"
 }
 # shows ROW KEY: the box of row ROW shows KEY (a number as the settings file gives it, 0 for
 # none). Asked once the case's own wait is over, so the first answer counts.
 shows() {
-  "$run" "$probe" key-box "$1" "$2" 0 >"$log" 2>&1 ||
+  ask_probe key-box "$1" "$2" 0 ||
     note "the box of row $1 shows key $(tr -d '\r\n' <"$log"), wanted $2"
 }
 # held KEY / free KEY: some program holds KEY as a hotkey (Varnhold, here), or none does.
@@ -61,7 +61,7 @@ printf '812\r\n3\r\n1\r\n' >"$ini"
 varnhold_pid=$!
 pids+=("$varnhold_pid")
 varnhold_ready "$probe" "$run" "$log" || { echo "FAIL Varnhold.exe is not ready: $(cat "$log")"; exit 1; }
-"$run" "$probe" show-keys "$wait_seconds" >"$log" 2>&1 ||
+ask_probe show-keys "$wait_seconds" ||
   { echo "FAIL Varnhold's window does not show: $(cat "$log")"; exit 1; }
 box_x=()
 box_y=()

@@ -42,6 +42,22 @@ command -v xdotool >/dev/null || { echo "FAIL xdotool is missing (scripts/setup.
 # shellcheck source=../../scripts/waits.sh
 source "$source/scripts/waits.sh"
 
+# ask_probe ARG...: the practice probe asked ARG..., its answer in $log and its status
+# returned. Every answer of the probe's has words; a probe that ended without one never got
+# to answer (seen once on a busy machine), so it is asked once more, and a second silence
+# is told with its exit status.
+ask_probe() {
+  local status
+  "$run" "$probe" "$@" >"$log" 2>&1
+  status=$?
+  if [ $status -ne 0 ] && [ ! -s "$log" ]; then
+    "$run" "$probe" "$@" >"$log" 2>&1
+    status=$?
+    [ -s "$log" ] || echo "no answer (the probe ended with status $status, twice)" >"$log"
+  fi
+  return $status
+}
+
 # report NAME PROBLEM: one case's line, "ok" when PROBLEM is empty; failures are counted.
 report() {
   if [ -z "$2" ]; then
