@@ -12,8 +12,10 @@ set -uo pipefail
 build=$1
 root=$2
 failed=0
+# check WHAT CONDITION: prints the outcome and fails with it, so that "check ... || show" shows
+# what went wrong.
 check() {
-  if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=$((failed + 1)); fi
+  if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=$((failed + 1)); return 1; fi
 }
 # shellcheck source=../scripts/release-rules.sh
 source "$root/scripts/release-rules.sh"
