@@ -2,11 +2,12 @@
 # The release package, made by scripts/package.sh from the build in <build>. From a committed
 # tree, made twice: both come out byte for byte the same, hold their entries in the fixed
 # order with the commit's time, their checksums hold, and the players' texts have Windows line
-# ends. A tree with uncommitted changes (a file changed, or a new one) is refused with a
-# sentence that says why and what to do, and with --dirty is packaged under a name that says
-# so. package.sh asks git about the tree: git is pointed here at a scratch repository whose
-# state the test sets, so the source tree may be in any state and is left as it is; the
-# programs packaged are the source tree's, built into <build>.
+# ends. Both players' guides (English and Russian) are UTF-8 with a byte order mark. A tree
+# with uncommitted changes (a file changed, or a new one) is refused with a sentence that says
+# why and what to do, and with --dirty is packaged under a name that says so. package.sh asks
+# git about the tree: git is pointed here at a scratch repository whose state the test sets,
+# so the source tree may be in any state and is left as it is; the programs packaged are the
+# source tree's, built into <build>.
 # Usage: tests/Package_test.sh <build> <source>
 set -uo pipefail
 build=$1
@@ -46,7 +47,7 @@ check "it writes Varnhold-$version.zip" "[ -f '$zip1' ]"
 check "packaging twice gives the same bytes" "cmp -s '$zip1' '$zip2'"
 entries=$(zipinfo -1 "$zip1" | tr '\n' ' ')
 check "the entries in order: $entries" \
-  "[ '$entries' = 'Varnhold.exe x64/Varnhold.exe README.txt CHANGES.txt SHA256SUMS ' ]"
+  "[ '$entries' = 'Varnhold.exe x64/Varnhold.exe README.txt README.ru.txt CHANGES.txt SHA256SUMS ' ]"
 # zipinfo -T prints each entry's time as yyyymmdd.hhmmss; zip keeps even seconds, rounding
 # an odd one up.
 epoch=$(GIT_DIR=$repo/.git GIT_WORK_TREE=$repo release_epoch "$root")
@@ -59,11 +60,16 @@ mkdir "$work/unpacked"
 check "the checksums in SHA256SUMS hold" "(cd '$work/unpacked' && sha256sum --quiet -c SHA256SUMS)"
 check "the 32-bit build is at the root" "cmp -s '$work/unpacked/Varnhold.exe' '$build/win32/Varnhold.exe'"
 check "the 64-bit build is in x64" "cmp -s '$work/unpacked/x64/Varnhold.exe' '$build/win64/Varnhold.exe'"
-for text in README.txt CHANGES.txt; do
+for text in README.txt README.ru.txt CHANGES.txt; do
   check "$text has CRLF line ends only" \
     "[ \$(grep -c \$'\\r\$' '$work/unpacked/$text') -eq \$(wc -l <'$work/unpacked/$text') ]"
 done
-check "README.txt names the version" "grep -q 'Varnhold $version' '$work/unpacked/README.txt'"
+for text in README.txt README.ru.txt; do
+  file=$work/unpacked/$text
+  check "$text starts with a byte order mark" "[ \"\$(head -c 3 '$file' | od -An -tx1 | tr -d ' ')\" = efbbbf ]"
+  check "$text is UTF-8" "iconv -f UTF-8 -t UTF-8 '$file' >/dev/null 2>&1"
+  check "$text names the version" "grep -q 'Varnhold $version' '$file'"
+done
 
 # A changed tree: refused before anything is built or written, then packaged with --dirty.
 refusal="package.sh: the tree has uncommitted changes, so the package would not be the commit's; commit them, or package anyway with --dirty (the zip is then named Varnhold-$version-dirty.zip)."
