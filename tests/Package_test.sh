@@ -2,12 +2,15 @@
 # The release package, made by scripts/package.sh from the build in <build>. From a committed
 # tree, made twice: both come out byte for byte the same, hold their entries in the fixed
 # order with the commit's time, their checksums hold, and the players' texts have Windows line
-# ends. Both players' guides (English and Russian) are UTF-8 with a byte order mark. A tree
-# with uncommitted changes (a file changed, or a new one) is refused with a sentence that says
-# why and what to do, and with --dirty is packaged under a name that says so. package.sh asks
-# git about the tree: git is pointed here at a scratch repository whose state the test sets,
-# so the source tree may be in any state and is left as it is; the programs packaged are the
-# source tree's, built into <build>.
+# ends. Both players' guides (English and Russian) are UTF-8 with a byte order mark, and quote
+# what the program shows in their language, as guide_check (tests/GuideQuotes.h, built in
+# <build>/native) finds it: every action's name with its default key and every text of the
+# tooltip, the notifications, the tray menu and the keys' window. A tree with uncommitted
+# changes (a file changed, or a new one) is refused with a sentence that says why and what to
+# do, and with --dirty is packaged under a name that says so. package.sh asks git about the
+# tree: git is pointed here at a scratch repository whose state the test sets, so the source
+# tree may be in any state and is left as it is; the programs packaged are the source tree's,
+# built into <build>.
 # Usage: tests/Package_test.sh <build> <source>
 set -uo pipefail
 build=$1
@@ -64,11 +67,21 @@ for text in README.txt README.ru.txt CHANGES.txt; do
   check "$text has CRLF line ends only" \
     "[ \$(grep -c \$'\\r\$' '$work/unpacked/$text') -eq \$(wc -l <'$work/unpacked/$text') ]"
 done
-for text in README.txt README.ru.txt; do
+guide_check=$build/native/tests/guide_check
+for guide in README.txt:english README.ru.txt:russian; do
+  text=${guide%%:*}
+  language=${guide#*:}
   file=$work/unpacked/$text
   check "$text starts with a byte order mark" "[ \"\$(head -c 3 '$file' | od -An -tx1 | tr -d ' ')\" = efbbbf ]"
   check "$text is UTF-8" "iconv -f UTF-8 -t UTF-8 '$file' >/dev/null 2>&1"
   check "$text names the version" "grep -q 'Varnhold $version' '$file'"
+  if [ -x "$guide_check" ]; then
+    "$guide_check" "$language" "$file" >"$work/$text.missing" 2>&1
+    check "$text quotes every action's key and every text the program shows in $language" "[ $? -eq 0 ]" ||
+      sed 's/^/     /' "$work/$text.missing"
+  else
+    check "guide_check is built in $build/native (scripts/build.sh builds it)" false
+  fi
 done
 
 # A changed tree: refused before anything is built or written, then packaged with --dirty.
