@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release and writes <dist>/Varnhold-<version>.zip (dist/ unless told): the
 # 32-bit Varnhold.exe at its root (it runs on every Windows), the 64-bit one in x64/, the
-# players' README.txt and CHANGES.txt (CRLF line ends) and SHA256SUMS of those four.
+# players' guides README.txt (English) and README.ru.txt (Russian), CHANGES.txt (all three
+# with CRLF line ends, the guides UTF-8 with a byte order mark) and SHA256SUMS of those five.
 # The same commit gives the same bytes on any machine with the same tool versions: the
 # programs carry no link time and no paths, and the zip holds its entries in a fixed order,
 # with the commit's time and fixed permissions. VARNHOLD_BUILD chooses the build folder.
@@ -64,10 +65,12 @@ mkdir "$stage/x64"
 cp "$build/win32/Varnhold.exe" "$stage/Varnhold.exe"
 cp "$build/win64/Varnhold.exe" "$stage/x64/Varnhold.exe"
 crlf() { sed 's/\r$//; s/$/\r/'; }
-# A byte order mark tells every Notepad that the players' README is UTF-8.
-{ printf '\xEF\xBB\xBF'; sed "s/@VERSION@/$version/g" "$root/release/README.txt" | crlf; } >"$stage/README.txt"
+# A byte order mark tells every Notepad that a players' guide is UTF-8.
+for guide in README.txt README.ru.txt; do
+  { printf '\xEF\xBB\xBF'; sed "s/@VERSION@/$version/g" "$root/release/$guide" | crlf; } >"$stage/$guide"
+done
 crlf <"$root/CHANGES.md" >"$stage/CHANGES.txt"
-entries=(Varnhold.exe x64/Varnhold.exe README.txt CHANGES.txt)
+entries=(Varnhold.exe x64/Varnhold.exe README.txt README.ru.txt CHANGES.txt)
 (cd "$stage" && sha256sum "${entries[@]}" >SHA256SUMS)
 entries+=(SHA256SUMS)
 

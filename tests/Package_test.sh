@@ -2,18 +2,24 @@
 # The release package, made by scripts/package.sh from the build in <build>. From a committed
 # tree, made twice: both come out byte for byte the same, hold their entries in the fixed
 # order with the commit's time, their checksums hold, and the players' texts have Windows line
-# ends. A tree with uncommitted changes (a file changed, or a new one) is refused with a
-# sentence that says why and what to do, and with --dirty is packaged under a name that says
-# so. package.sh asks git about the tree: git is pointed here at a scratch repository whose
-# state the test sets, so the source tree may be in any state and is left as it is; the
-# programs packaged are the source tree's, built into <build>.
+# ends. Both players' guides (English and Russian) are UTF-8 with a byte order mark, and quote
+# what the program shows in their language, as guide_check (tests/GuideQuotes.h, built in
+# <build>/native) finds it: every action's name with its default key and every text of the
+# tooltip, the notifications, the tray menu and the keys' window. A tree with uncommitted
+# changes (a file changed, or a new one) is refused with a sentence that says why and what to
+# do, and with --dirty is packaged under a name that says so. package.sh asks git about the
+# tree: git is pointed here at a scratch repository whose state the test sets, so the source
+# tree may be in any state and is left as it is; the programs packaged are the source tree's,
+# built into <build>.
 # Usage: tests/Package_test.sh <build> <source>
 set -uo pipefail
 build=$1
 root=$2
 failed=0
+# check WHAT CONDITION: prints the outcome and fails with it, so that "check ... || show" shows
+# what went wrong.
 check() {
-  if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=$((failed + 1)); fi
+  if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=$((failed + 1)); return 1; fi
 }
 # shellcheck source=../scripts/release-rules.sh
 source "$root/scripts/release-rules.sh"
@@ -44,7 +50,7 @@ check "it writes Varnhold-$version.zip" "[ -f '$zip1' ]"
 check "packaging twice gives the same bytes" "cmp -s '$zip1' '$zip2'"
 entries=$(zipinfo -1 "$zip1" | tr '\n' ' ')
 check "the entries in order: $entries" \
-  "[ '$entries' = 'Varnhold.exe x64/Varnhold.exe README.txt CHANGES.txt SHA256SUMS ' ]"
+  "[ '$entries' = 'Varnhold.exe x64/Varnhold.exe README.txt README.ru.txt CHANGES.txt SHA256SUMS ' ]"
 # zipinfo -T prints each entry's time as yyyymmdd.hhmmss; zip keeps even seconds, rounding
 # an odd one up.
 epoch=$(GIT_DIR=$repo/.git GIT_WORK_TREE=$repo release_epoch "$root")
@@ -57,11 +63,26 @@ mkdir "$work/unpacked"
 check "the checksums in SHA256SUMS hold" "(cd '$work/unpacked' && sha256sum --quiet -c SHA256SUMS)"
 check "the 32-bit build is at the root" "cmp -s '$work/unpacked/Varnhold.exe' '$build/win32/Varnhold.exe'"
 check "the 64-bit build is in x64" "cmp -s '$work/unpacked/x64/Varnhold.exe' '$build/win64/Varnhold.exe'"
-for text in README.txt CHANGES.txt; do
+for text in README.txt README.ru.txt CHANGES.txt; do
   check "$text has CRLF line ends only" \
     "[ \$(grep -c \$'\\r\$' '$work/unpacked/$text') -eq \$(wc -l <'$work/unpacked/$text') ]"
 done
-check "README.txt names the version" "grep -q 'Varnhold $version' '$work/unpacked/README.txt'"
+guide_check=$build/native/tests/guide_check
+for guide in README.txt:english README.ru.txt:russian; do
+  text=${guide%%:*}
+  language=${guide#*:}
+  file=$work/unpacked/$text
+  check "$text starts with a byte order mark" "[ \"\$(head -c 3 '$file' | od -An -tx1 | tr -d ' ')\" = efbbbf ]"
+  check "$text is UTF-8" "iconv -f UTF-8 -t UTF-8 '$file' >/dev/null 2>&1"
+  check "$text names the version" "grep -q 'Varnhold $version' '$file'"
+  if [ -x "$guide_check" ]; then
+    "$guide_check" "$language" "$file" >"$work/$text.missing" 2>&1
+    check "$text quotes every action's key and every text the program shows in $language" "[ $? -eq 0 ]" ||
+      sed 's/^/     /' "$work/$text.missing"
+  else
+    check "guide_check is built in $build/native (scripts/build.sh builds it)" false
+  fi
+done
 
 # A changed tree: refused before anything is built or written, then packaged with --dirty.
 refusal="package.sh: the tree has uncommitted changes, so the package would not be the commit's; commit them, or package anyway with --dirty (the zip is then named Varnhold-$version-dirty.zip)."
