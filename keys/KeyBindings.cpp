@@ -1,7 +1,7 @@
 // The player's keys for the actions: defaults, the settings file's numbers, names, lookups.
 #include "keys/KeyBindings.h"
 
-#include <cstdio>
+#include <charconv>
 
 TKeyBindings BoundKeys = DefaultBindings();
 
@@ -57,23 +57,36 @@ constexpr TKeyNameRow KeyNames[] = {
     {0xDD, "]"}, {0xDE, "'"},
 };
 
-// Written into a buffer: the compiler's string concatenation warns falsely here.
+// Written into a buffer: the compiler's string concatenation warns falsely here, and the
+// C library's formatting would bring about 25 KB into the program for these four names.
 std::string KeyOnlyName(unsigned key)
 {
     for (const TKeyNameRow& row : KeyNames)
         if (row.Key == key)
             return row.Name;
     char name[16];
-    if (key >= 0x70 && key <= 0x87)
-        std::snprintf(name, sizeof name, "F%u", key - 0x70 + 1);
-    else if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
-        std::snprintf(name, sizeof name, "%c", static_cast<char>(key));
-    else if (key >= 0x60 && key <= 0x69)
-        std::snprintf(name, sizeof name, "Num %u", key - 0x60);
-    else
-        // A key no keyboard labels alike: its code.
-        std::snprintf(name, sizeof name, "0x%02X", key);
-    return name;
+    char* end = name;
+    char* const last = name + sizeof name;
+    auto put = [&](const char* text) {
+        while (*text != '\0')
+            *end++ = *text++;
+    };
+    if (key >= 0x70 && key <= 0x87) {
+        put("F");
+        end = std::to_chars(end, last, key - 0x70 + 1).ptr;
+    } else if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) {
+        *end++ = static_cast<char>(key);
+    } else if (key >= 0x60 && key <= 0x69) {
+        put("Num ");
+        end = std::to_chars(end, last, key - 0x60).ptr;
+    } else {
+        // A key no keyboard labels alike: its code, two upper-case hexadecimal digits.
+        const char* digits = "0123456789ABCDEF";
+        put("0x");
+        *end++ = digits[(key >> 4) & 0xF];
+        *end++ = digits[key & 0xF];
+    }
+    return std::string(name, end);
 }
 
 }  // namespace
