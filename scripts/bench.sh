@@ -225,7 +225,9 @@ if varnhold_ready "$probe" "$run" "$tmp/ready.txt"; then
 fi
 "$run" "$probe" close Varnhold 20 >/dev/null || true
 
-# 4. Sizes.
+# 4. Sizes, beside the limit a release is held to.
+# shellcheck source=release-rules.sh
+source "$root/scripts/release-rules.sh"
 size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
 
 {
@@ -305,7 +307,7 @@ size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
   echo "| a key typed into another program while Varnhold solves F2's colours (Catmull-Rom, 1440 × 1080) | $keys_solving |"
   for arch in win64 win32; do
     bytes=$(size "$build/$arch/Varnhold.exe")
-    echo "| size of build/$arch/Varnhold.exe | $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1024 }') KiB) |"
+    echo "| size of build/$arch/Varnhold.exe (a release may have $((release_exe_limit / 1024)) KiB) | $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1024 }') KiB) |"
   done
 } | tee "$out"
 echo >&2

@@ -1,5 +1,6 @@
-# Sourced by scripts/package.sh and tests/Package_test.sh: what a release's version and time
-# are, written once, so that the test checks the package against the rules the script used.
+# Sourced by scripts/package.sh, tests/Package_test.sh and scripts/bench.sh: what a release's
+# version, time and size limit are, written once, so that the test checks the package against
+# the rules the script used.
 
 # release_version ROOT: the program's version, set in one place, the project's VERSION.
 release_version() {
@@ -14,3 +15,7 @@ release_epoch() {
 
 # The time zone the entries' times are written in: zip stores local time, so it is fixed.
 release_time_zone=UTC
+
+# The most bytes either program in the package may have: 300 KiB. A program that downloads
+# and starts at once, as a small tool should; the package test holds the release to it.
+release_exe_limit=307200

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The release package, made by scripts/package.sh from the build in <build>. From a committed
 # tree, made twice: both come out byte for byte the same, hold their entries in the fixed
-# order with the commit's time, their checksums hold, and the players' texts have Windows line
-# ends. Both players' guides (English and Russian) are UTF-8 with a byte order mark, and quote
+# order with the commit's time, their checksums hold, both programs are within the release's
+# size limit (past it, their largest parts are listed), and the players' texts have Windows
+# line ends. Both players' guides (English and Russian) are UTF-8 with a byte order mark, and quote
 # what the program shows in their language, as guide_check (tests/GuideQuotes.h, built in
 # <build>/native) finds it: every action's name with its default key and every text of the
 # tooltip, the notifications, the tray menu and the keys' window. A tree with uncommitted
@@ -63,6 +64,15 @@ mkdir "$work/unpacked"
 check "the checksums in SHA256SUMS hold" "(cd '$work/unpacked' && sha256sum --quiet -c SHA256SUMS)"
 check "the 32-bit build is at the root" "cmp -s '$work/unpacked/Varnhold.exe' '$build/win32/Varnhold.exe'"
 check "the 64-bit build is in x64" "cmp -s '$work/unpacked/x64/Varnhold.exe' '$build/win64/Varnhold.exe'"
+# Each program within the limit; past it, what takes the room, from the build's link map.
+for exe in Varnhold.exe:win32 x64/Varnhold.exe:win64; do
+  file=$work/unpacked/${exe%%:*}
+  bytes=$(stat -c %s "$file")
+  check "${exe%%:*} has $bytes bytes, at most $release_exe_limit" "[ $bytes -le $release_exe_limit ]" || {
+    echo "     its largest parts (bytes, file), from $build/${exe#*:}/Varnhold.map:"
+    "$root/scripts/exe-parts.sh" "$build/${exe#*:}/Varnhold.map" | sed 's/^/     /'
+  }
+done
 for text in README.txt README.ru.txt CHANGES.txt; do
   check "$text has CRLF line ends only" \
     "[ \$(grep -c \$'\\r\$' '$work/unpacked/$text') -eq \$(wc -l <'$work/unpacked/$text') ]"
