@@ -1,7 +1,8 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${MINGW_TRIPLE})
-# Debian ships a win32-thread and a posix-thread flavour; the programs use no threads,
-# and the win32 flavour needs no winpthread DLL or static copy.
+# Debian ships a win32-thread and a posix-thread flavour; the programs start their threads
+# with Windows' own calls, never std::thread, and the win32 flavour needs no winpthread DLL
+# or static copy.
 find_program(MINGW_CXX NAMES ${MINGW_TRIPLE}-g++-win32 ${MINGW_TRIPLE}-g++ REQUIRED)
 find_program(MINGW_CC NAMES ${MINGW_TRIPLE}-gcc-win32 ${MINGW_TRIPLE}-gcc REQUIRED)
 set(CMAKE_CXX_COMPILER ${MINGW_CXX})
