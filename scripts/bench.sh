@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The performance figures, all measured side by side in one run on this machine, printed as
-# markdown tables and written to <build>/bench-figures.md (or the file given as $1):
+# markdown tables and written to docs/bench-figures.md (or the file given as $1), the tables
+# the performance page (docs/performance.md) takes its figures from:
 #   1. CPU per action of the portable core on the exchange-screen model (Google Benchmark);
 #   2. whole F10 and F11 actions under Wine against the practice screen, split into the
 #      presses, the pixel reads, the window lookup with its device context, and the rest;
@@ -11,7 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VARNHOLD_BUILD:-$root/build}
-out=${1:-$build/bench-figures.md}
+out=${1:-$root/docs/bench-figures.md}
 idle_seconds=${VARNHOLD_IDLE_SECONDS:-60}
 repeats=${VARNHOLD_BENCH_REPEATS:-30}
 

@@ -1,6 +1,6 @@
 // The four gathers on every sample position: the presses and the end position that the rules
-// as the README states them give, worked out here from the position's creatures and items
-// alone, against what the exchange-screen model shows after the action's presses; never a
+// as the players' guide (docs/guide.md) states them give, worked out here from the position's
+// creatures and items alone, against what the exchange-screen model shows after the action's presses; never a
 // move the game refuses, and the stack the giving hero keeps where the rule says.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TPress ArmyPoint(int side, int slot)
     return {ArmySlotX(side, slot), ArmySlotY};
 }
 
-// The README's rule for creatures: each stack of the giving hero, by slot number, merges
+// The guide's rule for creatures: each stack of the giving hero, by slot number, merges
 // onto the taking hero's lowest stack of its creature, else takes the slot of its own number
 // when free; the stacks left over then merge likewise or take the lowest free slot, or stay.
 // When none stays so, the one in the giving hero's highest slot stays instead.
@@ -87,7 +87,7 @@ TPredicted PredictCreatures(const TExchangeModel& position, int taker)
     return p;
 }
 
-// The README's rule for artifacts: group by group, an item of the giving hero crosses when
+// The guide's rule for artifacts: group by group, an item of the giving hero crosses when
 // the taking hero's slot of its group is empty, else stays.
 TPredicted PredictArtifacts(const TExchangeModel& position, int taker)
 {
