@@ -1,7 +1,8 @@
 // The four gathers on every sample position: the presses and the end position that the rules
 // as the players' guide (docs/guide.md) states them give, worked out here from the position's
-// creatures and items alone, against what the exchange-screen model shows after the action's presses; never a
-// move the game refuses, and the stack the giving hero keeps where the rule says.
+// creatures and items alone, against what the exchange-screen model shows after the action's
+// presses; never a move the game refuses, and the stack the giving hero keeps where the rule
+// says.
 #include <gtest/gtest.h>
 
 #include <filesystem>
