@@ -55,7 +55,7 @@ void TestRussianUserInterface()
     Check(ctrlF7.Held, "this test can hold Ctrl+F7 itself");
     TypeIntoBox(shell.Form, 1, MAKEWORD(VK_F7, HOTKEYF_CONTROL));
     std::string line = KeyLine(shell.Form);
-    Check(line == "Клавиша Ctrl+F7 занята другой программой, для «Обмен артефактами» остаётся F11",
+    Check(line == "Клавиша Ctrl+F7 занята другой программой, для действия «Обмен артефактами» остаётся F11",
         "a key another program holds is told in Russian (\"" + line + "\")");
     ctrlF7.Release();
     Close(shell, "Russian");
