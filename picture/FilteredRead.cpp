@@ -105,17 +105,36 @@ TSystems<TRefit>& RefitSystems()
     return systems;
 }
 
+// How the level of the pixel read that is tested came to be chosen.
+enum class TLevelEvidence {
+    SettledAtOnce,  // the window's solution settled it there (SettlesAt)
+    SettledAgain,   // solved again around the settled pixels, it settled there
+    // Solved again, it lies nearest black or white in a channel whose client pixels left out
+    // at that end (limited there) leave it too unsure to settle; those client pixels, heeded
+    // as bounds, still rule out the level beside it.
+    AtRangeEnd,
+    // Solved again, it lies nearest the level but too unsure to settle there: its neighbours
+    // must be ruled out by more.
+    Unsettled,
+};
+
 // How far a client pixel may lie for a level beside the one read to count as fitting too:
 // the game's own level must never miss by more. A renderer a level off besides the result's
 // rounding puts a client pixel 1.5 off, past the bilinear filter's tolerance of 1.25; the
 // game's level then failed to fit where the level beside it, which the pixels around it
-// made up for, fitted alone, and was read.
-double RuledOutTolerance(TPictureFilter filter)
+// made up for, fitted alone, and was read. Through Catmull-Rom, the pixels solved again
+// around the game's level put a client pixel just over 1.75 off for that renderer, at white
+// in art clipped at black and white at 2x, where the level beside it fitted and was read
+// (1.8 was enough there; 1.9 leaves a margin).
+// A level that did not settle is tested against pixels solved more freely, which make up
+// for more: half a byte more.
+double NeighbourTolerance(TPictureFilter filter, TLevelEvidence evidence)
 {
-    return std::fmax(FilterTolerance(filter), 1.5);
+    double worst = filter == TPictureFilter::Bilinear ? 1.5 : 1.9;
+    return evidence == TLevelEvidence::Unsettled ? worst + 0.5 : worst;
 }
 
-// How much further than RuledOutTolerance a client pixel may lie, for a level beside the one
+// How much further than NeighbourTolerance a client pixel may lie, for a level beside the one
 // read to count as fitting too, where that level rests on the pixels around it solved again
 // rather than on the whole window's solution: per full range between the lowest and the
 // highest of the texels under the client pixel. The Catmull-Rom shader adds five blends of
@@ -128,6 +147,10 @@ double RefitContrastAllowance(TPictureFilter filter)
 {
     return filter == TPictureFilter::CatmullRom ? 2.0 : 0.0;
 }
+
+// How many times, at most, client pixels left out at the range's ends are taken back into the
+// equations (RefitHeedingEnds): few are needed, as each time takes all those found amiss.
+constexpr int EndRounds = 4;
 
 // How far from the pixel read, in game pixels each way, the solved pixels are settled at
 // their levels and tested by filtering them again.
@@ -199,7 +222,7 @@ public:
 
     TSolve Solve(int levels[3])
     {
-        if (!Readable || static_cast<int>(Samples.size()) < Unknowns)
+        if (!Readable)
             return TSolve::Undetermined;
         std::vector<double> windowValues(Unknowns * 3);
         Settled.assign(Unknowns * 3, false);
@@ -235,6 +258,9 @@ private:
     std::vector<char> FactoredDropped;
     // Per channel: whether every client pixel of the window shows the same value in it.
     bool Even[3] = {};
+    // While the pixel read is tested at a level at either end of the range: the client
+    // pixels left out there are heeded as bounds (RefitHeedingEnds, Miss).
+    bool AtEnd = false;
 
     // Channel `ch` of the window solved, its pixels near the pixel read settled at levels, and
     // the level of the pixel read.
@@ -313,52 +339,66 @@ private:
     }
 
     // The level of the pixel read, known only where the evidence separates it from
-    // both neighbouring levels (green's lie 4 byte-steps apart, red's and blue's 8). The
-    // solved value must settle at the level: as solved with the window, or else solved again
-    // with the settled pixels at their levels, which leaves fewer unknowns and a surer value.
-    // And with the pixel at that level and the other unsettled pixels solved again around it,
+    // both neighbouring levels (green's lie 4 byte-steps apart, red's and blue's 8). The level
+    // tested is the one the solved value lies nearest (TLevelEvidence says how it was found).
+    // With the pixel at that level and the other unsettled pixels solved again around it,
     // the window, filtered again, must show what the client shows within the renderer's
     // rounding (FilterTolerance), and at either level beside it must not, not even within the
-    // renderer's worst (RuledOutTolerance, and where the level rests on the pixels solved
-    // again, more where texels far apart meet: RefitContrastAllowance): a neighbouring level
-    // that fits as well is one the renderer's rounding could have made of the picture, and
-    // the game's own level, where the renderer puts a client pixel just past the tolerance,
-    // still fits within its worst and keeps a level beside it from being taken.
+    // renderer's worst (NeighbourTolerance): a neighbouring level that fits as well is one the
+    // renderer's rounding could have made of the picture, and the game's own level, where the
+    // renderer puts a client pixel just past the tolerance, still fits within its worst and
+    // keeps a level beside it from being taken.
     TSolve ReadLevel(int ch, std::vector<double>& windowValues, int& level)
     {
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
-        std::vector<double> tried;
-        bool settledAtOnce = Settled[ReadIndex * 3 + ch];
-        if (settledAtOnce) {
+        TLevelEvidence evidence = TLevelEvidence::SettledAtOnce;
+        if (Settled[ReadIndex * 3 + ch]) {
             level = NearestLevel(Solution[ReadIndex], bits);
         } else {
             std::shared_ptr<const TRefit> free = PrepareRefit(ch);
             if (!free->Solvable)
                 return TSolve::Undetermined;
-            tried = windowValues;
+            std::vector<double> tried = windowValues;
             Refit(*free, ch, tried);
-            if (!SettlesAt(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
+            if (SettlesAt(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
+                evidence = TLevelEvidence::SettledAgain;
+            else if (LeavesOutAny() && (level == 0 || level == top))
+                evidence = TLevelEvidence::AtRangeEnd;
+            else
+                evidence = TLevelEvidence::Unsettled;
+            // Pixels solved freely around an unsettled level make up for much, also for a
+            // client pixel no filter made: the window's own solution must show what the
+            // client shows, as a picture of this filter does.
+            if (evidence != TLevelEvidence::SettledAgain && !SolutionMatches(ch))
                 return TSolve::Undetermined;
         }
         Settled[ReadIndex * 3 + ch] = true;
         std::shared_ptr<const TRefit> refit = PrepareRefit(ch);
+        AtEnd = evidence == TLevelEvidence::AtRangeEnd;
         bool fits[3] = {};
         for (int d = -1; d <= 1; ++d) {
             if (level + d < 0 || level + d > top)
                 continue;
-            tried = windowValues;
+            std::vector<double> tried = windowValues;
             tried[ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
             Refit(*refit, ch, tried);
-            fits[d + 1] = d == 0 ? Matches(ch, tried, FilterTolerance(Filter))
-                                 : Matches(ch, tried, RuledOutTolerance(Filter),
-                                           settledAtOnce ? 0.0 : RefitContrastAllowance(Filter));
+            if (AtEnd)
+                RefitHeedingEnds(ch, tried);
+            fits[d + 1] = d == 0 ? Miss(ch, tried, 0) <= FilterTolerance(Filter)
+                                 : Miss(ch, tried, evidence == TLevelEvidence::SettledAtOnce ? 0.0
+                                                                                             : RefitContrastAllowance(Filter)) <=
+                                       NeighbourTolerance(Filter, evidence);
         }
+        AtEnd = false;
         if (!fits[0] && !fits[1] && !fits[2]) {
             // The window's levels do not show what the client shows: a larger window may
             // settle more of its pixels. But where even the value solved again around the
-            // settled pixels fits at no level beside it, the client pixels were not made by
-            // this filter, and a larger window, which holds them, does not help.
-            return settledAtOnce ? TSolve::Mismatch : TSolve::NoFit;
+            // settled pixels, settled at a level, fits at no level beside it, the client
+            // pixels were not made by this filter, and a larger window, which holds them,
+            // does not help. A value that did not settle says nothing of the filter.
+            if (evidence == TLevelEvidence::SettledAtOnce)
+                return TSolve::Mismatch;
+            return evidence == TLevelEvidence::SettledAgain ? TSolve::NoFit : TSolve::Undetermined;
         }
         if (!fits[1] || fits[0] || fits[2])
             return TSolve::Undetermined;
@@ -367,20 +407,37 @@ private:
         return TSolve::Known;
     }
 
+    // Whether the window's solution of channel `ch`, every pixel as solved, filtered again,
+    // shows what the client shows within the renderer's rounding.
+    bool SolutionMatches(int ch) const
+    {
+        std::vector<double> values(Unknowns * 3, 0.0);
+        for (int i = 0; i < Unknowns; ++i)
+            values[i * 3 + ch] = Solution[i];
+        return Miss(ch, values, 0) <= FilterTolerance(Filter);
+    }
+
+    // Whether any client pixel is left out of the equations of the channel being solved.
+    bool LeavesOutAny() const { return std::find(Dropped.begin(), Dropped.end(), 1) != Dropped.end(); }
+
     // Whether the window's values of channel `ch`, filtered again, show what the client
     // shows. A client pixel at either end of the range says only that the filter's value
     // lies there or beyond, and unsettled pixels, solved without it, need not heed it.
     bool Matches(int ch, const std::vector<double>& windowValues) const
     {
-        return Matches(ch, windowValues, FilterTolerance(Filter));
+        return Miss(ch, windowValues, 0) <= FilterTolerance(Filter);
     }
-    // `perRange`: the tolerance grows by this much per full range between the lowest and the
-    // highest of the values under a client pixel (RefitContrastAllowance).
-    bool Matches(int ch, const std::vector<double>& windowValues, double tolerance, double perRange = 0) const
+    // How far, at most, the window's values of channel `ch`, filtered again, lie from what
+    // the client shows, beyond `perRange` per full range between the lowest and the highest
+    // of the values under a client pixel (RefitContrastAllowance). A client pixel limited at
+    // an end counts as a bound: only a value inside the range lies off it. It counts where
+    // the pixels under it are settled, or while the pixel read is tested at an end (AtEnd).
+    double Miss(int ch, const std::vector<double>& windowValues, double perRange) const
     {
+        double most = 0;
         for (const TSample& s : Samples) {
             double v = Filtered(s, windowValues, ch, 3);
-            double allowed = tolerance;
+            double allowed = 0;
             if (perRange > 0) {
                 double low = 255, high = 0;
                 for (int t = 0; t < s.Taps; ++t) {
@@ -394,14 +451,13 @@ private:
             for (int t = 0; t < s.Taps; ++t)
                 settled = settled && Settled[s.Index[t] * 3 + ch];
             bool limited = Limited(s, ch);
-            if (limited && !settled)
+            if (limited && !settled && !AtEnd)
                 continue;
             if (limited)
                 v = v < 0 ? 0 : v > 255 ? 255 : v;
-            if (std::fabs(v - s.Channel[ch]) > allowed)
-                return false;
+            most = std::fmax(most, std::fabs(v - s.Channel[ch]) - allowed);
         }
-        return true;
+        return most;
     }
 
     // The filter's value at client pixel `s` over `values`, the window's pixel i's value at
@@ -438,27 +494,20 @@ private:
     int Band() const { return Filter == TPictureFilter::CatmullRom ? 3 * X.Count + 3 : X.Count + 1; }
 
     // The system of the client pixels not left out, factored, with the spreads; false when
-    // they do not determine the window's pixels.
+    // the factoring fails. Fewer client pixels than game pixels, as where many were left out
+    // at the range's ends, or at factors below 1.3, still settle the pixel read where they
+    // determine it: the ridge gives what they leave open (the window's corners, which feed
+    // only the kernel's corners that the Catmull-Rom filter leaves out, a pixel whose client
+    // pixels were all left out, a pattern no client pixel tells apart) a spread that never
+    // settles, and the pixel read the spread of what it depends on.
     bool Factorise(TFactored& into) const
     {
         int n = Unknowns;
         TCholesky& system = into.Factor;
         system.BeginBand(n, Band());
-        int used = -n;
-        for (std::size_t k = 0; k < Samples.size(); ++k) {
-            if (Dropped[k])
-                continue;
-            ++used;
-            AddSample(system, Samples[k], [](int i) { return i; });
-        }
-        // No client pixel says anything of the window's corners, which feed only the kernel's
-        // corners that the Catmull-Rom filter leaves out, nor of a pixel whose client pixels
-        // were all left out: they are no unknowns to count, and the ridge gives them a
-        // spread that never settles.
-        for (int i = 0; i < n; ++i)
-            used -= system.Entry(i, i) == 0 ? 1 : 0;
-        if (used < 0)
-            return false;
+        for (std::size_t k = 0; k < Samples.size(); ++k)
+            if (!Dropped[k])
+                AddSample(system, Samples[k], [](int i) { return i; });
         AddRidge(system);
         if (!system.FactorBand())
             return false;
@@ -548,6 +597,33 @@ private:
         return refit;
     }
 
+    // The unsettled game pixels solved again, as Refit, but heeding the client pixels left out
+    // at either end of the range: each one the solution puts inside the range, past where the
+    // renderer's rounding could have limited it, is taken as an equation at its end and the
+    // pixels solved again, until none is left so.
+    void RefitHeedingEnds(int ch, std::vector<double>& windowValues)
+    {
+        std::vector<char> left = Dropped;
+        for (int round = 0; round < EndRounds; ++round) {
+            bool taken = false;
+            for (std::size_t k = 0; k < Samples.size(); ++k) {
+                if (!Dropped[k])
+                    continue;
+                double v = Filtered(Samples[k], windowValues, ch, 3);
+                int shown = Samples[k].Channel[ch];
+                if ((shown == 0 && v > 0.5) || (shown == 255 && v < 254.5)) {
+                    Dropped[k] = 0;
+                    taken = true;
+                }
+            }
+            if (!taken)
+                break;
+            std::shared_ptr<const TRefit> refit = PrepareRefit(ch);
+            Refit(*refit, ch, windowValues);
+        }
+        Dropped = left;
+    }
+
     // The unsettled game pixels solved again with the settled ones at their levels, so that
     // filtering the window again tests the levels, not the rounding of the first solution.
     void Refit(const TRefit& refit, int ch, std::vector<double>& windowValues) const
@@ -574,18 +650,23 @@ private:
     }
 };
 
-// The smallest window worth solving at a factor: enough client pixels for its game pixels.
+// The smallest window worth solving at a factor: enough client pixels for its game pixels,
+// but no wider than the widest (FilterReach), which below a factor of about 1.3 may still
+// settle the pixel read through the Catmull-Rom filter, and below about 1.1 through the
+// bilinear one. None at a factor of 1 or less: no more client pixels than game pixels.
 int FirstHalf(const TScaledPlacement& placement, TPictureFilter filter)
 {
     double f = std::fmin(static_cast<double>(placement.X.Size) / placement.X.Game,
                          static_cast<double>(placement.Y.Size) / placement.Y.Game);
     if (f <= 1.0)
-        return FilterReach + 1;
+        return 0;
     // Per direction, a window of n game pixels is fed wholly by the client pixels sampling
     // its inner n - 3 (Catmull-Rom) or n - 1 (bilinear) pixels.
     double inner = filter == TPictureFilter::CatmullRom ? 3.0 : 1.0;
-    int n = static_cast<int>(std::ceil(inner * f / (f - 1.0))) + 1;
-    int half = (n + 1) / 2;
+    double n = std::ceil(inner * f / (f - 1.0)) + 1;
+    if (n > 2 * FilterReach + 1)
+        return FilterReach;
+    int half = (static_cast<int>(n) + 1) / 2;
     return half < 2 ? 2 : half;
 }
 
@@ -599,13 +680,10 @@ double FilterTolerance(TPictureFilter filter)
 COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy)
 {
     int first = FirstHalf(placement, filter);
-    // Where the smallest window worth solving is already the widest (Catmull-Rom below a
-    // factor of about 1.3), there are too few client pixels per game pixel to settle its
-    // inverse: nothing is read there. Elsewhere a pixel that settles at all does so at its
-    // first window or within two more (of many thousand generated pictures' probes, hardly
-    // one in a hundred settles later): wider ones would only cost time, above all on a
-    // picture that is not of this filter.
-    if (first >= FilterReach)
+    // A pixel that settles at all does so at its first window or within two more (of many
+    // thousand generated pictures' probes, hardly one in a hundred settles later): wider
+    // ones would only cost time, above all on a picture that is not of this filter.
+    if (first == 0)
         return CLR_UNKNOWN;
     int last = first + 2 < FilterReach ? first + 2 : FilterReach;
     int mismatches = 0;

@@ -21,7 +21,7 @@ constexpr double FilterSpread = 0.4;
 
 // The game pixels farthest from game pixel (x, y), in each direction, that a read of it
 // through a filter may take in: its client pixels lie within the announced area around it.
-constexpr int FilterReach = 8;
+constexpr int FilterReach = 10;
 
 // The colour of game pixel (gx, gy) of the picture `window` shows under `placement` through
 // `filter` (CatmullRom or Bilinear), widened from its 5-6-5 levels; CLR_UNKNOWN when the

@@ -124,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
     TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80},
     TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 215},
     TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 287},
-    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::EightBit, 290}),
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::EightBit, 290},
+    // Green read a level below white at 2 in art clipped at black and white, with a renderer
+    // a level off: the pixels solved again around white put a client pixel just past 1.75
+    // off, and the level below, which fitted, was read.
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::LevelOff, 20612}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Client pixels as the filter makes them of texels given per channel as any value, not only
