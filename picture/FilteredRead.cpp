@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "picture/BandedCholesky.h"
+#include "picture/FilterWindow.h"
+#include "picture/LevelEvidence.h"
 
 namespace {
 
@@ -19,35 +21,6 @@ enum class TSolve {
     // this filter, and a larger window, which holds these, does not help.
     NoFit,
 };
-
-// One direction of a window of game pixels Low .. Low + Count - 1 around the pixel read,
-// and the client pixels whose taps all fall inside it.
-struct TWindowAxis {
-    int Low = 0;
-    int Count = 0;
-    std::vector<int> Clients;
-    std::vector<TAxisTaps> Taps;
-};
-
-TWindowAxis WindowAxis(const TScaledAxis& axis, TPictureFilter filter, int g, int half)
-{
-    TWindowAxis w;
-    w.Low = g - half;
-    w.Count = 2 * half + 1;
-    int first = ClientPixelsOf(axis, g - half - 2).First, last = ClientPixelsOf(axis, g + half + 2).Last;
-    for (int d = first; d <= last; ++d) {
-        TAxisTaps taps = AxisTaps(axis, d, filter);
-        bool inside = true;
-        for (int t = 0; t < 4; ++t)
-            if (taps.Weight[t] != 0 && (taps.First + t < w.Low || taps.First + t >= w.Low + w.Count))
-                inside = false;
-        if (inside) {
-            w.Clients.push_back(d);
-            w.Taps.push_back(taps);
-        }
-    }
-    return w;
-}
 
 // A window's factored system, and the spreads of its solved values near the pixel read.
 struct TFactored {
@@ -105,65 +78,9 @@ TSystems<TRefit>& RefitSystems()
     return systems;
 }
 
-// How the level of the pixel read that is tested came to be chosen.
-enum class TLevelEvidence {
-    SettledAtOnce,  // the window's solution settled it there (SettlesAt)
-    SettledAgain,   // solved again around the settled pixels, it settled there
-    // Solved again, it lies nearest black or white in a channel whose client pixels left out
-    // at that end (limited there) leave it too unsure to settle; those client pixels, heeded
-    // as bounds, still rule out the level beside it.
-    AtRangeEnd,
-    // Solved again, it lies nearest the level but too unsure to settle there: its neighbours
-    // must be ruled out by more.
-    Unsettled,
-};
-
-// How far a client pixel may lie for a level beside the one read to count as fitting too:
-// the game's own level must never miss by more. A renderer a level off besides the result's
-// rounding puts a client pixel 1.5 off, past the bilinear filter's tolerance of 1.25; the
-// game's level then failed to fit where the level beside it, which the pixels around it
-// made up for, fitted alone, and was read. Through Catmull-Rom, the pixels solved again
-// around the game's level put a client pixel just over 1.75 off for that renderer, at white
-// in art clipped at black and white at 2x, where the level beside it fitted and was read
-// (1.8 was enough there; 1.9 leaves a margin).
-// A level that did not settle is tested against pixels solved more freely, which make up
-// for more: half a byte more.
-double NeighbourTolerance(TPictureFilter filter, TLevelEvidence evidence)
-{
-    double worst = filter == TPictureFilter::Bilinear ? 1.5 : 1.9;
-    return evidence == TLevelEvidence::Unsettled ? worst + 0.5 : worst;
-}
-
-// How much further than NeighbourTolerance a client pixel may lie, for a level beside the one
-// read to count as fitting too, where that level rests on the pixels around it solved again
-// rather than on the whole window's solution: per full range between the lowest and the
-// highest of the texels under the client pixel. The Catmull-Rom shader adds five blends of
-// texels, their weights and results each rounded to a byte, so where black meets white it
-// lies up to about 3.8 off the exact filter (a renderer that rounds each sample to a byte,
-// art clipped at black and white at 3x); and the pixels solved again around the game's own
-// level can put a client pixel further off than the renderer did (1.9 for a renderer 1.5
-// off). Where they made up for a level beside it instead, that level was read.
-double RefitContrastAllowance(TPictureFilter filter)
-{
-    return filter == TPictureFilter::CatmullRom ? 2.0 : 0.0;
-}
-
 // How many times, at most, client pixels left out at the range's ends are taken back into the
 // equations (RefitHeedingEnds): few are needed, as each time takes all those found amiss.
 constexpr int EndRounds = 4;
-
-// How far from the pixel read, in game pixels each way, the solved pixels are settled at
-// their levels and tested by filtering them again.
-constexpr int SettleReach = 3;
-
-// One client pixel of the window: its kernel as weights on the window's game pixels
-// (index row * count + column) and what the client shows there.
-struct TSample {
-    int Index[16];
-    double Weight[16];
-    int Taps = 0;
-    int Channel[3];
-};
 
 // Client pixels left out at either end of the range can leave a few of a window's pixels, or
 // a pattern of them, undetermined. A ridge far below any weight the client pixels give keeps
@@ -174,30 +91,6 @@ void AddRidge(TCholesky& system)
 {
     for (int i = 0; i < system.N; ++i)
         system.Entry(i, i) += 1e-6;
-}
-
-// The level of a channel with `bits` bits nearest a solved value.
-int NearestLevel(double value, int bits)
-{
-    int top = (1 << bits) - 1;
-    int level = static_cast<int>(std::floor(value * top / 255.0 + 0.5));
-    return level < 0 ? 0 : level > top ? top : level;
-}
-
-// Whether a solved value of a channel with `bits` bits, of spread `spread` (the deviation it
-// has for client pixels each off by 1 at random), lies at a level the game could have
-// drawn, `level`: well inside its half of the way to either neighbour, so that for another
-// level to be the game's the client pixels would have to be off by more than three times
-// their spread (FilterSpread). The level's value is taken as the renderer may hold it: its
-// exact fraction of the range or its widened byte.
-bool SettlesAt(double value, double spread, int bits, int& level)
-{
-    int top = (1 << bits) - 1;
-    level = NearestLevel(value, bits);
-    double exact = LevelValue(level, bits), stored = WidenedLevel(level, bits);
-    double low = std::fmin(exact, stored), high = std::fmax(exact, stored);
-    double off = value < low ? low - value : value > high ? value - high : 0.0;
-    return off + 3 * FilterSpread * spread < 0.5 * 255.0 / top;
 }
 
 class TWindowSolver {
@@ -650,32 +543,8 @@ private:
     }
 };
 
-// The smallest window worth solving at a factor: enough client pixels for its game pixels,
-// but no wider than the widest (FilterReach), which below a factor of about 1.3 may still
-// settle the pixel read through the Catmull-Rom filter, and below about 1.1 through the
-// bilinear one. None at a factor of 1 or less: no more client pixels than game pixels.
-int FirstHalf(const TScaledPlacement& placement, TPictureFilter filter)
-{
-    double f = std::fmin(static_cast<double>(placement.X.Size) / placement.X.Game,
-                         static_cast<double>(placement.Y.Size) / placement.Y.Game);
-    if (f <= 1.0)
-        return 0;
-    // Per direction, a window of n game pixels is fed wholly by the client pixels sampling
-    // its inner n - 3 (Catmull-Rom) or n - 1 (bilinear) pixels.
-    double inner = filter == TPictureFilter::CatmullRom ? 3.0 : 1.0;
-    double n = std::ceil(inner * f / (f - 1.0)) + 1;
-    if (n > 2 * FilterReach + 1)
-        return FilterReach;
-    int half = (static_cast<int>(n) + 1) / 2;
-    return half < 2 ? 2 : half;
-}
-
 }  // namespace
 
-double FilterTolerance(TPictureFilter filter)
-{
-    return filter == TPictureFilter::Bilinear ? 1.25 : 1.75;
-}
 
 COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy)
 {

@@ -337,8 +337,8 @@ INSTANTIATE_TEST_SUITE_P(Factors, ScaledReads, ::testing::Values(
     // At a factor of 1 there are no more client pixels than game pixels to solve from.
     TReadCase{800, 0, 0},
     // Below about 1.3 Catmull-Rom's smallest window worth solving is the widest or nearly.
-    TReadCase{1000, 48, 43}, TReadCase{1024, 48, 47}, TReadCase{1200, 48, 56}, TReadCase{1280, 57, 58},
-    TReadCase{1440, 59, 59}, TReadCase{1600, 59, 55}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
+    TReadCase{1000, 48, 40}, TReadCase{1024, 48, 42}, TReadCase{1200, 48, 52}, TReadCase{1280, 57, 58},
+    TReadCase{1440, 59, 59}, TReadCase{1600, 59, 53}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
     [](const auto& info) { return std::to_string(info.param.Width); });
 
 }  // namespace

@@ -128,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
     // Green read a level below white at 2 in art clipped at black and white, with a renderer
     // a level off: the pixels solved again around white put a client pixel just past 1.75
     // off, and the level below, which fitted, was read.
-    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::LevelOff, 20612}),
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::LevelOff, 20612},
+    // Green read a level low through the bilinear filter at 1.25 x 1.38, in flat art: the
+    // game's level, with the pixels around it solved again, missed by 1.62 and was ruled out.
+    TEarlierWrongRead{1000, true, Bilinear, TRenderer::LevelOff, 30541}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Client pixels as the filter makes them of texels given per channel as any value, not only
