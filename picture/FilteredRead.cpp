@@ -78,10 +78,6 @@ TSystems<TRefit>& RefitSystems()
     return systems;
 }
 
-// How many times, at most, client pixels left out at the range's ends are taken back into the
-// equations (RefitHeedingEnds): few are needed, as each time takes all those found amiss.
-constexpr int EndRounds = 4;
-
 // Client pixels left out at either end of the range can leave a few of a window's pixels, or
 // a pattern of them, undetermined. A ridge far below any weight the client pixels give keeps
 // the system solvable: what the client pixels determine is solved as before, and what they
@@ -151,9 +147,6 @@ private:
     std::vector<char> FactoredDropped;
     // Per channel: whether every client pixel of the window shows the same value in it.
     bool Even[3] = {};
-    // While the pixel read is tested at a level at either end of the range: the client
-    // pixels left out there are heeded as bounds (RefitHeedingEnds, Miss).
-    bool AtEnd = false;
 
     // Channel `ch` of the window solved, its pixels near the pixel read settled at levels, and
     // the level of the pixel read.
@@ -256,9 +249,14 @@ private:
             if (SettlesAt(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
                 evidence = TLevelEvidence::SettledAgain;
             else if (LeavesOutAny() && (level == 0 || level == top))
-                evidence = TLevelEvidence::AtRangeEnd;
-            else
+                // Beside client pixels limited at that end, the value may lie levels away
+                // from the game's (found over many generated pictures, three levels off at
+                // white): unsure there, it says nothing.
+                return TSolve::Undetermined;
+            else if (LiesNear(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
                 evidence = TLevelEvidence::Unsettled;
+            else
+                return TSolve::Undetermined;
             // Pixels solved freely around an unsettled level make up for much, also for a
             // client pixel no filter made: the window's own solution must show what the
             // client shows, as a picture of this filter does.
@@ -267,7 +265,6 @@ private:
         }
         Settled[ReadIndex * 3 + ch] = true;
         std::shared_ptr<const TRefit> refit = PrepareRefit(ch);
-        AtEnd = evidence == TLevelEvidence::AtRangeEnd;
         bool fits[3] = {};
         for (int d = -1; d <= 1; ++d) {
             if (level + d < 0 || level + d > top)
@@ -275,14 +272,11 @@ private:
             std::vector<double> tried = windowValues;
             tried[ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
             Refit(*refit, ch, tried);
-            if (AtEnd)
-                RefitHeedingEnds(ch, tried);
             fits[d + 1] = d == 0 ? Miss(ch, tried, 0) <= FilterTolerance(Filter)
                                  : Miss(ch, tried, evidence == TLevelEvidence::SettledAtOnce ? 0.0
                                                                                              : RefitContrastAllowance(Filter)) <=
                                        NeighbourTolerance(Filter, evidence);
         }
-        AtEnd = false;
         if (!fits[0] && !fits[1] && !fits[2]) {
             // The window's levels do not show what the client shows: a larger window may
             // settle more of its pixels. But where even the value solved again around the
@@ -323,8 +317,8 @@ private:
     // How far, at most, the window's values of channel `ch`, filtered again, lie from what
     // the client shows, beyond `perRange` per full range between the lowest and the highest
     // of the values under a client pixel (RefitContrastAllowance). A client pixel limited at
-    // an end counts as a bound: only a value inside the range lies off it. It counts where
-    // the pixels under it are settled, or while the pixel read is tested at an end (AtEnd).
+    // an end counts as a bound: only a value inside the range lies off it. It counts only
+    // where the pixels under it are settled: those solved without it need not heed it.
     double Miss(int ch, const std::vector<double>& windowValues, double perRange) const
     {
         double most = 0;
@@ -344,7 +338,7 @@ private:
             for (int t = 0; t < s.Taps; ++t)
                 settled = settled && Settled[s.Index[t] * 3 + ch];
             bool limited = Limited(s, ch);
-            if (limited && !settled && !AtEnd)
+            if (limited && !settled)
                 continue;
             if (limited)
                 v = v < 0 ? 0 : v > 255 ? 255 : v;
@@ -488,33 +482,6 @@ private:
         if (whole)
             RefitSystems().Keep(shape, refit);
         return refit;
-    }
-
-    // The unsettled game pixels solved again, as Refit, but heeding the client pixels left out
-    // at either end of the range: each one the solution puts inside the range, past where the
-    // renderer's rounding could have limited it, is taken as an equation at its end and the
-    // pixels solved again, until none is left so.
-    void RefitHeedingEnds(int ch, std::vector<double>& windowValues)
-    {
-        std::vector<char> left = Dropped;
-        for (int round = 0; round < EndRounds; ++round) {
-            bool taken = false;
-            for (std::size_t k = 0; k < Samples.size(); ++k) {
-                if (!Dropped[k])
-                    continue;
-                double v = Filtered(Samples[k], windowValues, ch, 3);
-                int shown = Samples[k].Channel[ch];
-                if ((shown == 0 && v > 0.5) || (shown == 255 && v < 254.5)) {
-                    Dropped[k] = 0;
-                    taken = true;
-                }
-            }
-            if (!taken)
-                break;
-            std::shared_ptr<const TRefit> refit = PrepareRefit(ch);
-            Refit(*refit, ch, windowValues);
-        }
-        Dropped = left;
     }
 
     // The unsettled game pixels solved again with the settled ones at their levels, so that

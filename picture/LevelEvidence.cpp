@@ -25,12 +25,28 @@ int NearestLevel(double value, int bits)
     return level < 0 ? 0 : level > top ? top : level;
 }
 
-bool SettlesAt(double value, double spread, int bits, int& level)
+namespace {
+
+// How far a solved value lies outside the values its nearest level may be held as, plus
+// three times its spread (FilterSpread), in steps between levels.
+double StepsOff(double value, double spread, int bits, int& level)
 {
     int top = (1 << bits) - 1;
     level = NearestLevel(value, bits);
     double exact = LevelValue(level, bits), stored = WidenedLevel(level, bits);
     double low = std::fmin(exact, stored), high = std::fmax(exact, stored);
     double off = value < low ? low - value : value > high ? value - high : 0.0;
-    return off + 3 * FilterSpread * spread < 0.5 * 255.0 / top;
+    return (off + 3 * FilterSpread * spread) / (255.0 / top);
+}
+
+}  // namespace
+
+bool SettlesAt(double value, double spread, int bits, int& level)
+{
+    return StepsOff(value, spread, bits, level) < 0.5;
+}
+
+bool LiesNear(double value, double spread, int bits, int& level)
+{
+    return StepsOff(value, spread, bits, level) < 1.0;
 }

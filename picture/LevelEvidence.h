@@ -21,12 +21,8 @@ constexpr double FilterSpread = 0.4;
 enum class TLevelEvidence {
     SettledAtOnce,  // the window's solution settled it there (SettlesAt)
     SettledAgain,   // solved again around the settled pixels, it settled there
-    // Solved again, it lies nearest black or white in a channel whose client pixels left out
-    // at that end (limited there) leave it too unsure to settle; those client pixels, heeded
-    // as bounds, still rule out the level beside it.
-    AtRangeEnd,
-    // Solved again, it lies nearest the level but too unsure to settle there: its neighbours
-    // must be ruled out by more.
+    // Solved again, it lies near the level (LiesNear) but too unsure to settle there: its
+    // neighbours must be ruled out by more.
     Unsettled,
 };
 
@@ -70,3 +66,7 @@ int NearestLevel(double value, int bits);
 // their spread (FilterSpread). The level's value is taken as the renderer may hold it: its
 // exact fraction of the range or its widened byte.
 bool SettlesAt(double value, double spread, int bits, int& level);
+// Whether such a value lies near `level` (the nearest) at least: within a whole level's
+// step of it by the same measure, so that only the levels beside it could be the game's
+// instead, which the level decision then rules out.
+bool LiesNear(double value, double spread, int bits, int& level);

@@ -53,19 +53,20 @@ const TSetup Setups[] = {
     {"stretched 1280 x 720 (1.6 x 1.2), edge", {1280, 720}, true, Edge, Sharp, TColourMode::Exact},
     {"stretched 1025 x 769, edge", {1025, 769}, true, Edge, Sharp, TColourMode::Exact},
     // The wrapper's filters over the practice screen's textured art, its probes lone pixels.
-    // From 1.6 up every sample is exchanged through either filter. Below, some probes read
-    // as unknown (too few client pixels per game pixel to separate a level from the one
+    // Through Catmull-Rom an equipment probe in dark art, beside client pixels the filter
+    // limited at black, reads as unknown; below 1.6 some probes read as unknown through
+    // either filter (too few client pixels per game pixel to separate a level from the one
     // beside it): the actions that need them press nothing.
     {"fitted 1000 x 750 (1.25), Catmull-Rom", {1000, 750}, false, Centre, CatmullRom, TColourMode::Exact, false},
     {"fitted 1024 x 768 (1.28), Catmull-Rom", {1024, 768}, false, Centre, CatmullRom, TColourMode::Exact, false},
     {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, Centre, CatmullRom, TColourMode::Exact, false},
-    {"fitted 1280 x 960 (1.6), Catmull-Rom", {1280, 960}, false, Centre, CatmullRom, TColourMode::Exact},
+    {"fitted 1280 x 960 (1.6), Catmull-Rom", {1280, 960}, false, Centre, CatmullRom, TColourMode::Exact, false},
     {"stretched 1280 x 720 (1.6 x 1.2), Catmull-Rom", {1280, 720}, true, Centre, CatmullRom, TColourMode::Exact, false},
-    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, Centre, CatmullRom, TColourMode::Exact},
-    {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, Centre, CatmullRom, TColourMode::True},
-    {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, Centre, CatmullRom, TColourMode::Exact},
-    {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, Centre, CatmullRom, TColourMode::Shift},
-    {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, Centre, CatmullRom, TColourMode::Exact},
+    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, Centre, CatmullRom, TColourMode::True, false},
+    {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, Centre, CatmullRom, TColourMode::Shift, false},
+    {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, Centre, CatmullRom, TColourMode::Exact, false},
     {"fitted 1000 x 750 (1.25), bilinear", {1000, 750}, false, Centre, Bilinear, TColourMode::Exact, false},
     {"fitted 1024 x 768 (1.28), bilinear", {1024, 768}, false, Centre, Bilinear, TColourMode::Exact, false},
     {"fitted 1200 x 900 (1.5), bilinear", {1200, 900}, false, Centre, Bilinear, TColourMode::Exact, false},
