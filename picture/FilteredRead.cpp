@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "picture/BandedCholesky.h"
+#include "picture/FilterWindow.h"
+#include "picture/LevelEvidence.h"
 
 namespace {
 
@@ -19,35 +21,6 @@ enum class TSolve {
     // this filter, and a larger window, which holds these, does not help.
     NoFit,
 };
-
-// One direction of a window of game pixels Low .. Low + Count - 1 around the pixel read,
-// and the client pixels whose taps all fall inside it.
-struct TWindowAxis {
-    int Low = 0;
-    int Count = 0;
-    std::vector<int> Clients;
-    std::vector<TAxisTaps> Taps;
-};
-
-TWindowAxis WindowAxis(const TScaledAxis& axis, TPictureFilter filter, int g, int half)
-{
-    TWindowAxis w;
-    w.Low = g - half;
-    w.Count = 2 * half + 1;
-    int first = ClientPixelsOf(axis, g - half - 2).First, last = ClientPixelsOf(axis, g + half + 2).Last;
-    for (int d = first; d <= last; ++d) {
-        TAxisTaps taps = AxisTaps(axis, d, filter);
-        bool inside = true;
-        for (int t = 0; t < 4; ++t)
-            if (taps.Weight[t] != 0 && (taps.First + t < w.Low || taps.First + t >= w.Low + w.Count))
-                inside = false;
-        if (inside) {
-            w.Clients.push_back(d);
-            w.Taps.push_back(taps);
-        }
-    }
-    return w;
-}
 
 // A window's factored system, and the spreads of its solved values near the pixel read.
 struct TFactored {
@@ -105,43 +78,6 @@ TSystems<TRefit>& RefitSystems()
     return systems;
 }
 
-// How far a client pixel may lie for a level beside the one read to count as fitting too:
-// the game's own level must never miss by more. A renderer a level off besides the result's
-// rounding puts a client pixel 1.5 off, past the bilinear filter's tolerance of 1.25; the
-// game's level then failed to fit where the level beside it, which the pixels around it
-// made up for, fitted alone, and was read.
-double RuledOutTolerance(TPictureFilter filter)
-{
-    return std::fmax(FilterTolerance(filter), 1.5);
-}
-
-// How much further than RuledOutTolerance a client pixel may lie, for a level beside the one
-// read to count as fitting too, where that level rests on the pixels around it solved again
-// rather than on the whole window's solution: per full range between the lowest and the
-// highest of the texels under the client pixel. The Catmull-Rom shader adds five blends of
-// texels, their weights and results each rounded to a byte, so where black meets white it
-// lies up to about 3.8 off the exact filter (a renderer that rounds each sample to a byte,
-// art clipped at black and white at 3x); and the pixels solved again around the game's own
-// level can put a client pixel further off than the renderer did (1.9 for a renderer 1.5
-// off). Where they made up for a level beside it instead, that level was read.
-double RefitContrastAllowance(TPictureFilter filter)
-{
-    return filter == TPictureFilter::CatmullRom ? 2.0 : 0.0;
-}
-
-// How far from the pixel read, in game pixels each way, the solved pixels are settled at
-// their levels and tested by filtering them again.
-constexpr int SettleReach = 3;
-
-// One client pixel of the window: its kernel as weights on the window's game pixels
-// (index row * count + column) and what the client shows there.
-struct TSample {
-    int Index[16];
-    double Weight[16];
-    int Taps = 0;
-    int Channel[3];
-};
-
 // Client pixels left out at either end of the range can leave a few of a window's pixels, or
 // a pattern of them, undetermined. A ridge far below any weight the client pixels give keeps
 // the system solvable: what the client pixels determine is solved as before, and what they
@@ -151,30 +87,6 @@ void AddRidge(TCholesky& system)
 {
     for (int i = 0; i < system.N; ++i)
         system.Entry(i, i) += 1e-6;
-}
-
-// The level of a channel with `bits` bits nearest a solved value.
-int NearestLevel(double value, int bits)
-{
-    int top = (1 << bits) - 1;
-    int level = static_cast<int>(std::floor(value * top / 255.0 + 0.5));
-    return level < 0 ? 0 : level > top ? top : level;
-}
-
-// Whether a solved value of a channel with `bits` bits, of spread `spread` (the deviation it
-// has for client pixels each off by 1 at random), lies at a level the game could have
-// drawn, `level`: well inside its half of the way to either neighbour, so that for another
-// level to be the game's the client pixels would have to be off by more than three times
-// their spread (FilterSpread). The level's value is taken as the renderer may hold it: its
-// exact fraction of the range or its widened byte.
-bool SettlesAt(double value, double spread, int bits, int& level)
-{
-    int top = (1 << bits) - 1;
-    level = NearestLevel(value, bits);
-    double exact = LevelValue(level, bits), stored = WidenedLevel(level, bits);
-    double low = std::fmin(exact, stored), high = std::fmax(exact, stored);
-    double off = value < low ? low - value : value > high ? value - high : 0.0;
-    return off + 3 * FilterSpread * spread < 0.5 * 255.0 / top;
 }
 
 class TWindowSolver {
@@ -199,7 +111,7 @@ public:
 
     TSolve Solve(int levels[3])
     {
-        if (!Readable || static_cast<int>(Samples.size()) < Unknowns)
+        if (!Readable)
             return TSolve::Undetermined;
         std::vector<double> windowValues(Unknowns * 3);
         Settled.assign(Unknowns * 3, false);
@@ -313,31 +225,42 @@ private:
     }
 
     // The level of the pixel read, known only where the evidence separates it from
-    // both neighbouring levels (green's lie 4 byte-steps apart, red's and blue's 8). The
-    // solved value must settle at the level: as solved with the window, or else solved again
-    // with the settled pixels at their levels, which leaves fewer unknowns and a surer value.
-    // And with the pixel at that level and the other unsettled pixels solved again around it,
+    // both neighbouring levels (green's lie 4 byte-steps apart, red's and blue's 8). The level
+    // tested is the one the solved value lies nearest (TLevelEvidence says how it was found).
+    // With the pixel at that level and the other unsettled pixels solved again around it,
     // the window, filtered again, must show what the client shows within the renderer's
     // rounding (FilterTolerance), and at either level beside it must not, not even within the
-    // renderer's worst (RuledOutTolerance, and where the level rests on the pixels solved
-    // again, more where texels far apart meet: RefitContrastAllowance): a neighbouring level
-    // that fits as well is one the renderer's rounding could have made of the picture, and
-    // the game's own level, where the renderer puts a client pixel just past the tolerance,
-    // still fits within its worst and keeps a level beside it from being taken.
+    // renderer's worst (NeighbourTolerance): a neighbouring level that fits as well is one the
+    // renderer's rounding could have made of the picture, and the game's own level, where the
+    // renderer puts a client pixel just past the tolerance, still fits within its worst and
+    // keeps a level beside it from being taken.
     TSolve ReadLevel(int ch, std::vector<double>& windowValues, int& level)
     {
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
-        std::vector<double> tried;
-        bool settledAtOnce = Settled[ReadIndex * 3 + ch];
-        if (settledAtOnce) {
+        TLevelEvidence evidence = TLevelEvidence::SettledAtOnce;
+        if (Settled[ReadIndex * 3 + ch]) {
             level = NearestLevel(Solution[ReadIndex], bits);
         } else {
             std::shared_ptr<const TRefit> free = PrepareRefit(ch);
             if (!free->Solvable)
                 return TSolve::Undetermined;
-            tried = windowValues;
+            std::vector<double> tried = windowValues;
             Refit(*free, ch, tried);
-            if (!SettlesAt(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
+            if (SettlesAt(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
+                evidence = TLevelEvidence::SettledAgain;
+            else if (LeavesOutAny() && (level == 0 || level == top))
+                // Beside client pixels limited at that end, the value may lie levels away
+                // from the game's (found over many generated pictures, three levels off at
+                // white): unsure there, it says nothing.
+                return TSolve::Undetermined;
+            else if (LiesNear(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
+                evidence = TLevelEvidence::Unsettled;
+            else
+                return TSolve::Undetermined;
+            // Pixels solved freely around an unsettled level make up for much, also for a
+            // client pixel no filter made: the window's own solution must show what the
+            // client shows, as a picture of this filter does.
+            if (evidence != TLevelEvidence::SettledAgain && !SolutionMatches(ch))
                 return TSolve::Undetermined;
         }
         Settled[ReadIndex * 3 + ch] = true;
@@ -346,19 +269,23 @@ private:
         for (int d = -1; d <= 1; ++d) {
             if (level + d < 0 || level + d > top)
                 continue;
-            tried = windowValues;
+            std::vector<double> tried = windowValues;
             tried[ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
             Refit(*refit, ch, tried);
-            fits[d + 1] = d == 0 ? Matches(ch, tried, FilterTolerance(Filter))
-                                 : Matches(ch, tried, RuledOutTolerance(Filter),
-                                           settledAtOnce ? 0.0 : RefitContrastAllowance(Filter));
+            fits[d + 1] = d == 0 ? Miss(ch, tried, 0) <= FilterTolerance(Filter)
+                                 : Miss(ch, tried, evidence == TLevelEvidence::SettledAtOnce ? 0.0
+                                                                                             : RefitContrastAllowance(Filter)) <=
+                                       NeighbourTolerance(Filter, evidence);
         }
         if (!fits[0] && !fits[1] && !fits[2]) {
             // The window's levels do not show what the client shows: a larger window may
             // settle more of its pixels. But where even the value solved again around the
-            // settled pixels fits at no level beside it, the client pixels were not made by
-            // this filter, and a larger window, which holds them, does not help.
-            return settledAtOnce ? TSolve::Mismatch : TSolve::NoFit;
+            // settled pixels, settled at a level, fits at no level beside it, the client
+            // pixels were not made by this filter, and a larger window, which holds them,
+            // does not help. A value that did not settle says nothing of the filter.
+            if (evidence == TLevelEvidence::SettledAtOnce)
+                return TSolve::Mismatch;
+            return evidence == TLevelEvidence::SettledAgain ? TSolve::NoFit : TSolve::Undetermined;
         }
         if (!fits[1] || fits[0] || fits[2])
             return TSolve::Undetermined;
@@ -367,20 +294,37 @@ private:
         return TSolve::Known;
     }
 
+    // Whether the window's solution of channel `ch`, every pixel as solved, filtered again,
+    // shows what the client shows within the renderer's rounding.
+    bool SolutionMatches(int ch) const
+    {
+        std::vector<double> values(Unknowns * 3, 0.0);
+        for (int i = 0; i < Unknowns; ++i)
+            values[i * 3 + ch] = Solution[i];
+        return Miss(ch, values, 0) <= FilterTolerance(Filter);
+    }
+
+    // Whether any client pixel is left out of the equations of the channel being solved.
+    bool LeavesOutAny() const { return std::find(Dropped.begin(), Dropped.end(), 1) != Dropped.end(); }
+
     // Whether the window's values of channel `ch`, filtered again, show what the client
     // shows. A client pixel at either end of the range says only that the filter's value
     // lies there or beyond, and unsettled pixels, solved without it, need not heed it.
     bool Matches(int ch, const std::vector<double>& windowValues) const
     {
-        return Matches(ch, windowValues, FilterTolerance(Filter));
+        return Miss(ch, windowValues, 0) <= FilterTolerance(Filter);
     }
-    // `perRange`: the tolerance grows by this much per full range between the lowest and the
-    // highest of the values under a client pixel (RefitContrastAllowance).
-    bool Matches(int ch, const std::vector<double>& windowValues, double tolerance, double perRange = 0) const
+    // How far, at most, the window's values of channel `ch`, filtered again, lie from what
+    // the client shows, beyond `perRange` per full range between the lowest and the highest
+    // of the values under a client pixel (RefitContrastAllowance). A client pixel limited at
+    // an end counts as a bound: only a value inside the range lies off it. It counts only
+    // where the pixels under it are settled: those solved without it need not heed it.
+    double Miss(int ch, const std::vector<double>& windowValues, double perRange) const
     {
+        double most = 0;
         for (const TSample& s : Samples) {
             double v = Filtered(s, windowValues, ch, 3);
-            double allowed = tolerance;
+            double allowed = 0;
             if (perRange > 0) {
                 double low = 255, high = 0;
                 for (int t = 0; t < s.Taps; ++t) {
@@ -398,10 +342,9 @@ private:
                 continue;
             if (limited)
                 v = v < 0 ? 0 : v > 255 ? 255 : v;
-            if (std::fabs(v - s.Channel[ch]) > allowed)
-                return false;
+            most = std::fmax(most, std::fabs(v - s.Channel[ch]) - allowed);
         }
-        return true;
+        return most;
     }
 
     // The filter's value at client pixel `s` over `values`, the window's pixel i's value at
@@ -438,27 +381,20 @@ private:
     int Band() const { return Filter == TPictureFilter::CatmullRom ? 3 * X.Count + 3 : X.Count + 1; }
 
     // The system of the client pixels not left out, factored, with the spreads; false when
-    // they do not determine the window's pixels.
+    // the factoring fails. Fewer client pixels than game pixels, as where many were left out
+    // at the range's ends, or at factors below 1.3, still settle the pixel read where they
+    // determine it: the ridge gives what they leave open (the window's corners, which feed
+    // only the kernel's corners that the Catmull-Rom filter leaves out, a pixel whose client
+    // pixels were all left out, a pattern no client pixel tells apart) a spread that never
+    // settles, and the pixel read the spread of what it depends on.
     bool Factorise(TFactored& into) const
     {
         int n = Unknowns;
         TCholesky& system = into.Factor;
         system.BeginBand(n, Band());
-        int used = -n;
-        for (std::size_t k = 0; k < Samples.size(); ++k) {
-            if (Dropped[k])
-                continue;
-            ++used;
-            AddSample(system, Samples[k], [](int i) { return i; });
-        }
-        // No client pixel says anything of the window's corners, which feed only the kernel's
-        // corners that the Catmull-Rom filter leaves out, nor of a pixel whose client pixels
-        // were all left out: they are no unknowns to count, and the ridge gives them a
-        // spread that never settles.
-        for (int i = 0; i < n; ++i)
-            used -= system.Entry(i, i) == 0 ? 1 : 0;
-        if (used < 0)
-            return false;
+        for (std::size_t k = 0; k < Samples.size(); ++k)
+            if (!Dropped[k])
+                AddSample(system, Samples[k], [](int i) { return i; });
         AddRidge(system);
         if (!system.FactorBand())
             return false;
@@ -574,38 +510,16 @@ private:
     }
 };
 
-// The smallest window worth solving at a factor: enough client pixels for its game pixels.
-int FirstHalf(const TScaledPlacement& placement, TPictureFilter filter)
-{
-    double f = std::fmin(static_cast<double>(placement.X.Size) / placement.X.Game,
-                         static_cast<double>(placement.Y.Size) / placement.Y.Game);
-    if (f <= 1.0)
-        return FilterReach + 1;
-    // Per direction, a window of n game pixels is fed wholly by the client pixels sampling
-    // its inner n - 3 (Catmull-Rom) or n - 1 (bilinear) pixels.
-    double inner = filter == TPictureFilter::CatmullRom ? 3.0 : 1.0;
-    int n = static_cast<int>(std::ceil(inner * f / (f - 1.0))) + 1;
-    int half = (n + 1) / 2;
-    return half < 2 ? 2 : half;
-}
-
 }  // namespace
 
-double FilterTolerance(TPictureFilter filter)
-{
-    return filter == TPictureFilter::Bilinear ? 1.25 : 1.75;
-}
 
 COLORREF ReadThroughFilter(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy)
 {
     int first = FirstHalf(placement, filter);
-    // Where the smallest window worth solving is already the widest (Catmull-Rom below a
-    // factor of about 1.3), there are too few client pixels per game pixel to settle its
-    // inverse: nothing is read there. Elsewhere a pixel that settles at all does so at its
-    // first window or within two more (of many thousand generated pictures' probes, hardly
-    // one in a hundred settles later): wider ones would only cost time, above all on a
-    // picture that is not of this filter.
-    if (first >= FilterReach)
+    // A pixel that settles at all does so at its first window or within two more (of many
+    // thousand generated pictures' probes, hardly one in a hundred settles later): wider
+    // ones would only cost time, above all on a picture that is not of this filter.
+    if (first == 0)
         return CLR_UNKNOWN;
     int last = first + 2 < FilterReach ? first + 2 : FilterReach;
     int mismatches = 0;

@@ -3,6 +3,7 @@
 // plain 800 x 600 screen, or none at all; never others.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,18 +54,28 @@ const TSetup Setups[] = {
     {"stretched 1025 x 769, edge", {1025, 769}, true, Edge, Sharp, TColourMode::Exact},
     // The wrapper's filters over the practice screen's textured art, its probes lone pixels.
     // Through Catmull-Rom an equipment probe in dark art, beside client pixels the filter
-    // limited at black, reads as unknown: the actions that need it press nothing.
+    // limited at black, reads as unknown; below 1.6 some probes read as unknown through
+    // either filter (too few client pixels per game pixel to separate a level from the one
+    // beside it): the actions that need them press nothing.
+    {"fitted 1000 x 750 (1.25), Catmull-Rom", {1000, 750}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1024 x 768 (1.28), Catmull-Rom", {1024, 768}, false, Centre, CatmullRom, TColourMode::Exact, false},
     {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1280 x 960 (1.6), Catmull-Rom", {1280, 960}, false, Centre, CatmullRom, TColourMode::Exact, false},
+    {"stretched 1280 x 720 (1.6 x 1.2), Catmull-Rom", {1280, 720}, true, Centre, CatmullRom, TColourMode::Exact, false},
     {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, Centre, CatmullRom, TColourMode::Exact, false},
     {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, Centre, CatmullRom, TColourMode::True, false},
     {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, Centre, CatmullRom, TColourMode::Exact, false},
     {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, Centre, CatmullRom, TColourMode::Shift, false},
     {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, Centre, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1000 x 750 (1.25), bilinear", {1000, 750}, false, Centre, Bilinear, TColourMode::Exact, false},
     {"fitted 1024 x 768 (1.28), bilinear", {1024, 768}, false, Centre, Bilinear, TColourMode::Exact, false},
     {"fitted 1200 x 900 (1.5), bilinear", {1200, 900}, false, Centre, Bilinear, TColourMode::Exact, false},
-    {"fitted 1920 x 1080 (1.8), bilinear", {1920, 1080}, false, Centre, Bilinear, TColourMode::True, false},
+    {"fitted 1280 x 960 (1.6), bilinear", {1280, 960}, false, Centre, Bilinear, TColourMode::Exact},
+    {"fitted 1920 x 1080 (1.8), bilinear", {1920, 1080}, false, Centre, Bilinear, TColourMode::True},
     {"fitted 1600 x 1200 (2), bilinear", {1600, 1200}, false, Centre, Bilinear, TColourMode::Exact},
     {"fitted 1920 x 1440 (2.4), bilinear", {1920, 1440}, false, Centre, Bilinear, TColourMode::Exact},
+    {"fitted 2400 x 1800 (3), bilinear", {2400, 1800}, false, Centre, Bilinear, TColourMode::Exact},
+    {"stretched 1920 x 1080 (2.4 x 1.8), bilinear", {1920, 1080}, true, Centre, Bilinear, TColourMode::Exact},
     {"stretched 1280 x 720 (1.6 x 1.2), bilinear", {1280, 720}, true, Centre, Bilinear, TColourMode::Exact, false},
     // Full screen on 1920 x 1080 and 1920 x 1600 in a window one row taller than the screen.
     {"stretched to a 1920 x 1080 screen, one row past it", {1920, 1081}, true, Centre, Sharp, TColourMode::Exact, true, 1},
@@ -121,9 +132,13 @@ TEST(ScaledSetups, EverySampleActsAsAt800x600)
         ++samples;
     }
     EXPECT_GE(samples, 5);
-    // Where a probe may read as unknown, most samples are still exchanged.
-    for (const TSetup& s : Setups)
+    // Where a probe may read as unknown, most samples are still exchanged. The figures of the
+    // smoothed setups are printed for the README's table.
+    for (const TSetup& s : Setups) {
         EXPECT_GE(exchanged[&s - Setups], s.Exchanges ? 2 * samples : samples / 2) << s.Name;
+        if (s.Filter != Sharp)
+            std::printf("  %s: %d of %d sample actions exchanged\n", s.Name, exchanged[&s - Setups], 2 * samples);
+    }
 }
 
 // On a smoothed picture, one uneven client pixel inside the area a probe is read over makes
@@ -148,6 +163,12 @@ TEST_P(SmoothedUnknown, PressesNothing)
     int smoothed = 0;
     for (const TSetup& s : Setups) {
         if (s.Filter == Sharp)
+            continue;
+        // Below 1.5 the client pixel beside the probe's own may be the only one that samples
+        // its game pixel nearly alone: any colour there is one the filter makes of some game
+        // picture, and the probe, which it hardly touches, still reads.
+        TScaledPlacement shown = PictureIn({true, s.Stretch, s.Mapping, s.Filter}, s.Client.Width, s.Client.Height);
+        if (shown.X.Size * 2 < shown.X.Game * 3 || shown.Y.Size * 2 < shown.Y.Game * 3)
             continue;
         TStandInWindow window;
         std::string error;

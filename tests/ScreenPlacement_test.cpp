@@ -118,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(Corners, PlacedAction, ::testing::Values(
     // read as on a blurred picture (260 reads, each probe's area up to its first pixel of
     // other bytes), and with the centre mapping first through both filters, each given up at its
     // first probe read as another colour or its third unknown: 49 reads of the client pixels
-    // around those probes through the bilinear filter, and none through the Catmull-Rom
-    // filter, which reads nothing at a factor of 1.28.
-    ActionCase{"NeitherCorner", {1024, 768}, 112, 84, false, 20 + 2 * (1024 + 768 + 260) + 49, false, 0, 0},
+    // around those probes through the bilinear filter, and 324 through the Catmull-Rom
+    // filter, whose windows at a factor of 1.28 are wider.
+    ActionCase{"NeitherCorner", {1024, 768}, 112, 84, false, 20 + 2 * (1024 + 768 + 260) + 49 + 324, false, 0, 0},
     ActionCase{"OtherScreenAt800x600", {800, 600}, 0, 0, false, 10, false, 0, 0},
     ActionCase{"SmallerArea", {700, 500}, 0, 0, false, 10, false, 0, 0},
     // Drawn off centre in a larger area: neither corner holds it.
-    ActionCase{"OffCentre", {1024, 768}, 100, 84, true, 20 + 2 * (1024 + 768 + 260) + 49, false, 0, 0}),
+    ActionCase{"OffCentre", {1024, 768}, 100, 84, true, 20 + 2 * (1024 + 768 + 260) + 49 + 324, false, 0, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The whole of every sample position, both hotkeys, on every setup the program knows: the

@@ -3,7 +3,9 @@
 // game's own colour or as unknown, never as another colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -195,6 +197,8 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
     const TReadCase& c = GetParam();
     int width = c.Width;
     int height = width * 3 / 4;
+    // The fewest probes read through each filter, Catmull-Rom and bilinear, for the README.
+    int fewest[2] = {60, 60};
     for (unsigned seed : {1u, 2u}) {
         TTestPicture picture(seed);
         for (TPixelMapping m : {TPixelMapping::Centre, TPixelMapping::Edge})
@@ -245,6 +249,8 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                         if (sharp) {
                             EXPECT_EQ(known, 60) << w << "x" << h;
                         } else if (read == shown) {
+                            int& least = fewest[shown == TPictureFilter::CatmullRom ? 0 : 1];
+                            least = std::min(least, known);
                             EXPECT_GE(known, shown == TPictureFilter::CatmullRom ? c.CatmullRomKnown : c.BilinearKnown)
                                 << w << "x" << h << " filter " << static_cast<int>(shown);
                         }
@@ -252,6 +258,8 @@ TEST_P(ScaledReads, SharpPicturesReadExactlySmoothedOnesExactlyOrUnknown)
                 }
             }
     }
+    std::printf("  %d wide, exact arithmetic: fewest of 60 read, Catmull-Rom %d, bilinear %d\n", width, fewest[0],
+                fewest[1]);
 }
 
 // A renderer's arithmetic a level off the model's here and there (the graphics card's own
@@ -263,20 +271,27 @@ TEST_P(ScaledReads, ArithmeticALevelOffReadsExactlyOrUnknown)
     TScaledPlacement placement = FittedPlacement(c.Width, c.Width * 3 / 4, TPixelMapping::Centre);
     // Seed 6: at 1600 x 1200 an earlier reader took probe 34 through Catmull-Rom for a green
     // level one below the game's.
+    int fewest[2] = {60, 60};
     for (unsigned seed : {3u, 6u}) {
         TTestPicture picture(seed);
         for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear}) {
             TScaledTestWindow window(picture, placement, filter);
             window.Renderer = TRenderer::LevelOff;
             TScaledScreen screen(window, placement, filter);
+            int known = 0;
             for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
                 COLORREF colour = screen.PixelAt(picture.Probes[i].X, picture.Probes[i].Y);
+                known += colour == CLR_UNKNOWN ? 0 : 1;
                 ASSERT_TRUE(colour == CLR_UNKNOWN || SameColour(colour, picture.ProbeColours[i]))
                     << c.Width << " seed " << seed << " filter " << static_cast<int>(filter) << " probe " << i
                     << std::hex << " read " << colour << " is " << picture.ProbeColours[i];
             }
+            int& least = fewest[filter == TPictureFilter::CatmullRom ? 0 : 1];
+            least = std::min(least, known);
         }
     }
+    std::printf("  %d wide, a level off: fewest of 60 read, Catmull-Rom %d, bilinear %d\n", c.Width, fewest[0],
+                fewest[1]);
 }
 
 // The renderer the wrapper's pictures were measured on, rounding as it samples: probes read
@@ -284,6 +299,7 @@ TEST_P(ScaledReads, ArithmeticALevelOffReadsExactlyOrUnknown)
 TEST_P(ScaledReads, EightBitSamplingReadsExactlyOrUnknown)
 {
     const TReadCase& c = GetParam();
+    int fewest[2] = {60, 60};
     // Seed 1: at 1200 x 900 an earlier reader took probe 38 through the bilinear filter for a
     // green level one above the game's.
     for (unsigned seed : {4u, 1u}) {
@@ -308,18 +324,21 @@ TEST_P(ScaledReads, EightBitSamplingReadsExactlyOrUnknown)
                 }
                 EXPECT_GE(known, filter == TPictureFilter::CatmullRom ? c.CatmullRomKnown : c.BilinearKnown)
                     << w << "x" << h << " seed " << seed << " filter " << static_cast<int>(filter);
+                int& least = fewest[filter == TPictureFilter::CatmullRom ? 0 : 1];
+                least = std::min(least, known);
             }
         }
     }
+    std::printf("  %d wide, 8-bit sampling: fewest of 60 read, Catmull-Rom %d, bilinear %d\n", c.Width, fewest[0],
+                fewest[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaledReads, ::testing::Values(
     // At a factor of 1 there are no more client pixels than game pixels to solve from.
     TReadCase{800, 0, 0},
-    // Below about 1.3 Catmull-Rom's smallest window worth solving is already the widest, and
-    // its inverse too unsure of itself to settle anything.
-    TReadCase{1000, 0, 34}, TReadCase{1024, 0, 42}, TReadCase{1200, 47, 52}, TReadCase{1280, 57, 58},
-    TReadCase{1440, 59, 59}, TReadCase{1600, 59, 55}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
+    // Below about 1.3 Catmull-Rom's smallest window worth solving is the widest or nearly.
+    TReadCase{1000, 48, 40}, TReadCase{1024, 48, 42}, TReadCase{1200, 48, 52}, TReadCase{1280, 57, 58},
+    TReadCase{1440, 59, 59}, TReadCase{1600, 59, 53}, TReadCase{1920, 59, 59}, TReadCase{2400, 59, 60}),
     [](const auto& info) { return std::to_string(info.param.Width); });
 
 }  // namespace

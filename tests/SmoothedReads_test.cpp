@@ -124,7 +124,21 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EarlierWrongReads, ::testing::Values(
     TEarlierWrongRead{1920, false, CatmullRom, TRenderer::Exact, 80},
     TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 215},
     TEarlierWrongRead{1600, false, CatmullRom, TRenderer::Exact, 287},
-    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::EightBit, 290}),
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::EightBit, 290},
+    // Green read a level below white at 2 in art clipped at black and white, with a renderer
+    // a level off: the pixels solved again around white put a client pixel just past 1.75
+    // off, and the level below, which fitted, was read.
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::LevelOff, 20612},
+    // Green read a level low through the bilinear filter at 1.25 x 1.38, in flat art: the
+    // game's level, with the pixels around it solved again, missed by 1.62 and was ruled out.
+    TEarlierWrongRead{1000, true, Bilinear, TRenderer::LevelOff, 30541},
+    // A level at black or white beside client pixels limited there, read where its value,
+    // too unsure to settle, lay nearest the end: blue three levels below white read as
+    // white, red and green a level off the end.
+    TEarlierWrongRead{1024, false, CatmullRom, TRenderer::EightBit, 15201},
+    TEarlierWrongRead{1200, true, CatmullRom, TRenderer::EightBit, 15254},
+    TEarlierWrongRead{1280, false, CatmullRom, TRenderer::LevelOff, 15179},
+    TEarlierWrongRead{1600, false, CatmullRom, TRenderer::EightBit, 15233}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Client pixels as the filter makes them of texels given per channel as any value, not only

@@ -99,9 +99,11 @@ TEST_P(WrapperPictures, ReadThroughTheFilterAsTheGameDrewThem)
 
 INSTANTIATE_TEST_SUITE_P(CncDdraw, WrapperPictures, ::testing::Values(
     // Slot 6's probes of the left army: (304, 142) lies in white and dark art, where the
-    // renderer's rounding puts its solved green level nearer the one above.
+    // renderer's rounding puts its solved green level nearer the one above; at (304, 145)
+    // the level beside the drawn one misses by less than a bilinear level must to be ruled
+    // out (NeighbourTolerance).
     TWrapperPicture{"bilinear-2x-army.ppm", TPictureFilter::Bilinear, Viewport(0, 0, 1600, 1200),
-                    {{304, 145, 0xd679bd}, {301, 145, 0x738aef}, {304, 142, 0xe7c373, true}, {296, 150, 0xd66d4a}}},
+                    {{304, 145, 0xd679bd, true}, {301, 145, 0x738aef}, {304, 142, 0xe7c373, true}, {296, 150, 0xd66d4a}}},
     // Slot 5's: around (232, 142) the picture lies 1.56 levels off the exact filter.
     TWrapperPicture{"catmull-rom-2x-army.ppm", TPictureFilter::CatmullRom, Viewport(0, 0, 1600, 1200),
                     {{232, 145, 0xe70cad}, {229, 145, 0x9cf710}, {232, 142, 0x7b6508}, {224, 150, 0x2996ef}}},
