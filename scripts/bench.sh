@@ -91,7 +91,14 @@ for filter in sharp --smooth --bilinear; do
   "$run" "$win/practice/PracticeScreen.exe" "${big[@]}" "Z:$positions/full-equipment.txt" >/dev/null 2>&1 &
   screen_pid=$!
   pids+=("$screen_pid")
-  "$run" "$probe" "${big[@]}" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null
+  # A smoothed picture may keep a probe the decision does not need unread (an army's colour
+  # too close to a neighbouring level): for it the screen's window is waited for, and the
+  # decision's own "found" column tells whether the exchange screen was seen.
+  if [ "$filter" = sharp ]; then
+    "$run" "$probe" "${big[@]}" pixels "Z:$positions/full-equipment.txt" 60 >/dev/null
+  else
+    "$run" "$probe" window "$title" 60 >/dev/null
+  fi
   xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$screen_pid" --name . | head -n1)"
   "$run" "$probe" foreground 10 >/dev/null || true
   decide "1600 x 1200, the exchange screen fitted$shown"
