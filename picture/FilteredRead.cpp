@@ -6,9 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "picture/BandedCholesky.h"
-#include "picture/FilterWindow.h"
 #include "picture/LevelEvidence.h"
+#include "picture/WindowSystem.h"
 
 namespace {
 
@@ -22,90 +21,23 @@ enum class TSolve {
     NoFit,
 };
 
-// A window's factored system, and the spreads of its solved values near the pixel read.
-struct TFactored {
-    TCholesky Factor;
-    std::vector<double> Variance;
-};
-
-// The factored system of a window's unsettled game pixels in one channel, and the spread of
-// the pixel read's solved value when it is one of them.
-struct TRefit {
-    std::vector<int> Slot;  // per game pixel of the window, its place in the system or -1
-    int Count = 0;
-    bool Solvable = false;
-    TCholesky Factor;
-    double ReadSpread = 0;
-};
-
-// Windows whose client pixels sit alike on their game pixels have one system: at the factors
-// players use every probe of the signature does, and so do many of an action's. With no
-// client pixel left out, a window's shape (and which of its pixels are settled, for the
-// system of the others) says all there is of a system, so the systems last factored are
-// kept by shape, by each thread for itself.
-template <class System>
-class TSystems {
-public:
-    std::shared_ptr<const System> Find(const std::vector<double>& shape) const
-    {
-        for (const auto& [known, system] : Kept)
-            if (known == shape)
-                return system;
-        return nullptr;
-    }
-    void Keep(const std::vector<double>& shape, std::shared_ptr<const System> system)
-    {
-        if (Kept.size() == 16)
-            Kept.erase(Kept.begin());
-        Kept.emplace_back(shape, std::move(system));
-    }
-
-private:
-    std::vector<std::pair<std::vector<double>, std::shared_ptr<const System>>> Kept;
-};
-
-// Each thread keeps its own: the keys' thread's look at a key never waits on an action's
-// solving, nor sees its systems half made.
-TSystems<TFactored>& FactoredSystems()
-{
-    thread_local TSystems<TFactored> systems;
-    return systems;
-}
-
-TSystems<TRefit>& RefitSystems()
-{
-    thread_local TSystems<TRefit> systems;
-    return systems;
-}
-
-// Client pixels left out at either end of the range can leave a few of a window's pixels, or
-// a pattern of them, undetermined. A ridge far below any weight the client pixels give keeps
-// the system solvable: what the client pixels determine is solved as before, and what they
-// do not comes out with a spread so large that it never settles, nor does a pixel read that
-// depends on it.
-void AddRidge(TCholesky& system)
-{
-    for (int i = 0; i < system.N; ++i)
-        system.Entry(i, i) += 1e-6;
-}
-
 class TWindowSolver {
 public:
     TWindowSolver(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy, int half)
-        : Filter(filter)
     {
-        X = WindowAxis(placement.X, filter, gx, half);
-        Y = WindowAxis(placement.Y, filter, gy, half);
-        Unknowns = X.Count * Y.Count;
-        ReadIndex = (gy - Y.Low) * X.Count + (gx - X.Low);
-        for (std::size_t r = 0; r < Y.Clients.size(); ++r)
-            for (std::size_t c = 0; c < X.Clients.size(); ++c) {
-                COLORREF shown = window.PixelAt(X.Clients[c], Y.Clients[r]);
+        W.Filter = filter;
+        W.X = WindowAxis(placement.X, filter, gx, half);
+        W.Y = WindowAxis(placement.Y, filter, gy, half);
+        W.Unknowns = W.X.Count * W.Y.Count;
+        W.ReadIndex = (gy - W.Y.Low) * W.X.Count + (gx - W.X.Low);
+        for (std::size_t r = 0; r < W.Y.Clients.size(); ++r)
+            for (std::size_t c = 0; c < W.X.Clients.size(); ++c) {
+                COLORREF shown = window.PixelAt(W.X.Clients[c], W.Y.Clients[r]);
                 if (Unreadable(shown)) {
                     Readable = false;
                     return;
                 }
-                Samples.push_back(MakeSample(X.Taps[c], Y.Taps[r], shown));
+                W.Samples.push_back(WindowSample(W, W.X.Taps[c], W.Y.Taps[r], shown));
             }
     }
 
@@ -113,8 +45,8 @@ public:
     {
         if (!Readable)
             return TSolve::Undetermined;
-        std::vector<double> windowValues(Unknowns * 3);
-        Settled.assign(Unknowns * 3, false);
+        std::vector<double> windowValues(W.Unknowns * 3);
+        Settled.assign(W.Unknowns * 3, false);
         for (int ch = 0; ch < 3; ++ch) {
             TSolve s = SolveChannel(ch, windowValues, levels[ch]);
             if (s != TSolve::Known)
@@ -129,22 +61,18 @@ public:
     }
 
 private:
-    TPictureFilter Filter;
-    TWindowAxis X, Y;
-    int Unknowns = 0;
-    // The pixel read: its index in the window's order (row * X.Count + column).
-    int ReadIndex = 0;
+    // The window's game pixels and the client pixels that feed them.
+    TWindowEquations W;
     bool Readable = true;
-    std::vector<TSample> Samples;
     // Per client pixel, for the channel being solved: whether it is left out of the equations.
-    std::vector<char> Dropped;
+    TLeftOut Dropped;
     // The solution of the window's pixels in the channel being solved.
     std::vector<double> Solution;
     // Per game pixel of the window and channel: whether its level is settled.
     std::vector<bool> Settled;
     // The last system factored, for the client pixels left out then, and the spreads.
     std::shared_ptr<const TFactored> System;
-    std::vector<char> FactoredDropped;
+    TLeftOut FactoredDropped;
     // Per channel: whether every client pixel of the window shows the same value in it.
     bool Even[3] = {};
 
@@ -153,7 +81,7 @@ private:
     TSolve SolveChannel(int ch, std::vector<double>& windowValues, int& level)
     {
         LeaveOutLimited(ch);
-        if (!SolveWindow(ch))
+        if (!FactorAndSolve(ch))
             return TSolve::Undetermined;
         SettleWindow(ch, windowValues);
         return ReadLevel(ch, windowValues, level);
@@ -172,40 +100,26 @@ private:
     void LeaveOutLimited(int ch)
     {
         Even[ch] = true;
-        for (const TSample& s : Samples)
-            Even[ch] = Even[ch] && s.Channel[ch] == Samples.front().Channel[ch];
-        Dropped.assign(Samples.size(), 0);
-        for (std::size_t k = 0; k < Samples.size(); ++k)
-            Dropped[k] = Limited(Samples[k], ch);
+        for (const TSample& s : W.Samples)
+            Even[ch] = Even[ch] && s.Channel[ch] == W.Samples.front().Channel[ch];
+        Dropped.assign(W.Samples.size(), 0);
+        for (std::size_t k = 0; k < W.Samples.size(); ++k)
+            Dropped[k] = Limited(W.Samples[k], ch);
     }
 
     // The window's values of channel `ch` solved from the client pixels not left out
     // (Solution); false when they do not determine the window's pixels. The system depends
     // only on which client pixels are left out: the channels that leave out the same ones
     // share it, and windows of one shape that leave out none share it too.
-    bool SolveWindow(int ch)
+    bool FactorAndSolve(int ch)
     {
         if (System == nullptr || Dropped != FactoredDropped) {
-            System = nullptr;
             FactoredDropped = Dropped;
-            bool whole = std::find(Dropped.begin(), Dropped.end(), 1) == Dropped.end();
-            if (whole)
-                System = FactoredSystems().Find(Shape());
-            if (System == nullptr) {
-                auto factored = std::make_shared<TFactored>();
-                if (!Factorise(*factored))
-                    return false;
-                System = factored;
-                if (whole)
-                    FactoredSystems().Keep(Shape(), System);
-            }
+            System = FactorWindow(W, Dropped);
+            if (System == nullptr)
+                return false;
         }
-        Solution.assign(Unknowns, 0.0);
-        for (std::size_t k = 0; k < Samples.size(); ++k)
-            if (!Dropped[k])
-                for (int a = 0; a < Samples[k].Taps; ++a)
-                    Solution[Samples[k].Index[a]] += Samples[k].Weight[a] * Samples[k].Channel[ch];
-        System->Factor.Solve(Solution);
+        Solution = SolveWindow(*System, W, Dropped, ch);
         return true;
     }
 
@@ -216,7 +130,7 @@ private:
     void SettleWindow(int ch, std::vector<double>& windowValues)
     {
         int bits = ChannelBits(8 * ch);
-        for (int i = 0; i < Unknowns; ++i) {
+        for (int i = 0; i < W.Unknowns; ++i) {
             int level = 0;
             bool settled = SettlesAt(Solution[i], std::sqrt(System->Variance[i]), bits, level);
             Settled[i * 3 + ch] = settled;
@@ -238,22 +152,22 @@ private:
     {
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
         TLevelEvidence evidence = TLevelEvidence::SettledAtOnce;
-        if (Settled[ReadIndex * 3 + ch]) {
-            level = NearestLevel(Solution[ReadIndex], bits);
+        if (Settled[W.ReadIndex * 3 + ch]) {
+            level = NearestLevel(Solution[W.ReadIndex], bits);
         } else {
-            std::shared_ptr<const TRefit> free = PrepareRefit(ch);
+            std::shared_ptr<const TRefit> free = PrepareRefit(W, Dropped, Settled, ch);
             if (!free->Solvable)
                 return TSolve::Undetermined;
             std::vector<double> tried = windowValues;
-            Refit(*free, ch, tried);
-            if (SettlesAt(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
+            Refit(*free, W, Dropped, ch, tried);
+            if (SettlesAt(tried[W.ReadIndex * 3 + ch], free->ReadSpread, bits, level))
                 evidence = TLevelEvidence::SettledAgain;
             else if (LeavesOutAny() && (level == 0 || level == top))
                 // Beside client pixels limited at that end, the value may lie levels away
                 // from the game's (found over many generated pictures, three levels off at
                 // white): unsure there, it says nothing.
                 return TSolve::Undetermined;
-            else if (LiesNear(tried[ReadIndex * 3 + ch], free->ReadSpread, bits, level))
+            else if (LiesNear(tried[W.ReadIndex * 3 + ch], free->ReadSpread, bits, level))
                 evidence = TLevelEvidence::Unsettled;
             else
                 return TSolve::Undetermined;
@@ -263,19 +177,19 @@ private:
             if (evidence != TLevelEvidence::SettledAgain && !SolutionMatches(ch))
                 return TSolve::Undetermined;
         }
-        Settled[ReadIndex * 3 + ch] = true;
-        std::shared_ptr<const TRefit> refit = PrepareRefit(ch);
+        Settled[W.ReadIndex * 3 + ch] = true;
+        std::shared_ptr<const TRefit> refit = PrepareRefit(W, Dropped, Settled, ch);
         bool fits[3] = {};
         for (int d = -1; d <= 1; ++d) {
             if (level + d < 0 || level + d > top)
                 continue;
             std::vector<double> tried = windowValues;
-            tried[ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
-            Refit(*refit, ch, tried);
-            fits[d + 1] = d == 0 ? Miss(ch, tried, 0) <= FilterTolerance(Filter)
+            tried[W.ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
+            Refit(*refit, W, Dropped, ch, tried);
+            fits[d + 1] = d == 0 ? Miss(ch, tried, 0) <= FilterTolerance(W.Filter)
                                  : Miss(ch, tried, evidence == TLevelEvidence::SettledAtOnce ? 0.0
-                                                                                             : RefitContrastAllowance(Filter)) <=
-                                       NeighbourTolerance(Filter, evidence);
+                                                                                             : RefitContrastAllowance(W.Filter)) <=
+                                       NeighbourTolerance(W.Filter, evidence);
         }
         if (!fits[0] && !fits[1] && !fits[2]) {
             // The window's levels do not show what the client shows: a larger window may
@@ -289,8 +203,8 @@ private:
         }
         if (!fits[1] || fits[0] || fits[2])
             return TSolve::Undetermined;
-        windowValues[ReadIndex * 3 + ch] = WidenedLevel(level, bits);
-        Refit(*refit, ch, windowValues);
+        windowValues[W.ReadIndex * 3 + ch] = WidenedLevel(level, bits);
+        Refit(*refit, W, Dropped, ch, windowValues);
         return TSolve::Known;
     }
 
@@ -298,10 +212,10 @@ private:
     // shows what the client shows within the renderer's rounding.
     bool SolutionMatches(int ch) const
     {
-        std::vector<double> values(Unknowns * 3, 0.0);
-        for (int i = 0; i < Unknowns; ++i)
+        std::vector<double> values(W.Unknowns * 3, 0.0);
+        for (int i = 0; i < W.Unknowns; ++i)
             values[i * 3 + ch] = Solution[i];
-        return Miss(ch, values, 0) <= FilterTolerance(Filter);
+        return Miss(ch, values, 0) <= FilterTolerance(W.Filter);
     }
 
     // Whether any client pixel is left out of the equations of the channel being solved.
@@ -312,7 +226,7 @@ private:
     // lies there or beyond, and unsettled pixels, solved without it, need not heed it.
     bool Matches(int ch, const std::vector<double>& windowValues) const
     {
-        return Miss(ch, windowValues, 0) <= FilterTolerance(Filter);
+        return Miss(ch, windowValues, 0) <= FilterTolerance(W.Filter);
     }
     // How far, at most, the window's values of channel `ch`, filtered again, lie from what
     // the client shows, beyond `perRange` per full range between the lowest and the highest
@@ -322,7 +236,7 @@ private:
     double Miss(int ch, const std::vector<double>& windowValues, double perRange) const
     {
         double most = 0;
-        for (const TSample& s : Samples) {
+        for (const TSample& s : W.Samples) {
             double v = Filtered(s, windowValues, ch, 3);
             double allowed = 0;
             if (perRange > 0) {
@@ -347,166 +261,12 @@ private:
         return most;
     }
 
-    // The filter's value at client pixel `s` over `values`, the window's pixel i's value at
-    // values[i * stride + offset].
-    static double Filtered(const TSample& s, const std::vector<double>& values, int offset, int stride)
-    {
-        double v = 0;
-        for (int t = 0; t < s.Taps; ++t)
-            v += s.Weight[t] * values[s.Index[t] * stride + offset];
-        return v;
-    }
-
-    // Client pixel `s`'s equation added to the normal equations of `system`, whose unknowns
-    // are the window's game pixels as `unknown` numbers them, in their order (-1: not one of
-    // them). Only the lower band is kept: the matrix is symmetric, and two pixels that share
-    // a client pixel lie within the band. A sample's taps run in the window's order
-    // (MakeSample), so those at or before tap a are the lower ones.
-    template <class Numbering>
-    static void AddSample(TCholesky& system, const TSample& s, Numbering unknown)
-    {
-        for (int a = 0; a < s.Taps; ++a) {
-            int ia = unknown(s.Index[a]);
-            if (ia < 0)
-                continue;
-            for (int b = 0; b <= a; ++b) {
-                int ib = unknown(s.Index[b]);
-                if (ib >= 0 && ia - ib <= system.Band)
-                    system.Entry(ia, ib) += s.Weight[a] * s.Weight[b];
-            }
-        }
-    }
-
-    // How far apart in the window's order two game pixels that share a client pixel lie.
-    int Band() const { return Filter == TPictureFilter::CatmullRom ? 3 * X.Count + 3 : X.Count + 1; }
-
-    // The system of the client pixels not left out, factored, with the spreads; false when
-    // the factoring fails. Fewer client pixels than game pixels, as where many were left out
-    // at the range's ends, or at factors below 1.3, still settle the pixel read where they
-    // determine it: the ridge gives what they leave open (the window's corners, which feed
-    // only the kernel's corners that the Catmull-Rom filter leaves out, a pixel whose client
-    // pixels were all left out, a pattern no client pixel tells apart) a spread that never
-    // settles, and the pixel read the spread of what it depends on.
-    bool Factorise(TFactored& into) const
-    {
-        int n = Unknowns;
-        TCholesky& system = into.Factor;
-        system.BeginBand(n, Band());
-        for (std::size_t k = 0; k < Samples.size(); ++k)
-            if (!Dropped[k])
-                AddSample(system, Samples[k], [](int i) { return i; });
-        AddRidge(system);
-        if (!system.FactorBand())
-            return false;
-        // The spread of each solved value near the pixel read, for client pixels that
-        // each lie off by 1 at random: the norm of its row of the solving matrix
-        // (W^T W)^-1 W^T, which is the square root of that diagonal element of (W^T W)^-1.
-        // Farther ones are left unsettled.
-        into.Variance.assign(n, 1e30);
-        int readColumn = ReadIndex % X.Count, readRow = ReadIndex / X.Count;
-        for (int i = 0; i < n; ++i)
-            if (std::abs(i % X.Count - readColumn) <= SettleReach && std::abs(i / X.Count - readRow) <= SettleReach)
-                into.Variance[i] = into.Factor.InverseDiagonal(i);
-        return true;
-    }
-
-    // What the window's system depends on when no client pixel is left out: the filter and,
-    // in each direction, where each client pixel's taps fall in the window, and their weights.
-    std::vector<double> Shape() const
-    {
-        std::vector<double> shape = {static_cast<double>(Filter)};
-        for (const TWindowAxis* axis : {&X, &Y}) {
-            shape.push_back(axis->Count);
-            for (const TAxisTaps& taps : axis->Taps) {
-                shape.push_back(taps.First - axis->Low);
-                shape.insert(shape.end(), std::begin(taps.Weight), std::end(taps.Weight));
-            }
-        }
-        return shape;
-    }
-
-    TSample MakeSample(const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown) const
-    {
-        TSample s;
-        TKernel k = KernelOf(tx, ty);
-        for (int j = 0; j < 4; ++j)
-            for (int i = 0; i < 4; ++i) {
-                if (k.Weight[j][i] == 0)
-                    continue;
-                s.Index[s.Taps] = (k.Y + j - Y.Low) * X.Count + (k.X + i - X.Low);
-                s.Weight[s.Taps++] = k.Weight[j][i];
-            }
-        for (int ch = 0; ch < 3; ++ch)
-            s.Channel[ch] = static_cast<int>((shown >> (8 * ch)) & 0xFF);
-        return s;
-    }
-
     // Whether a client value may have been limited at its end of the range (the Catmull-Rom
     // filter's negative lobes overshoot): one at either end, but for a window that shows that
     // end all over in the channel (LeaveOutLimited).
     bool Limited(const TSample& s, int ch) const
     {
-        return Filter == TPictureFilter::CatmullRom && !Even[ch] && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
-    }
-
-    // The system of channel `ch`'s unsettled game pixels, the settled ones at their levels.
-    // It depends only on which pixels are settled: the levels tried for one pixel share it.
-    std::shared_ptr<const TRefit> PrepareRefit(int ch) const
-    {
-        bool whole = std::find(Dropped.begin(), Dropped.end(), 1) == Dropped.end();
-        std::vector<double> shape;
-        if (whole) {
-            shape = Shape();
-            for (int i = 0; i < Unknowns; ++i)
-                shape.push_back(Settled[i * 3 + ch] ? 1 : 0);
-            if (auto kept = RefitSystems().Find(shape))
-                return kept;
-        }
-        auto refit = std::make_shared<TRefit>();
-        refit->Slot.assign(Unknowns, -1);
-        for (int i = 0; i < Unknowns; ++i)
-            if (!Settled[i * 3 + ch])
-                refit->Slot[i] = refit->Count++;
-        int m = refit->Count;
-        if (m == 0)
-            return refit;
-        refit->Factor.BeginBand(m, Band());
-        const std::vector<int>& slot = refit->Slot;
-        for (std::size_t k = 0; k < Samples.size(); ++k)
-            if (!Dropped[k])
-                AddSample(refit->Factor, Samples[k], [&slot](int i) { return slot[i]; });
-        AddRidge(refit->Factor);
-        refit->Solvable = refit->Factor.FactorBand();
-        if (refit->Solvable && refit->Slot[ReadIndex] >= 0)
-            refit->ReadSpread = std::sqrt(refit->Factor.InverseDiagonal(refit->Slot[ReadIndex]));
-        if (whole)
-            RefitSystems().Keep(shape, refit);
-        return refit;
-    }
-
-    // The unsettled game pixels solved again with the settled ones at their levels, so that
-    // filtering the window again tests the levels, not the rounding of the first solution.
-    void Refit(const TRefit& refit, int ch, std::vector<double>& windowValues) const
-    {
-        if (!refit.Solvable)
-            return;
-        std::vector<double> rhs(refit.Count, 0.0);
-        for (std::size_t k = 0; k < Samples.size(); ++k) {
-            const TSample& s = Samples[k];
-            if (Dropped[k])
-                continue;
-            double rest = s.Channel[ch];
-            for (int t = 0; t < s.Taps; ++t)
-                if (refit.Slot[s.Index[t]] < 0)
-                    rest -= s.Weight[t] * windowValues[s.Index[t] * 3 + ch];
-            for (int a = 0; a < s.Taps; ++a)
-                if (refit.Slot[s.Index[a]] >= 0)
-                    rhs[refit.Slot[s.Index[a]]] += s.Weight[a] * rest;
-        }
-        refit.Factor.Solve(rhs);
-        for (int i = 0; i < Unknowns; ++i)
-            if (refit.Slot[i] >= 0)
-                windowValues[i * 3 + ch] = rhs[refit.Slot[i]];
+        return W.Filter == TPictureFilter::CatmullRom && !Even[ch] && (s.Channel[ch] == 0 || s.Channel[ch] == 255);
     }
 };
 

@@ -1,0 +1,74 @@
+// The least-squares systems of a window of game pixels read through a smoothing filter: the
+// equations its client pixels give, factored once per set of client pixels left out, solved
+// for a channel, and solved again for the pixels not yet settled at a level. Each thread
+// keeps the systems it factored last, by the window's shape, since windows that sit alike on
+// their game pixels share one. Which levels these solutions mean is picture/FilteredRead's
+// business.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "picture/BandedCholesky.h"
+#include "picture/FilterWindow.h"
+
+// The equations of one window of game pixels: its client pixels, each as weights on the
+// window's game pixels (index row * X.Count + column) and what the client shows there.
+struct TWindowEquations {
+    TPictureFilter Filter = TPictureFilter::CatmullRom;
+    TWindowAxis X, Y;
+    int Unknowns = 0;
+    // The pixel read: its index in the window's order.
+    int ReadIndex = 0;
+    std::vector<TSample> Samples;
+};
+
+// The sample of the client pixel whose taps are `tx` across and `ty` down, over the
+// window's game pixels, showing `shown`.
+TSample WindowSample(const TWindowEquations& window, const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown);
+
+// Per client pixel of a window (in the order of its samples): whether it is left out of the
+// equations of the channel being solved.
+using TLeftOut = std::vector<char>;
+
+// A window's factored system, and the spreads of its solved values near the pixel read.
+struct TFactored {
+    TCholesky Factor;
+    // Per game pixel of the window: the variance of its solved value for client pixels that
+    // each lie off by 1 at random; huge for those too far from the pixel read to settle.
+    std::vector<double> Variance;
+};
+
+// The system of the client pixels not left out, factored, with the spreads; nullptr when the
+// factoring fails. Systems with no client pixel left out are kept by the window's shape.
+std::shared_ptr<const TFactored> FactorWindow(const TWindowEquations& window, const TLeftOut& leftOut);
+
+// Channel `ch` (0 red, 1 green, 2 blue) of the window's game pixels solved from the client
+// pixels not left out, through their factored system.
+std::vector<double> SolveWindow(const TFactored& system, const TWindowEquations& window, const TLeftOut& leftOut,
+                                int ch);
+
+// The factored system of a window's unsettled game pixels in one channel, and the spread of
+// the pixel read's solved value when it is one of them.
+struct TRefit {
+    std::vector<int> Slot;  // per game pixel of the window, its place in the system or -1
+    int Count = 0;
+    bool Solvable = false;
+    TCholesky Factor;
+    double ReadSpread = 0;
+};
+
+// The system of channel `ch`'s game pixels that are not settled (settled[i * 3 + ch]), the
+// settled ones at their levels. It depends only on which pixels are settled: the levels
+// tried for one pixel share it.
+std::shared_ptr<const TRefit> PrepareRefit(const TWindowEquations& window, const TLeftOut& leftOut,
+                                           const std::vector<bool>& settled, int ch);
+
+// The unsettled game pixels of channel `ch` solved again with the settled ones at their
+// levels in `windowValues` (pixel i's channel ch at i * 3 + ch), written back there.
+void Refit(const TRefit& refit, const TWindowEquations& window, const TLeftOut& leftOut, int ch,
+           std::vector<double>& windowValues);
+
+// The filter's value at client pixel `s` over `values`, the window's pixel i's value at
+// values[i * stride + offset].
+double Filtered(const TSample& s, const std::vector<double>& values, int offset, int stride);
