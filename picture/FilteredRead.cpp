@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "picture/EndProofs.h"
 #include "picture/LevelEvidence.h"
 #include "picture/WindowSystem.h"
 
@@ -25,20 +26,7 @@ class TWindowSolver {
 public:
     TWindowSolver(TScreen& window, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy, int half)
     {
-        W.Filter = filter;
-        W.X = WindowAxis(placement.X, filter, gx, half);
-        W.Y = WindowAxis(placement.Y, filter, gy, half);
-        W.Unknowns = W.X.Count * W.Y.Count;
-        W.ReadIndex = (gy - W.Y.Low) * W.X.Count + (gx - W.X.Low);
-        for (std::size_t r = 0; r < W.Y.Clients.size(); ++r)
-            for (std::size_t c = 0; c < W.X.Clients.size(); ++c) {
-                COLORREF shown = window.PixelAt(W.X.Clients[c], W.Y.Clients[r]);
-                if (Unreadable(shown)) {
-                    Readable = false;
-                    return;
-                }
-                W.Samples.push_back(WindowSample(W, W.X.Taps[c], W.Y.Taps[r], shown));
-            }
+        Readable = ReadWindowEquations(window, placement, filter, gx, gy, half, W);
     }
 
     TSolve Solve(int levels[3])
@@ -73,6 +61,9 @@ private:
     // The last system factored, for the client pixels left out then, and the spreads.
     std::shared_ptr<const TFactored> System;
     TLeftOut FactoredDropped;
+    // Per game pixel of the window, for the channel being solved: the end of the range the
+    // client pixels left out prove it lies at (PinnedAtEnds), and those of the last system.
+    TPins Pins, FactoredPins;
     // Per channel: whether every client pixel of the window shows the same value in it.
     bool Even[3] = {};
 
@@ -105,6 +96,7 @@ private:
         Dropped.assign(W.Samples.size(), 0);
         for (std::size_t k = 0; k < W.Samples.size(); ++k)
             Dropped[k] = Limited(W.Samples[k], ch);
+        Pins = PinnedAtEnds(W, Dropped, ch);
     }
 
     // The window's values of channel `ch` solved from the client pixels not left out
@@ -113,13 +105,14 @@ private:
     // share it, and windows of one shape that leave out none share it too.
     bool FactorAndSolve(int ch)
     {
-        if (System == nullptr || Dropped != FactoredDropped) {
+        if (System == nullptr || Dropped != FactoredDropped || Pins != FactoredPins) {
             FactoredDropped = Dropped;
-            System = FactorWindow(W, Dropped);
+            FactoredPins = Pins;
+            System = FactorWindow(W, Dropped, Pins);
             if (System == nullptr)
                 return false;
         }
-        Solution = SolveWindow(*System, W, Dropped, ch);
+        Solution = SolveWindow(*System, W, Dropped, Pins, ch);
         return true;
     }
 

@@ -105,13 +105,22 @@ bool LeavesOutNone(const TLeftOut& leftOut)
     return std::find(leftOut.begin(), leftOut.end(), 1) == leftOut.end();
 }
 
+bool PinsNone(const TPins& pins)
+{
+    return std::all_of(pins.begin(), pins.end(), [](double pin) { return pin < 0; });
+}
+
+// How strongly a pinned pixel is held at its value: so far above the client pixels' weights
+// (each at most 1) that it solves at its value and settles there, its spread tiny.
+constexpr double PinWeight = 1e4;
+
 // Fewer client pixels than game pixels, as where many were left out at the range's ends,
 // or at factors below 1.3, still settle the pixel read where they determine it: the ridge
 // gives what they leave open (the window's corners, which feed only the kernel's corners
 // that the Catmull-Rom filter leaves out, a pixel whose client pixels were all left out, a
 // pattern no client pixel tells apart) a spread that never settles, and the pixel read the
 // spread of what it depends on.
-bool Factorise(const TWindowEquations& window, const TLeftOut& leftOut, TFactored& into)
+bool Factorise(const TWindowEquations& window, const TLeftOut& leftOut, const TPins& pins, TFactored& into)
 {
     int n = window.Unknowns;
     TCholesky& system = into.Factor;
@@ -119,6 +128,9 @@ bool Factorise(const TWindowEquations& window, const TLeftOut& leftOut, TFactore
     for (std::size_t k = 0; k < window.Samples.size(); ++k)
         if (!leftOut[k])
             AddSample(system, window.Samples[k], [](int i) { return i; });
+    for (int i = 0; i < n; ++i)
+        if (pins[i] >= 0)
+            system.Entry(i, i) += PinWeight;
     AddRidge(system);
     if (!system.FactorBand())
         return false;
@@ -135,8 +147,8 @@ bool Factorise(const TWindowEquations& window, const TLeftOut& leftOut, TFactore
     return true;
 }
 
-}  // namespace
-
+// The sample of the client pixel whose taps are `tx` across and `ty` down, over the
+// window's game pixels, showing `shown`.
 TSample WindowSample(const TWindowEquations& window, const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown)
 {
     TSample s;
@@ -153,14 +165,36 @@ TSample WindowSample(const TWindowEquations& window, const TAxisTaps& tx, const 
     return s;
 }
 
-std::shared_ptr<const TFactored> FactorWindow(const TWindowEquations& window, const TLeftOut& leftOut)
+}  // namespace
+
+bool ReadWindowEquations(TScreen& screen, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy,
+                         int half, TWindowEquations& into)
 {
-    bool whole = LeavesOutNone(leftOut);
+    into.Filter = filter;
+    into.X = WindowAxis(placement.X, filter, gx, half);
+    into.Y = WindowAxis(placement.Y, filter, gy, half);
+    into.Unknowns = into.X.Count * into.Y.Count;
+    into.ReadIndex = (gy - into.Y.Low) * into.X.Count + (gx - into.X.Low);
+    into.Samples.clear();
+    for (std::size_t r = 0; r < into.Y.Clients.size(); ++r)
+        for (std::size_t c = 0; c < into.X.Clients.size(); ++c) {
+            COLORREF shown = screen.PixelAt(into.X.Clients[c], into.Y.Clients[r]);
+            if (Unreadable(shown))
+                return false;
+            into.Samples.push_back(WindowSample(into, into.X.Taps[c], into.Y.Taps[r], shown));
+        }
+    return true;
+}
+
+std::shared_ptr<const TFactored> FactorWindow(const TWindowEquations& window, const TLeftOut& leftOut,
+                                              const TPins& pins)
+{
+    bool whole = LeavesOutNone(leftOut) && PinsNone(pins);
     if (whole)
         if (auto kept = FactoredSystems().Find(Shape(window)))
             return kept;
     auto factored = std::make_shared<TFactored>();
-    if (!Factorise(window, leftOut, *factored))
+    if (!Factorise(window, leftOut, pins, *factored))
         return nullptr;
     if (whole)
         FactoredSystems().Keep(Shape(window), factored);
@@ -168,7 +202,7 @@ std::shared_ptr<const TFactored> FactorWindow(const TWindowEquations& window, co
 }
 
 std::vector<double> SolveWindow(const TFactored& system, const TWindowEquations& window, const TLeftOut& leftOut,
-                                int ch)
+                                const TPins& pins, int ch)
 {
     std::vector<double> solution(window.Unknowns, 0.0);
     for (std::size_t k = 0; k < window.Samples.size(); ++k)
@@ -177,6 +211,9 @@ std::vector<double> SolveWindow(const TFactored& system, const TWindowEquations&
             for (int a = 0; a < s.Taps; ++a)
                 solution[s.Index[a]] += s.Weight[a] * s.Channel[ch];
         }
+    for (int i = 0; i < window.Unknowns; ++i)
+        if (pins[i] >= 0)
+            solution[i] += PinWeight * pins[i];
     system.Factor.Solve(solution);
     return solution;
 }

@@ -11,6 +11,7 @@
 
 #include "picture/BandedCholesky.h"
 #include "picture/FilterWindow.h"
+#include "picture/Screen.h"
 
 // The equations of one window of game pixels: its client pixels, each as weights on the
 // window's game pixels (index row * X.Count + column) and what the client shows there.
@@ -23,9 +24,11 @@ struct TWindowEquations {
     std::vector<TSample> Samples;
 };
 
-// The sample of the client pixel whose taps are `tx` across and `ty` down, over the
-// window's game pixels, showing `shown`.
-TSample WindowSample(const TWindowEquations& window, const TAxisTaps& tx, const TAxisTaps& ty, COLORREF shown);
+// The equations of the window of game pixels gx - half .. gx + half across and gy - half ..
+// gy + half down, read from `screen` showing the game under `placement` through `filter`;
+// false when a client pixel there cannot be read.
+bool ReadWindowEquations(TScreen& screen, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy,
+                         int half, TWindowEquations& into);
 
 // Per client pixel of a window (in the order of its samples): whether it is left out of the
 // equations of the channel being solved.
@@ -39,14 +42,20 @@ struct TFactored {
     std::vector<double> Variance;
 };
 
-// The system of the client pixels not left out, factored, with the spreads; nullptr when the
-// factoring fails. Systems with no client pixel left out are kept by the window's shape.
-std::shared_ptr<const TFactored> FactorWindow(const TWindowEquations& window, const TLeftOut& leftOut);
+// Per game pixel of a window: the value it is known to hold in the channel being solved
+// (picture/EndProofs), or below 0 where it is free.
+using TPins = std::vector<double>;
+
+// The system of the client pixels not left out, and of the pixels pinned, factored, with the
+// spreads; nullptr when the factoring fails. Systems with no client pixel left out and no
+// pixel pinned are kept by the window's shape.
+std::shared_ptr<const TFactored> FactorWindow(const TWindowEquations& window, const TLeftOut& leftOut,
+                                              const TPins& pins);
 
 // Channel `ch` (0 red, 1 green, 2 blue) of the window's game pixels solved from the client
-// pixels not left out, through their factored system.
+// pixels not left out and the pixels pinned, through their factored system.
 std::vector<double> SolveWindow(const TFactored& system, const TWindowEquations& window, const TLeftOut& leftOut,
-                                int ch);
+                                const TPins& pins, int ch);
 
 // The factored system of a window's unsettled game pixels in one channel, and the spread of
 // the pixel read's solved value when it is one of them.

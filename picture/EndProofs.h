@@ -1,0 +1,19 @@
+// The game pixels of a window that the client pixels limited at black or white prove to lie
+// at that end. A client pixel limited at black says only that the filter's value there lies
+// at black or below; but the game's pixels lie within the range, and the filter's negative
+// lobes are small, so where one pixel carries most of such a client pixel's weight, it can
+// lie only a little above black: below the level above black, it is black. Bounds found this
+// way for the pixels under the negative lobes tighten the others in turn. Dark art beside
+// black (a dark item on a black ground) thus keeps the evidence of the black around it,
+// which the solve would otherwise lose with the client pixels left out.
+#pragma once
+
+#include <vector>
+
+#include "picture/WindowSystem.h"
+
+// Per game pixel of `window`, channel `ch`: 0 or 255 where the client pixels left out as
+// limited (`limited`, those showing 0 or 255) prove the pixel lies at that end, else
+// NotPinned.
+constexpr double NotPinned = -1;
+std::vector<double> PinnedAtEnds(const TWindowEquations& window, const TLeftOut& limited, int ch);
