@@ -66,9 +66,10 @@ struct TClientPixel {
 // per channel, as the filters are linear and blend each channel alone, the probe a level or
 // two off and the pixels around it made up for it. The pixels around it are first solved
 // for by least squares, rounded to levels and limited to the channel's range, then moved a
-// level or two at a time while that brings the client pixels nearer to what the picture
-// makes (in the filter's exact sums, within the bounds that the renderer's rounding gives;
-// for the 8-bit renderer, in its bytes after that).
+// level or two at a time, or two of them a level each, while that brings the client pixels
+// nearer to what the picture makes (in the filter's exact sums, within the bounds that the
+// renderer's rounding gives; for the 8-bit renderer, in its bytes after that). A witness
+// found is checked against the renderer itself.
 class TWitnessSearch {
 public:
     TWitnessSearch(const TTestPicture& picture, const TScaledPlacement& placement, TPictureFilter filter,
@@ -109,23 +110,27 @@ public:
         FactorCompensation();
     }
 
-    // A witness that differs from the picture in channel `ch`: the window's levels in that
-    // channel. False when none was found.
-    bool Find(int ch, std::vector<int>& levels) const
+    // The witnesses found that differ from the picture in channel `ch`, the probe a level or
+    // two lighter or darker in each (only the first, unless `every`): the window's levels in
+    // that channel.
+    std::vector<std::vector<int>> Find(int ch, bool every) const
     {
         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
         std::vector<int> own(Side * Side);
         for (int k = 0; k < Side * Side; ++k)
             own[k] = LevelOf(Picture.At(Left + k % Side, Top + k / Side), 8 * ch);
+        std::vector<std::vector<int>> found;
         for (int d : {1, -1, 2, -2}) {
             if (own[Middle] + d < 0 || own[Middle] + d > top)
                 continue;
-            levels = own;
+            std::vector<int> levels = own;
             levels[Middle] += d;
             if (Search(ch, own, levels) && Witnesses(ch, levels))
-                return true;
+                found.push_back(levels);
+            if (!found.empty() && !every)
+                break;
         }
-        return false;
+        return found;
     }
 
     // The picture's colour at game pixel (gx, gy) with the window's levels in channel `ch`.
@@ -273,17 +278,58 @@ private:
         double total = 0;
         for (std::size_t i = 0; i < n; ++i)
             total += miss(i, change[i]);
-        Descend(levels, top, [&](int k, int to) {
+        // What moving pixel k to level `to` changes of the total miss, and the move.
+        auto gainOf = [&](int k, int to) {
             double moved = widened(to) - widened(levels[k]), gain = 0;
             for (const auto& [i, w] : Touching[k])
                 gain += miss(i, change[i] + w * moved) - miss(i, change[i]);
-            if (gain >= -1e-12)
-                return false;
+            return gain;
+        };
+        auto move = [&](int k, int to) {
+            double moved = widened(to) - widened(levels[k]);
             for (const auto& [i, w] : Touching[k])
                 change[i] += w * moved;
-            total += gain;
-            return true;
-        }, [&] { return total <= 1e-12; });
+            levels[k] = to;
+        };
+        auto within = [top](int level) { return level >= 0 && level <= top; };
+        // Two pixels moved a level each at once, where neither alone brings the sums nearer
+        // (a pixel and its neighbour making up for each other): the first pair found better.
+        auto movePair = [&] {
+            for (int a = 0; a < Side * Side; ++a)
+                for (int sa : {1, -1}) {
+                    int from = levels[a];
+                    if (a == Middle || !within(from + sa))
+                        continue;
+                    double first = gainOf(a, from + sa);
+                    move(a, from + sa);
+                    for (int b = a + 1; b < Side * Side; ++b)
+                        for (int sb : {1, -1}) {
+                            if (b == Middle || !within(levels[b] + sb))
+                                continue;
+                            double gain = first + gainOf(b, levels[b] + sb);
+                            if (gain < -1e-12) {
+                                move(b, levels[b] + sb);
+                                total += gain;
+                                return true;
+                            }
+                        }
+                    move(a, from);
+                }
+            return false;
+        };
+        for (int round = 0; round < 4; ++round) {
+            Descend(levels, top, [&](int k, int to) {
+                double gain = gainOf(k, to);
+                if (gain >= -1e-12)
+                    return false;
+                move(k, to);
+                total += gain;
+                return true;
+            }, [&] { return total <= 1e-12; });
+            // Far from a witness, pairs are not worth their time.
+            if (total <= 1e-12 || total > 1.5 || !movePair())
+                break;
+        }
         if (total > 1e-12)
             return false;
         if (Renderer != TRenderer::EightBit)
@@ -417,26 +463,69 @@ struct TRowCount {
     int Witnessed = 0;
 };
 
+// Probe `i` of `picture` read on the client pictures that it and a witness (`levels` in
+// channel `ch` of the window of `search`) both make: each must read as unknown. With exact
+// and 8-bit arithmetic that is the witness as the renderer shows it, which is the picture as
+// it shows it. The one-level-off renderer may show either a level off the exact rounding at
+// each client pixel: the client picture is made within a level of both, once as near the
+// renderer's own showing of the picture as may be and once as near the witness's exact
+// rounding.
+void ReadWitnessed(const std::string& where, const TTestPicture& picture, std::size_t i,
+                   const TScaledPlacement& placement, TPictureFilter filter, TRenderer renderer,
+                   const TWitnessSearch& search, int ch, const std::vector<int>& levels)
+{
+    auto game = [&](int gx, int gy) { return picture.At(gx, gy); };
+    auto witness = [&](int gx, int gy) { return search.WitnessAt(gx, gy, ch, levels); };
+    auto shows = [&](auto& colours, TRenderer by) {
+        return [&, by](int x, int y) {
+            return SmoothedPictures::RenderedPixel(by, placement, filter, x, y, colours, TTestPicture::Offsets(x, y));
+        };
+    };
+    // Each channel byte within reach of both pictures, the nearest to what `from` shows there.
+    auto within = [&](auto from) {
+        return [&, from](int x, int y) {
+            double a[3], b[3];
+            FilteredSums(placement, filter, x, y, game, a);
+            FilteredSums(placement, filter, x, y, witness, b);
+            COLORREF near = from(x, y), out = 0;
+            for (int k = 0; k < 3; ++k) {
+                TReach ra = ReachOf(a[k]), rb = ReachOf(b[k]);
+                int byte = static_cast<int>((near >> (8 * k)) & 0xFF);
+                byte = std::min(std::min(ra.High, rb.High), std::max(std::max(ra.Low, rb.Low), byte));
+                out |= static_cast<COLORREF>(byte) << (8 * k);
+            }
+            return out;
+        };
+    };
+    std::vector<std::function<COLORREF(int, int)>> both;
+    if (renderer != TRenderer::LevelOff) {
+        both.push_back(shows(witness, renderer));
+    } else {
+        both.push_back(within(shows(game, renderer)));
+        both.push_back(within(shows(witness, TRenderer::Exact)));
+    }
+    for (std::size_t made = 0; made < both.size(); ++made) {
+        TClientPicture client(both[made]);
+        COLORREF either = ReadAt(client, placement, filter, picture.Probes[i]);
+        EXPECT_EQ(either, CLR_UNKNOWN) << where << " client picture " << made << std::hex << ": read " << either
+                                       << " where the picture, drawn " << picture.ProbeColours[i]
+                                       << ", and a witness, drawn " << witness(picture.Probes[i].X, picture.Probes[i].Y)
+                                       << ", make the same client pixels; the witness differs at"
+                                       << search.Describe(ch, levels);
+    }
+}
+
 // Every probe of `picture` as `renderer` shows it through `filter`: read as the game's colour
-// or unknown, and a witness searched for. Where one is found and `readWitnessed`, the client
-// pictures that it and the picture both make are read too, and must read as unknown. With
-// exact and 8-bit arithmetic that is the witness as the renderer shows it, which is the
-// picture as it shows it. The one-level-off renderer may show either a level off the exact
-// rounding at each client pixel: the client picture is made within a level of both, once as
-// near the renderer's own showing of the picture as may be and once as near the witness's
-// exact rounding.
+// or unknown, and a witness searched for; where one is found and `readWitnessed`, every
+// witness found is read (ReadWitnessed).
 TRowCount ReadRow(const TLimitCase& c, const TTestPicture& picture, TPictureFilter filter, TRenderer renderer,
                   bool readWitnessed)
 {
     TScaledPlacement placement = PlacementOf(c);
-    auto game = [&](int gx, int gy) { return picture.At(gx, gy); };
-    auto shows = [&](auto& colours) {
-        return [&](int x, int y) {
-            return SmoothedPictures::RenderedPixel(renderer, placement, filter, x, y, colours,
-                                                   TTestPicture::Offsets(x, y));
-        };
-    };
-    TClientPicture shown(shows(game));
+    TClientPicture shown([&](int x, int y) {
+        auto game = [&](int gx, int gy) { return picture.At(gx, gy); };
+        return SmoothedPictures::RenderedPixel(renderer, placement, filter, x, y, game, TTestPicture::Offsets(x, y));
+    });
     TRowCount count;
     for (std::size_t i = 0; i < picture.Probes.size(); ++i) {
         TGamePoint p = picture.Probes[i];
@@ -448,48 +537,14 @@ TRowCount ReadRow(const TLimitCase& c, const TTestPicture& picture, TPictureFilt
         count.Read += colour == CLR_UNKNOWN ? 0 : 1;
         TWitnessSearch search(picture, placement, filter, renderer, p);
         bool found = false;
-        // Green first: its levels lie closest.
+        // Green first: its levels lie closest together.
         for (int ch : {1, 0, 2}) {
-            std::vector<int> levels;
-            if (!search.Find(ch, levels))
-                continue;
-            found = true;
-            if (!readWitnessed)
+            if (found && !readWitnessed)
                 break;
-            auto witness = [&](int gx, int gy) { return search.WitnessAt(gx, gy, ch, levels); };
-            std::vector<std::function<COLORREF(int, int)>> both;
-            if (renderer != TRenderer::LevelOff) {
-                both.push_back(shows(witness));
-            } else {
-                // Each channel byte within reach of both, the nearest to `from` there.
-                auto within = [&](auto from) {
-                    return [&, from](int x, int y) {
-                        double a[3], b[3];
-                        FilteredSums(placement, filter, x, y, game, a);
-                        FilteredSums(placement, filter, x, y, witness, b);
-                        COLORREF near = from(x, y), out = 0;
-                        for (int k = 0; k < 3; ++k) {
-                            TReach ra = ReachOf(a[k]), rb = ReachOf(b[k]);
-                            int byte = static_cast<int>((near >> (8 * k)) & 0xFF);
-                            byte = std::min(std::min(ra.High, rb.High), std::max(std::max(ra.Low, rb.Low), byte));
-                            out |= static_cast<COLORREF>(byte) << (8 * k);
-                        }
-                        return out;
-                    };
-                };
-                both.push_back(within(shows(game)));
-                both.push_back(within([&](int x, int y) {
-                    return SmoothedPictures::RenderedPixel(TRenderer::Exact, placement, filter, x, y, witness, 0);
-                }));
-            }
-            for (std::size_t made = 0; made < both.size(); ++made) {
-                TClientPicture client(both[made]);
-                COLORREF either = ReadAt(client, placement, filter, p);
-                EXPECT_EQ(either, CLR_UNKNOWN)
-                    << where << " client picture " << made << std::hex << ": read " << either
-                    << " where the picture, drawn " << picture.ProbeColours[i] << ", and a witness, drawn "
-                    << witness(p.X, p.Y) << ", make the same client pixels; the witness differs at"
-                    << search.Describe(ch, levels);
+            for (const std::vector<int>& levels : search.Find(ch, readWitnessed)) {
+                found = true;
+                if (readWitnessed)
+                    ReadWitnessed(where, picture, i, placement, filter, renderer, search, ch, levels);
             }
         }
         count.Witnessed += found ? 1 : 0;
@@ -518,7 +573,7 @@ TEST_P(ReadLimit, BoundsTheReads)
 
 // The one-level-off renderer's witnessed probes, read on client pictures within its reach of
 // both pictures. Not run by default: through the bilinear filter the reader reads some of
-// them as the witness's colour (seed 1 at 2x: probes 35 and 40), where it tests the level
+// them as the witness's colour (seed 1 at 2x: probe 35), where it tests the level
 // beside the one it read with the pixels around it held at their settled levels, and the
 // witness moves the probe and one of those together.
 TEST_P(ReadLimit, DISABLED_ALevelOffWitnessedProbesReadAsUnknown)
