@@ -573,9 +573,10 @@ TEST_P(ReadLimit, BoundsTheReads)
 
 // The one-level-off renderer's witnessed probes, read on client pictures within its reach of
 // both pictures. Not run by default: through the bilinear filter the reader reads some of
-// them as the witness's colour (seed 1 at 2x: probe 35), where it tests the level
-// beside the one it read with the pixels around it held at their settled levels, and the
-// witness moves the probe and one of those together.
+// them as another colour than the picture's (seed 1: probe 11 at 1.8, probes 35 and 40 at 2,
+// probe 52 at 1.6 x 1.2). The picture lies within 1.5 of every client pixel there, but its
+// own level, tested with the pixels around it settled or solved again by least squares,
+// misses by 1.75 to 2, just past the tolerance for a level beside the one read.
 TEST_P(ReadLimit, DISABLED_ALevelOffWitnessedProbesReadAsUnknown)
 {
     TTestPicture picture(1);
