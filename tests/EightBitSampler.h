@@ -67,6 +67,21 @@ double CatmullRom(const TScaledPlacement& picture, const TAxisTaps& tx, const TA
     return sum / (top + left + centre + right + bottom);
 }
 
+// One channel byte (by the shift of its byte in a colour) of the client pixel inside the
+// picture whose taps are `tx` across and `ty` down.
+template <class GameColour>
+int ChannelByte(const TScaledPlacement& picture, TPictureFilter filter, const TAxisTaps& tx, const TAxisTaps& ty,
+                int shift, GameColour& gameColour)
+{
+    // A bilinear sample at the sampling point: past the centre of texel First + 1 by the
+    // weight of the texel after it.
+    double v = filter == TPictureFilter::CatmullRom
+                   ? CatmullRom(picture, tx, ty, shift, gameColour)
+                   : Sample(picture, tx.First + 1.5 + tx.Weight[2], ty.First + 1.5 + ty.Weight[2], shift, gameColour);
+    v = v < 0 ? 0 : v > 255 ? 255 : v;
+    return static_cast<int>(v + 0.5);
+}
+
 }  // namespace EightBitSampler
 
 // The client pixel (x, y) of a picture smoothed by `filter` (CatmullRom or Bilinear),
@@ -78,15 +93,7 @@ COLORREF EightBitFilteredPixel(const TScaledPlacement& picture, TPictureFilter f
         return 0x000000;
     TAxisTaps tx = AxisTaps(picture.X, x, filter), ty = AxisTaps(picture.Y, y, filter);
     COLORREF out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        // A bilinear sample at the sampling point: past the centre of texel First + 1 by the
-        // weight of the texel after it.
-        double v = filter == TPictureFilter::CatmullRom
-                       ? EightBitSampler::CatmullRom(picture, tx, ty, shift, gameColour)
-                       : EightBitSampler::Sample(picture, tx.First + 1.5 + tx.Weight[2], ty.First + 1.5 + ty.Weight[2],
-                                                 shift, gameColour);
-        v = v < 0 ? 0 : v > 255 ? 255 : v;
-        out |= static_cast<COLORREF>(v + 0.5) << shift;
-    }
+    for (int shift = 0; shift <= 16; shift += 8)
+        out |= static_cast<COLORREF>(EightBitSampler::ChannelByte(picture, filter, tx, ty, shift, gameColour)) << shift;
     return out;
 }

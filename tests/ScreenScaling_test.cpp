@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdint>
-#include <random>
 #include <vector>
 
 #include "picture/ScaledScreen.h"
 #include "picture/ScreenScaling.h"
 #include "practice/ScaledPicture.h"
+#include "tests/LoneProbePictures.h"
 #include "tests/SmoothedPictures.h"
 
 namespace {
@@ -122,36 +121,6 @@ INSTANTIATE_TEST_SUITE_P(ClientSizes, ScaledPlacementRule, ::testing::Values(
     PlacementCase{700, 500, {}},
     PlacementCase{3300, 2500, {}}));
 
-// An 800 x 600 picture of small random shapes with some texture over them, in which chosen
-// points are lone pixels of their own colour: what a scaler is given.
-struct TTestPicture {
-    std::vector<COLORREF> Pixels = std::vector<COLORREF>(800 * 600);
-    std::vector<TGamePoint> Probes;
-    std::vector<COLORREF> ProbeColours;
-
-    explicit TTestPicture(unsigned seed)
-    {
-        std::mt19937 random(seed);
-        for (int by = 0; by < 600; by += 3)
-            for (int bx = 0; bx < 800; bx += 2) {
-                COLORREF c = random() & 0xF8FCF8;
-                for (int y = by; y < by + 3 && y < 600; ++y)
-                    for (int x = bx; x < bx + 2; ++x)
-                        Pixels[y * 800 + x] = c;
-            }
-        // Every other pixel a little lighter or darker, as art is.
-        for (int i = 0; i < 800 * 600; i += 2)
-            Pixels[i] ^= (random() & 0x081008);
-        for (int i = 0; i < 60; ++i) {
-            TGamePoint p = {static_cast<int>(12 + random() % 776), static_cast<int>(12 + random() % 576)};
-            COLORREF c = random() & 0xF8FCF8;
-            Pixels[p.Y * 800 + p.X] = c;
-            Probes.push_back(p);
-            ProbeColours.push_back(c);
-        }
-    }
-};
-
 // The scaled picture as a window shows it.
 class TScaledTestWindow : public TScreen {
 public:
@@ -162,11 +131,7 @@ public:
     COLORREF PixelAt(int x, int y) override
     {
         auto game = [this](int gx, int gy) { return Picture.Pixels[gy * 800 + gx]; };
-        // The one-level-off renderer here has offsets of its own.
-        std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
-        h ^= h >> 13;
-        h *= 0xC2B2AE35u;
-        return SmoothedPictures::RenderedPixel(Renderer, Placement, Filter, x, y, game, h);
+        return SmoothedPictures::RenderedPixel(Renderer, Placement, Filter, x, y, game, TTestPicture::Offsets(x, y));
     }
     TPressResult PressAt(int, int) override { return TPressResult::Taken; }
 
