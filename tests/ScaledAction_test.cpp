@@ -319,7 +319,8 @@ TEST_P(SmoothedActions, EverySampleActsAsAt800x600OrNotAtAll)
                     ASSERT_LE(static_cast<std::size_t>(known->Presses), plain.Model.Presses.size());
                     std::vector<TPress> first(plain.Model.Presses.begin(),
                                               plain.Model.Presses.begin() + known->Presses);
-                    EXPECT_EQ(PressList(pressed), PressList(first));
+                    EXPECT_EQ(PressList(pressed), PressList(first))
+                        << "a known stop pressed otherwise: once it presses as the plain screen, its row goes";
                     EXPECT_EQ(outcome.End, TActionEnd::Stopped);
                     EXPECT_EQ(outcome.Stop, TExchangeEnd::Unconfirmed);
                 } else if (!pressed.empty() || (s.Exchanges && swap && c.Renderer == TRenderer::Exact)) {
