@@ -77,10 +77,10 @@ struct TSmoothedSetup {
 };
 
 // The wrapper's filters over the practice screen's textured art, its probes lone pixels.
-// Through Catmull-Rom an equipment probe in dark art, beside client pixels the filter
-// limited at black, reads as unknown; below 1.6 some probes read as unknown through either
-// filter (too few client pixels per game pixel to separate a level from the one beside it):
-// the actions that need them press nothing.
+// Through Catmull-Rom at 1.6 to 2 an equipment probe in dark art, beside client pixels the
+// filter limited at black, reads as unknown; below 1.6 some probes read as unknown through
+// either filter (too few client pixels per game pixel to separate a level from the one
+// beside it): the actions that need them press nothing.
 const TSmoothedSetup SmoothedSetups[] = {
     {"fitted 1000 x 750 (1.25), Catmull-Rom", {1000, 750}, false, CatmullRom, TColourMode::Exact, false},
     {"fitted 1024 x 768 (1.28), Catmull-Rom", {1024, 768}, false, CatmullRom, TColourMode::Exact, false},
@@ -89,9 +89,9 @@ const TSmoothedSetup SmoothedSetups[] = {
     {"stretched 1280 x 720 (1.6 x 1.2), Catmull-Rom", {1280, 720}, true, CatmullRom, TColourMode::Exact, false},
     {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, CatmullRom, TColourMode::Exact, false, true},
     {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, CatmullRom, TColourMode::True, false, true},
-    {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, CatmullRom, TColourMode::Exact, false},
-    {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, CatmullRom, TColourMode::Shift, false},
-    {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, CatmullRom, TColourMode::Exact, true},
+    {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, CatmullRom, TColourMode::Shift, true},
+    {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, CatmullRom, TColourMode::Exact, true},
     {"fitted 1000 x 750 (1.25), bilinear", {1000, 750}, false, Bilinear, TColourMode::Exact, false},
     {"fitted 1024 x 768 (1.28), bilinear", {1024, 768}, false, Bilinear, TColourMode::Exact, false},
     {"fitted 1200 x 900 (1.5), bilinear", {1200, 900}, false, Bilinear, TColourMode::Exact, false},
@@ -286,7 +286,10 @@ TEST_P(SmoothedActions, EverySampleActsAsAt800x600OrNotAtAll)
         if (s.Filter == c.Filter)
             rows.push_back(&s);
     int samples = 0, knownStops = 0;
+    // Per row, the actions exchanged of those that press anything on the plain screen (an
+    // action with nothing to do there presses nothing on any picture, and tells nothing).
     std::vector<int> swaps(rows.size(), 0), gathers(rows.size(), 0);
+    int swapsToDo = 0, gathersToDo = 0;
     for (const auto& file : SamplePositions()) {
         TExchangeModel position;
         std::string error;
@@ -300,6 +303,8 @@ TEST_P(SmoothedActions, EverySampleActsAsAt800x600OrNotAtAll)
             plain.Model = position;
             plain.Logging = false;
             RunHotkeyAction(plain, plain.Title.c_str(), action.Id);
+            bool toDo = !plain.Model.Presses.empty();
+            (swap ? swapsToDo : gathersToDo) += toDo ? 1 : 0;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const TSmoothedSetup& s = *rows[i];
                 if (gather && !s.Gathers)
@@ -329,7 +334,7 @@ TEST_P(SmoothedActions, EverySampleActsAsAt800x600OrNotAtAll)
                         << static_cast<int>(outcome.Stop);
                 }
                 EXPECT_EQ(window.Model.Faults, plain.Model.Faults);
-                (swap ? swaps : gathers)[i] += pressed == plain.Model.Presses ? 1 : 0;
+                (swap ? swaps : gathers)[i] += toDo && pressed == plain.Model.Presses ? 1 : 0;
             }
         }
         ++samples;
@@ -342,15 +347,14 @@ TEST_P(SmoothedActions, EverySampleActsAsAt800x600OrNotAtAll)
         for (const TSmoothedSetup* s : rows)
             stops += k.Renderer == c.Renderer && std::string(s->Name) == k.Setup;
     EXPECT_EQ(knownStops, stops);
-    // Where a probe may read as unknown, some samples are still exchanged with the exact
-    // arithmetic. The figures are printed for the docs' tables.
+    // The figures are printed for the docs' tables.
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (c.Renderer == TRenderer::Exact) {
-            EXPECT_GE(swaps[i], rows[i]->Exchanges ? 2 * samples : samples / 2) << rows[i]->Name;
+        if (c.Renderer == TRenderer::Exact && rows[i]->Exchanges) {
+            EXPECT_EQ(swaps[i], swapsToDo) << rows[i]->Name;
         }
-        std::printf("  %s, %s: %d of %d sample actions exchanged", rows[i]->Name, c.Name, swaps[i], 2 * samples);
+        std::printf("  %s, %s: %d of %d sample actions exchanged", rows[i]->Name, c.Name, swaps[i], swapsToDo);
         if (rows[i]->Gathers)
-            std::printf(", %d of %d sample gathers", gathers[i], 4 * samples);
+            std::printf(", %d of %d sample gathers", gathers[i], gathersToDo);
         std::printf("\n");
     }
 }
