@@ -572,16 +572,25 @@ TEST_P(ReadLimit, BoundsTheReads)
 }
 
 // The one-level-off renderer's witnessed probes, read on client pictures within its reach of
-// both pictures. Not run by default: through the bilinear filter the reader reads some of
-// them as another colour than the picture's (seed 1: probe 11 at 1.8, probes 35 and 40 at 2,
-// probe 52 at 1.6 x 1.2). The picture lies within 1.5 of every client pixel there, but its
-// own level, tested with the pixels around it settled or solved again by least squares,
-// misses by 1.75 to 2, just past the tolerance for a level beside the one read.
-TEST_P(ReadLimit, DISABLED_ALevelOffWitnessedProbesReadAsUnknown)
+// both pictures: through Catmull-Rom they read as unknown.
+TEST_P(ReadLimit, ALevelOffWitnessedProbesReadAsUnknownThroughCatmullRom)
 {
     TTestPicture picture(1);
-    for (TPictureFilter filter : {TPictureFilter::CatmullRom, TPictureFilter::Bilinear})
-        ReadRow(GetParam(), picture, filter, TRenderer::LevelOff, true);
+    ReadRow(GetParam(), picture, TPictureFilter::CatmullRom, TRenderer::LevelOff, true);
+}
+
+// The same through the bilinear filter, not run by default: there the reader reads some of
+// them as another colour than the picture's (seed 1: probe 11 at 1.8, probes 35 and 40 at 2,
+// probe 52 at 1.6 x 1.2; 32 such reads over seeds 1 to 12). Such a client picture is the
+// witness's own, nearly exactly, and within a level of the picture's: a renderer that may lie
+// a level off anywhere, as it pleases, leaves green through this filter unreadable at most
+// factors (the bound above: 0 of 60 at 1.5 and 2), so no reader that reads anything there
+// could pass this. The renderers tested elsewhere (exact arithmetic, Mesa's 8-bit steps, and
+// offsets of up to a level that do not follow the picture) read as the game drew or unknown.
+TEST_P(ReadLimit, DISABLED_ALevelOffWitnessedProbesReadAsUnknownThroughBilinear)
+{
+    TTestPicture picture(1);
+    ReadRow(GetParam(), picture, TPictureFilter::Bilinear, TRenderer::LevelOff, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ReadLimit, ::testing::Values(
