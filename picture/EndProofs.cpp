@@ -7,11 +7,12 @@
 
 namespace {
 
-// Upper bounds of how far each game pixel lies from the end `end` (0 or 255), from the
-// client pixels limited there: such a client pixel's filter value lies within the renderer's
-// rounding of the end, so its pixels under positive weights, none of them past the end,
-// can lie from it only as far as the pixels under its negative weights make up for.
-std::vector<double> DistanceBounds(const TWindowEquations& window, const TLeftOut& limited, int ch, int end)
+// Upper bounds of how far each game pixel lies from the end `end` (0 or 255): a client
+// pixel's filter value lies within the renderer's rounding of what it shows, or, limited
+// at the end, there or beyond; so its pixels under positive weights, none of them past the
+// end, can lie from it only as far as it shows and the pixels under its negative weights
+// make up for.
+std::vector<double> DistanceBounds(const TWindowEquations& window, int ch, int end)
 {
     std::vector<double> most(window.Unknowns, 255.0);
     // Each pass can only lower bounds; a few suffice, as each shrinks them by the ratio of
@@ -20,8 +21,7 @@ std::vector<double> DistanceBounds(const TWindowEquations& window, const TLeftOu
         bool lowered = false;
         for (std::size_t k = 0; k < window.Samples.size(); ++k) {
             const TSample& s = window.Samples[k];
-            if (!limited[k] || s.Channel[ch] != end)
-                continue;
+            double shown = end == 0 ? s.Channel[ch] : 255 - s.Channel[ch];
             double farthest = 0, lobes = 0;
             for (int t = 0; t < s.Taps; ++t) {
                 farthest = std::fmax(farthest, most[s.Index[t]]);
@@ -34,7 +34,7 @@ std::vector<double> DistanceBounds(const TWindowEquations& window, const TLeftOu
             for (int t = 0; t < s.Taps; ++t) {
                 if (s.Weight[t] <= 0)
                     continue;
-                double bound = (slack + lobes) / s.Weight[t];
+                double bound = (shown + slack + lobes) / s.Weight[t];
                 if (bound < most[s.Index[t]] - 1e-9) {
                     most[s.Index[t]] = bound;
                     lowered = true;
@@ -49,22 +49,38 @@ std::vector<double> DistanceBounds(const TWindowEquations& window, const TLeftOu
 
 }  // namespace
 
-std::vector<double> PinnedAtEnds(const TWindowEquations& window, const TLeftOut& limited, int ch)
+TEndEvidence EndEvidence(const TWindowEquations& window, const TLeftOut& limited, int ch)
 {
-    std::vector<double> pins(window.Unknowns, NotPinned);
+    TEndEvidence evidence;
+    evidence.Pins.assign(window.Unknowns, NotPinned);
+    evidence.Kept.assign(window.Samples.size(), 0);
     if (std::find(limited.begin(), limited.end(), 1) == limited.end())
-        return pins;
+        return evidence;
     int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
     // The level beside each end, as far from the end as a renderer may hold it.
     double besideBlack = std::fmin(WidenedLevel(1, bits), LevelValue(1, bits));
     double besideWhite = 255 - std::fmax(WidenedLevel(top - 1, bits), LevelValue(top - 1, bits));
-    std::vector<double> aboveBlack = DistanceBounds(window, limited, ch, 0);
-    std::vector<double> belowWhite = DistanceBounds(window, limited, ch, 255);
+    std::vector<double> aboveBlack = DistanceBounds(window, ch, 0);
+    std::vector<double> belowWhite = DistanceBounds(window, ch, 255);
     for (int i = 0; i < window.Unknowns; ++i) {
         if (aboveBlack[i] < besideBlack)
-            pins[i] = 0;
+            evidence.Pins[i] = 0;
         else if (belowWhite[i] < besideWhite)
-            pins[i] = 255;
+            evidence.Pins[i] = 255;
     }
-    return pins;
+    // A client pixel limited at an end lies past it by at most what the pixels under its
+    // negative weights can make up for: where that is within the renderer's rounding, it says
+    // as much as any other client pixel.
+    for (std::size_t k = 0; k < window.Samples.size(); ++k) {
+        const TSample& s = window.Samples[k];
+        if (!limited[k])
+            continue;
+        const std::vector<double>& distance = s.Channel[ch] == 0 ? aboveBlack : belowWhite;
+        double past = 0;
+        for (int t = 0; t < s.Taps; ++t)
+            if (s.Weight[t] < 0)
+                past -= s.Weight[t] * distance[s.Index[t]];
+        evidence.Kept[k] = past <= FilterTolerance(window.Filter) ? 1 : 0;
+    }
+    return evidence;
 }

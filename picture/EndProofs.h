@@ -12,8 +12,13 @@
 
 #include "picture/WindowSystem.h"
 
-// Per game pixel of `window`, channel `ch`: 0 or 255 where the client pixels left out as
-// limited (`limited`, those showing 0 or 255) prove the pixel lies at that end, else
-// NotPinned.
+// What the client pixels of a window limited at black or white (`limited`, those showing 0
+// or 255) tell of channel `ch`: per game pixel, 0 or 255 where they prove it lies at that
+// end, else NotPinned; and per client pixel, whether one limited could have been limited by
+// no more than the renderer's rounding, so that it counts as any other.
 constexpr double NotPinned = -1;
-std::vector<double> PinnedAtEnds(const TWindowEquations& window, const TLeftOut& limited, int ch);
+struct TEndEvidence {
+    std::vector<double> Pins;
+    TLeftOut Kept;
+};
+TEndEvidence EndEvidence(const TWindowEquations& window, const TLeftOut& limited, int ch);

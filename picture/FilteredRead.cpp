@@ -64,6 +64,8 @@ private:
     // Per game pixel of the window, for the channel being solved: the end of the range the
     // client pixels left out prove it lies at (PinnedAtEnds), and those of the last system.
     TPins Pins, FactoredPins;
+    // Per channel: the client pixels left out of its equations.
+    TLeftOut DroppedIn[3];
     // Per channel: whether every client pixel of the window shows the same value in it.
     bool Even[3] = {};
 
@@ -96,7 +98,11 @@ private:
         Dropped.assign(W.Samples.size(), 0);
         for (std::size_t k = 0; k < W.Samples.size(); ++k)
             Dropped[k] = Limited(W.Samples[k], ch);
-        Pins = PinnedAtEnds(W, Dropped, ch);
+        TEndEvidence ends = EndEvidence(W, Dropped, ch);
+        Pins = ends.Pins;
+        for (std::size_t k = 0; k < W.Samples.size(); ++k)
+            Dropped[k] = Dropped[k] && !ends.Kept[k];
+        DroppedIn[ch] = Dropped;
     }
 
     // The window's values of channel `ch` solved from the client pixels not left out
@@ -229,7 +235,8 @@ private:
     double Miss(int ch, const std::vector<double>& windowValues, double perRange) const
     {
         double most = 0;
-        for (const TSample& s : W.Samples) {
+        for (std::size_t k = 0; k < W.Samples.size(); ++k) {
+            const TSample& s = W.Samples[k];
             double v = Filtered(s, windowValues, ch, 3);
             double allowed = 0;
             if (perRange > 0) {
@@ -245,7 +252,7 @@ private:
             for (int t = 0; t < s.Taps; ++t)
                 settled = settled && Settled[s.Index[t] * 3 + ch];
             bool limited = Limited(s, ch);
-            if (limited && !settled)
+            if (DroppedIn[ch][k] && !settled)
                 continue;
             if (limited)
                 v = v < 0 ? 0 : v > 255 ? 255 : v;

@@ -34,7 +34,7 @@ TEST_P(PinsOverManyPictures, LieAtTheEndTheyAreProvenAt)
                         TLeftOut limited(equations.Samples.size(), 0);
                         for (std::size_t k = 0; k < limited.size(); ++k)
                             limited[k] = equations.Samples[k].Channel[ch] == 0 || equations.Samples[k].Channel[ch] == 255;
-                        std::vector<double> pins = PinnedAtEnds(equations, limited, ch);
+                        std::vector<double> pins = EndEvidence(equations, limited, ch).Pins;
                         int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
                         for (int i = 0; i < equations.Unknowns; ++i) {
                             if (pins[i] < 0)

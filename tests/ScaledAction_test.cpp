@@ -77,18 +77,17 @@ struct TSmoothedSetup {
 };
 
 // The wrapper's filters over the practice screen's textured art, its probes lone pixels.
-// Through Catmull-Rom at 1.6 to 2 an equipment probe in dark art, beside client pixels the
-// filter limited at black, reads as unknown; below 1.6 some probes read as unknown through
-// either filter (too few client pixels per game pixel to separate a level from the one
-// beside it): the actions that need them press nothing.
+// Below 1.5 through Catmull-Rom, and below 1.6 through the bilinear filter, some probes read
+// as unknown (too few client pixels per game pixel to separate a level from the one beside
+// it): the actions that need them press nothing.
 const TSmoothedSetup SmoothedSetups[] = {
     {"fitted 1000 x 750 (1.25), Catmull-Rom", {1000, 750}, false, CatmullRom, TColourMode::Exact, false},
     {"fitted 1024 x 768 (1.28), Catmull-Rom", {1024, 768}, false, CatmullRom, TColourMode::Exact, false},
-    {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, CatmullRom, TColourMode::Exact, false},
-    {"fitted 1280 x 960 (1.6), Catmull-Rom", {1280, 960}, false, CatmullRom, TColourMode::Exact, false},
+    {"fitted 1200 x 900 (1.5), Catmull-Rom", {1200, 900}, false, CatmullRom, TColourMode::Exact, true},
+    {"fitted 1280 x 960 (1.6), Catmull-Rom", {1280, 960}, false, CatmullRom, TColourMode::Exact, true},
     {"stretched 1280 x 720 (1.6 x 1.2), Catmull-Rom", {1280, 720}, true, CatmullRom, TColourMode::Exact, false},
-    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, CatmullRom, TColourMode::Exact, false, true},
-    {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, CatmullRom, TColourMode::True, false, true},
+    {"fitted 1920 x 1080 (1.8), Catmull-Rom", {1920, 1080}, false, CatmullRom, TColourMode::Exact, true, true},
+    {"fitted 1600 x 1200 (2), Catmull-Rom", {1600, 1200}, false, CatmullRom, TColourMode::True, true, true},
     {"fitted 1920 x 1440 (2.4), Catmull-Rom", {1920, 1440}, false, CatmullRom, TColourMode::Exact, true},
     {"fitted 2400 x 1800 (3), Catmull-Rom", {2400, 1800}, false, CatmullRom, TColourMode::Shift, true},
     {"stretched 1920 x 1080 (2.4 x 1.8), Catmull-Rom", {1920, 1080}, true, CatmullRom, TColourMode::Exact, true},
