@@ -3,9 +3,12 @@
 // at black or below; but the game's pixels lie within the range, and the filter's negative
 // lobes are small, so where one pixel carries most of such a client pixel's weight, it can
 // lie only a little above black: below the level above black, it is black. Bounds found this
-// way for the pixels under the negative lobes tighten the others in turn. Dark art beside
-// black (a dark item on a black ground) thus keeps the evidence of the black around it,
-// which the solve would otherwise lose with the client pixels left out.
+// way for the pixels under the negative lobes tighten the others in turn, and every client
+// pixel bounds the pixels under it by what it shows. A client pixel limited at black whose
+// pixels under the negative lobes are bounded so near black that they can have pushed it
+// below black by no more than the renderer's rounding says as much as any other. Dark art
+// beside black (a dark item on a black ground) thus keeps the evidence of the black around
+// it, which the solve would otherwise lose with the client pixels left out.
 #pragma once
 
 #include <vector>
