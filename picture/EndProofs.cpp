@@ -24,9 +24,10 @@ std::vector<double> DistanceBounds(const TWindowEquations& window, int ch, int e
             double shown = end == 0 ? s.Channel[ch] : 255 - s.Channel[ch];
             double farthest = 0, lobes = 0;
             for (int t = 0; t < s.Taps; ++t) {
-                farthest = std::fmax(farthest, most[s.Index[t]]);
+                double far = most[s.Index[t]];
+                farthest = far > farthest ? far : farthest;
                 if (s.Weight[t] < 0)
-                    lobes -= s.Weight[t] * most[s.Index[t]];
+                    lobes -= s.Weight[t] * far;
             }
             // The renderer's rounding, and more where the pixels under it lie far apart, as a
             // renderer that rounds each blend lies further off there (RefitContrastAllowance).
@@ -47,6 +48,24 @@ std::vector<double> DistanceBounds(const TWindowEquations& window, int ch, int e
     return most;
 }
 
+// The bounds of how far each game pixel lies from the end `end`, worked out only where they
+// can tell anything: where a client pixel is limited at that end, or one lies so near it that
+// a pixel under it may be bounded nearer than `beside`, the level beside the end. No bound
+// is below what a client pixel shows plus the renderer's rounding, over the largest weight.
+std::vector<double> Bounds(const TWindowEquations& window, const TLeftOut& limited, int ch, int end, double beside)
+{
+    double heaviest = 0;
+    for (const TSample& s : window.Samples)
+        for (int t = 0; t < s.Taps; ++t)
+            heaviest = s.Weight[t] > heaviest ? s.Weight[t] : heaviest;
+    for (std::size_t k = 0; k < window.Samples.size(); ++k) {
+        double shown = end == 0 ? window.Samples[k].Channel[ch] : 255 - window.Samples[k].Channel[ch];
+        if ((limited[k] && shown == 0) || (shown + FilterTolerance(window.Filter)) / heaviest < beside)
+            return DistanceBounds(window, ch, end);
+    }
+    return std::vector<double>(window.Unknowns, 255.0);
+}
+
 }  // namespace
 
 TEndEvidence EndEvidence(const TWindowEquations& window, const TLeftOut& limited, int ch)
@@ -60,8 +79,8 @@ TEndEvidence EndEvidence(const TWindowEquations& window, const TLeftOut& limited
     // The level beside each end, as far from the end as a renderer may hold it.
     double besideBlack = std::fmin(WidenedLevel(1, bits), LevelValue(1, bits));
     double besideWhite = 255 - std::fmax(WidenedLevel(top - 1, bits), LevelValue(top - 1, bits));
-    std::vector<double> aboveBlack = DistanceBounds(window, ch, 0);
-    std::vector<double> belowWhite = DistanceBounds(window, ch, 255);
+    std::vector<double> aboveBlack = Bounds(window, limited, ch, 0, besideBlack);
+    std::vector<double> belowWhite = Bounds(window, limited, ch, 255, besideWhite);
     for (int i = 0; i < window.Unknowns; ++i) {
         if (aboveBlack[i] < besideBlack)
             evidence.Pins[i] = 0;
