@@ -73,7 +73,7 @@ TEndEvidence EndEvidence(const TWindowEquations& window, const TLeftOut& limited
     TEndEvidence evidence;
     evidence.Pins.assign(window.Unknowns, NotPinned);
     evidence.Kept.assign(window.Samples.size(), 0);
-    if (std::find(limited.begin(), limited.end(), 1) == limited.end())
+    if (!LeavesOutAny(limited))
         return evidence;
     int bits = ChannelBits(8 * ch), top = (1 << bits) - 1;
     // The level beside each end, as far from the end as a renderer may hold it.

@@ -52,8 +52,6 @@ private:
     // The window's game pixels and the client pixels that feed them.
     TWindowEquations W;
     bool Readable = true;
-    // Per client pixel, for the channel being solved: whether it is left out of the equations.
-    TLeftOut Dropped;
     // The solution of the window's pixels in the channel being solved.
     std::vector<double> Solution;
     // Per game pixel of the window and channel: whether its level is settled.
@@ -62,10 +60,10 @@ private:
     std::shared_ptr<const TFactored> System;
     TLeftOut FactoredDropped;
     // Per game pixel of the window, for the channel being solved: the end of the range the
-    // client pixels left out prove it lies at (PinnedAtEnds), and those of the last system.
+    // client pixels limited there prove it lies at (EndEvidence), and those of the last system.
     TPins Pins, FactoredPins;
     // Per channel: the client pixels left out of its equations.
-    TLeftOut DroppedIn[3];
+    TLeftOut Dropped[3];
     // Per channel: whether every client pixel of the window shows the same value in it.
     bool Even[3] = {};
 
@@ -82,7 +80,9 @@ private:
 
     // A client pixel at either end of the range may have been limited there (the Catmull-Rom
     // filter's negative lobes overshoot, and the sum is limited): it says only that the
-    // filter's value lies there or beyond, and is left out of the equations. Taken as it
+    // filter's value lies there or beyond, and is left out of the equations, unless the
+    // pixels under its negative lobes are bounded so near that end that they can have pushed
+    // it past the end by no more than the renderer's rounding (EndEvidence). Taken as it
     // stands beside art at the other end of the range, it pulls the solution a level or two
     // away from the game's (a small black patch in white), which no check can be sure to
     // catch: dark or bright art whose pixel read it leaves undetermined reads as unknown. But
@@ -95,14 +95,14 @@ private:
         Even[ch] = true;
         for (const TSample& s : W.Samples)
             Even[ch] = Even[ch] && s.Channel[ch] == W.Samples.front().Channel[ch];
-        Dropped.assign(W.Samples.size(), 0);
+        TLeftOut& dropped = Dropped[ch];
+        dropped.assign(W.Samples.size(), 0);
         for (std::size_t k = 0; k < W.Samples.size(); ++k)
-            Dropped[k] = Limited(W.Samples[k], ch);
-        TEndEvidence ends = EndEvidence(W, Dropped, ch);
+            dropped[k] = Limited(W.Samples[k], ch);
+        TEndEvidence ends = EndEvidence(W, dropped, ch);
         Pins = ends.Pins;
         for (std::size_t k = 0; k < W.Samples.size(); ++k)
-            Dropped[k] = Dropped[k] && !ends.Kept[k];
-        DroppedIn[ch] = Dropped;
+            dropped[k] = dropped[k] && !ends.Kept[k];
     }
 
     // The window's values of channel `ch` solved from the client pixels not left out
@@ -111,14 +111,14 @@ private:
     // share it, and windows of one shape that leave out none share it too.
     bool FactorAndSolve(int ch)
     {
-        if (System == nullptr || Dropped != FactoredDropped || Pins != FactoredPins) {
-            FactoredDropped = Dropped;
+        if (System == nullptr || Dropped[ch] != FactoredDropped || Pins != FactoredPins) {
+            FactoredDropped = Dropped[ch];
             FactoredPins = Pins;
-            System = FactorWindow(W, Dropped, Pins);
+            System = FactorWindow(W, Dropped[ch], Pins);
             if (System == nullptr)
                 return false;
         }
-        Solution = SolveWindow(*System, W, Dropped, Pins, ch);
+        Solution = SolveWindow(*System, W, Dropped[ch], Pins, ch);
         return true;
     }
 
@@ -154,14 +154,14 @@ private:
         if (Settled[W.ReadIndex * 3 + ch]) {
             level = NearestLevel(Solution[W.ReadIndex], bits);
         } else {
-            std::shared_ptr<const TRefit> free = PrepareRefit(W, Dropped, Settled, ch);
+            std::shared_ptr<const TRefit> free = PrepareRefit(W, Dropped[ch], Settled, ch);
             if (!free->Solvable)
                 return TSolve::Undetermined;
             std::vector<double> tried = windowValues;
-            Refit(*free, W, Dropped, ch, tried);
+            Refit(*free, W, Dropped[ch], ch, tried);
             if (SettlesAt(tried[W.ReadIndex * 3 + ch], free->ReadSpread, bits, level))
                 evidence = TLevelEvidence::SettledAgain;
-            else if (LeavesOutAny() && (level == 0 || level == top))
+            else if (LeavesOutAny(Dropped[ch]) && (level == 0 || level == top))
                 // Beside client pixels limited at that end, the value may lie levels away
                 // from the game's (found over many generated pictures, three levels off at
                 // white): unsure there, it says nothing.
@@ -177,14 +177,14 @@ private:
                 return TSolve::Undetermined;
         }
         Settled[W.ReadIndex * 3 + ch] = true;
-        std::shared_ptr<const TRefit> refit = PrepareRefit(W, Dropped, Settled, ch);
+        std::shared_ptr<const TRefit> refit = PrepareRefit(W, Dropped[ch], Settled, ch);
         bool fits[3] = {};
         for (int d = -1; d <= 1; ++d) {
             if (level + d < 0 || level + d > top)
                 continue;
             std::vector<double> tried = windowValues;
             tried[W.ReadIndex * 3 + ch] = WidenedLevel(level + d, bits);
-            Refit(*refit, W, Dropped, ch, tried);
+            Refit(*refit, W, Dropped[ch], ch, tried);
             fits[d + 1] = d == 0 ? Miss(ch, tried, 0) <= FilterTolerance(W.Filter)
                                  : Miss(ch, tried, evidence == TLevelEvidence::SettledAtOnce ? 0.0
                                                                                              : RefitContrastAllowance(W.Filter)) <=
@@ -203,7 +203,7 @@ private:
         if (!fits[1] || fits[0] || fits[2])
             return TSolve::Undetermined;
         windowValues[W.ReadIndex * 3 + ch] = WidenedLevel(level, bits);
-        Refit(*refit, W, Dropped, ch, windowValues);
+        Refit(*refit, W, Dropped[ch], ch, windowValues);
         return TSolve::Known;
     }
 
@@ -216,9 +216,6 @@ private:
             values[i * 3 + ch] = Solution[i];
         return Miss(ch, values, 0) <= FilterTolerance(W.Filter);
     }
-
-    // Whether any client pixel is left out of the equations of the channel being solved.
-    bool LeavesOutAny() const { return std::find(Dropped.begin(), Dropped.end(), 1) != Dropped.end(); }
 
     // Whether the window's values of channel `ch`, filtered again, show what the client
     // shows. A client pixel at either end of the range says only that the filter's value
@@ -252,7 +249,7 @@ private:
             for (int t = 0; t < s.Taps; ++t)
                 settled = settled && Settled[s.Index[t] * 3 + ch];
             bool limited = Limited(s, ch);
-            if (DroppedIn[ch][k] && !settled)
+            if (Dropped[ch][k] && !settled)
                 continue;
             if (limited)
                 v = v < 0 ? 0 : v > 255 ? 255 : v;

@@ -100,11 +100,6 @@ std::vector<double> Shape(const TWindowEquations& window)
     return shape;
 }
 
-bool LeavesOutNone(const TLeftOut& leftOut)
-{
-    return std::find(leftOut.begin(), leftOut.end(), 1) == leftOut.end();
-}
-
 bool PinsNone(const TPins& pins)
 {
     return std::all_of(pins.begin(), pins.end(), [](double pin) { return pin < 0; });
@@ -167,6 +162,11 @@ TSample WindowSample(const TWindowEquations& window, const TAxisTaps& tx, const 
 
 }  // namespace
 
+bool LeavesOutAny(const TLeftOut& leftOut)
+{
+    return std::find(leftOut.begin(), leftOut.end(), 1) != leftOut.end();
+}
+
 bool ReadWindowEquations(TScreen& screen, const TScaledPlacement& placement, TPictureFilter filter, int gx, int gy,
                          int half, TWindowEquations& into)
 {
@@ -189,7 +189,7 @@ bool ReadWindowEquations(TScreen& screen, const TScaledPlacement& placement, TPi
 std::shared_ptr<const TFactored> FactorWindow(const TWindowEquations& window, const TLeftOut& leftOut,
                                               const TPins& pins)
 {
-    bool whole = LeavesOutNone(leftOut) && PinsNone(pins);
+    bool whole = !LeavesOutAny(leftOut) && PinsNone(pins);
     if (whole)
         if (auto kept = FactoredSystems().Find(Shape(window)))
             return kept;
@@ -221,7 +221,7 @@ std::vector<double> SolveWindow(const TFactored& system, const TWindowEquations&
 std::shared_ptr<const TRefit> PrepareRefit(const TWindowEquations& window, const TLeftOut& leftOut,
                                            const std::vector<bool>& settled, int ch)
 {
-    bool whole = LeavesOutNone(leftOut);
+    bool whole = !LeavesOutAny(leftOut);
     std::vector<double> shape;
     if (whole) {
         shape = Shape(window);

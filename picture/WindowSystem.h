@@ -34,6 +34,9 @@ bool ReadWindowEquations(TScreen& screen, const TScaledPlacement& placement, TPi
 // equations of the channel being solved.
 using TLeftOut = std::vector<char>;
 
+// Whether any client pixel is left out.
+bool LeavesOutAny(const TLeftOut& leftOut);
+
 // A window's factored system, and the spreads of its solved values near the pixel read.
 struct TFactored {
     TCholesky Factor;
