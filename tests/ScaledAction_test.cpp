@@ -161,7 +161,7 @@ TEST(ScaledSetups, EverySampleActsAsAt800x600)
 // from the game's 800 x 600 picture as the stand-in draws it at each read: the exchange screen
 // redraws after each click, for every renderer alike. Inside the picture, the stand-in's
 // painted-over and unknown points do not apply.
-class TRenderedWindow : public TStandInWindow {
+class TRendererStandIn : public TStandInWindow {
 public:
     TRenderer Renderer = TRenderer::Exact;
     // Chooses the one-level-off renderer's offsets, client pixel by client pixel.
@@ -309,7 +309,7 @@ TEST_P(SmoothedActions, EverySampleActsAsAt800x600OrNotAtAll)
                 if (gather && !s.Gathers)
                     continue;
                 SCOPED_TRACE(file.filename().string() + " " + action.Name + ", " + s.Name + ", " + c.Name);
-                TRenderedWindow window;
+                TRendererStandIn window;
                 window.Model = position;
                 window.Logging = false;
                 Show(window, s);
