@@ -35,7 +35,7 @@ constexpr int Middle = WitnessReach * Side + WitnessReach;
 
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
-int Limited(int v)
+int WithinByte(int v)
 {
     return v < 0 ? 0 : v > 255 ? 255 : v;
 }
@@ -49,7 +49,7 @@ struct TReach {
 TReach ReachOf(double sum)
 {
     int rounded = static_cast<int>(std::floor(sum + 0.5));
-    return {Limited(rounded - 1), Limited(rounded + 1)};
+    return {WithinByte(rounded - 1), WithinByte(rounded + 1)};
 }
 
 // A client pixel whose kernel takes in pixels of the window around the probe.
